@@ -1,0 +1,18 @@
+// Reading typed amounts back into numbers.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace wendrup {
+
+// Reads a decimal integer from the start of `text`: leading white space, one
+// optional sign, then digits up to the first other character; no digit gives 0
+// and values past 32 bits give the nearest 32-bit limit.
+int32_t ParseLeadingInteger(std::string_view text);
+
+// The sheet's read rule for a control's text (UTF-8): every "," and every
+// grey prompt of the payment edits removed, then ParseLeadingInteger.
+int32_t ReadAmountText(std::string_view text);
+
+}  // namespace wendrup

@@ -1,0 +1,36 @@
+// Binding, reading and computing the settlement sheet.
+#include "engine/SettlementSheet.h"
+
+#include "engine/Arithmetic.h"
+#include "engine/ReadAmount.h"
+#include "engine/Stages.h"
+
+namespace wendrup {
+
+std::optional<Slot> FindInputSlot(std::string_view name) {
+  for (int i = 0; i < kInputSlotCount; ++i)
+    if (kSlotNames[i] == name) return static_cast<Slot>(i);
+  return std::nullopt;
+}
+
+void SettlementSheet::Bind(Slot slot, const InputBinding* control) {
+  if (slot >= 0 && slot < kInputSlotCount) controls_[slot] = control;
+}
+
+void SettlementSheet::Set(Slot slot, int64_t value) { slots_[slot] = ToSlotValue(value); }
+
+void SettlementSheet::Compute() {
+  for (int i = 0; i < kInputSlotCount; ++i)
+    slots_[i] = controls_[i] ? ReadAmountText(controls_[i]->CurrentText()) : 0;
+  ComputeEarnedIncomeAndPersonalDeductions(*this);
+  ComputePensionAndSpecialDeductions(*this);
+  ComputeOtherIncomeDeductions(*this);
+  ComputeTaxAndSettlement(*this);
+}
+
+SettlementSheet& TheSettlementSheet() {
+  static SettlementSheet sheet;
+  return sheet;
+}
+
+}  // namespace wendrup

@@ -1,0 +1,47 @@
+// The settlement sheet: the one calculation record of the program. It holds
+// the 61 inputs, the computed lines 21 to 67 and, for each input, the control
+// its value is read from. Compute re-reads every input, then runs the stages.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/Slots.h"
+
+namespace wendrup {
+
+// What an input slot is bound to: anything that can show the read rule the
+// current text of its control. The sheet never owns a binding.
+class InputBinding {
+ public:
+  virtual std::string_view CurrentText() const = 0;
+
+ protected:
+  ~InputBinding() = default;
+};
+
+class SettlementSheet {
+ public:
+  // Binds input slot `slot` (0 to 60) to `control`; nullptr unbinds it.
+  void Bind(Slot slot, const InputBinding* control);
+
+  // Reads the 61 inputs by the read rule, then fills computed slots 61 to 113.
+  void Compute();
+
+  int32_t operator[](Slot slot) const { return slots_[slot]; }
+  int32_t Value(int index) const { return slots_[index]; }
+
+  // Stores a 64-bit intermediate, saturated to 32 bits. Used by the stages.
+  void Set(Slot slot, int64_t value);
+
+ private:
+  std::array<int32_t, kSlotCount> slots_{};
+  std::array<const InputBinding*, kInputSlotCount> controls_{};
+};
+
+// The program's one sheet: the input form binds to it, the result panel and
+// the report read it. Tests make sheets of their own.
+SettlementSheet& TheSettlementSheet();
+
+}  // namespace wendrup

@@ -1,0 +1,45 @@
+// The HTML result report: the built-in template with every placeholder
+// replaced by a line of the computed settlement sheet.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/SettlementSheet.h"
+
+namespace wendrup {
+
+enum class TemplateStatus {
+  Loaded,
+  NotFound,    // the template could not be found or loaded
+  Unreadable,  // found, but its bytes could not be obtained
+};
+
+struct ReportTemplate {
+  TemplateStatus status = TemplateStatus::Loaded;
+  std::string_view text;  // UTF-8; read up to the first zero byte
+};
+
+// The template built into the program.
+ReportTemplate BuiltInReportTemplate();
+
+// The message a user is shown for a template that failed to load.
+std::string_view TemplateFailureMessage(TemplateStatus status);
+
+// Line 67's caption in the report, by the sign of Line67Total (HTML as it stands).
+inline constexpr std::string_view kReportPaymentCaption =
+    "67.&nbsp;납부해야할<BR>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;예상금액";
+inline constexpr std::string_view kReportRefundCaption =
+    "67.&nbsp;환급받을<BR>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;예상금액";
+
+struct Report {
+  TemplateStatus status = TemplateStatus::Loaded;
+  std::string page;  // UTF-8; empty when the template failed to load
+};
+
+// The page for an already computed sheet. A refund (Line67Total of 0 or
+// less) shows the refund caption and the three line-67 amounts negated.
+Report BuildReport(const SettlementSheet& sheet,
+                   const ReportTemplate& source = BuiltInReportTemplate());
+
+}  // namespace wendrup
