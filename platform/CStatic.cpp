@@ -1,0 +1,36 @@
+// The static control base.
+#include "platform/CStatic.h"
+
+namespace wendrup {
+
+CStatic::CStatic(QWidget* parent) : QWidget(parent) {}
+
+void CStatic::Create(const QString& text, unsigned style, const QRect& rect, QWidget* parent,
+                     int id) {
+  if (parent != parentWidget()) setParent(parent);
+  text_ = text;
+  style_ = style;
+  id_ = id;
+  setGeometry(rect);
+  created_ = true;
+  PreSubclassWindow();
+  show();
+}
+
+void CStatic::SetWindowText(const QString& text) {
+  if (text_ == text) return;
+  text_ = text;
+  update();
+}
+
+void CStatic::ModifyStyle(unsigned remove, unsigned add) {
+  style_ = (style_ & ~remove) | add;
+  StyleChanged();
+}
+
+void CStatic::ModifyStyleEx(unsigned remove, unsigned add) {
+  ex_style_ = (ex_style_ & ~remove) | add;
+  StyleChanged();
+}
+
+}  // namespace wendrup

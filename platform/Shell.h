@@ -1,0 +1,23 @@
+// Starting other programs the way the desktop does: the user's default
+// application for a file or an address, and the host's calculator.
+#pragma once
+
+#include <functional>
+#include <QString>
+
+namespace wendrup {
+
+// Opens `target` - a local file path, or an address with its scheme
+// (http:, https:, mailto:) - in the user's default application, passing it
+// as one argument, never through a shell. Returns false when nothing could
+// be started; callers ignore that by design.
+bool OpenWithDefaultApplication(const QString& target);
+
+// What a control uses to open its links; tests put a recorder in its place.
+using Opener = std::function<bool(const QString& target)>;
+
+// The host's calculator: the first of the usual Linux calculators on PATH.
+// Returns false when none could be started.
+bool StartCalculator();
+
+}  // namespace wendrup

@@ -1,0 +1,22 @@
+// System colours from the application palette.
+#include "platform/SystemColors.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace wendrup {
+
+QColor GetSystemColor(SystemColor which) {
+  const QPalette palette = QGuiApplication::palette();
+  switch (which) {
+    case SystemColor::ButtonFace:
+      return palette.color(QPalette::Button);
+    case SystemColor::WindowText:
+      return palette.color(QPalette::WindowText);
+    case SystemColor::Menu:
+      return palette.color(QPalette::Window);
+  }
+  return {};
+}
+
+}  // namespace wendrup
