@@ -1,6 +1,7 @@
 // Grouping of amounts with "," between groups of three characters.
 #include "engine/FormatAmount.h"
 
+#include <iterator>
 #include <string_view>
 
 namespace wendrup {
@@ -51,17 +52,31 @@ size_t CountChars(std::string_view text) {
 
 }  // namespace
 
+void AppendAmountText(int32_t value, std::string& out) {
+  char text[16];  // "-2,147,483,648" at most, written from the end
+  char* at = std::end(text);
+  // Widened first: the magnitude of the smallest value does not fit 32 bits.
+  int64_t rest = value < 0 ? -int64_t{value} : value;
+  for (int count = 0; count == 0 || rest > 0; ++count, rest /= 10) {
+    if (count > 0 && count % 3 == 0) *--at = ',';
+    *--at = static_cast<char>('0' + rest % 10);
+  }
+  if (value < 0) *--at = '-';
+  out.append(at, std::end(text));
+}
+
 void FormatAmount(int32_t value, std::string& target) {
-  std::string source;
   if (value != 0) {
-    source = std::to_string(value);
-  } else {
-    for (char c : target)
-      if (c != ',') source += c;
-    if (source.empty()) {
-      target = "0";
-      return;
-    }
+    target.clear();
+    AppendAmountText(value, target);
+    return;
+  }
+  std::string source;
+  for (char c : target)
+    if (c != ',') source += c;
+  if (source.empty()) {
+    target = "0";
+    return;
   }
 
   std::string_view d = Trim(source);
@@ -80,7 +95,7 @@ void FormatAmount(int32_t value, std::string& target) {
 
 std::string AmountText(int32_t value) {
   std::string text;
-  FormatAmount(value, text);
+  AppendAmountText(value, text);
   return text;
 }
 

@@ -11,6 +11,10 @@ namespace wendrup {
 // counting characters, not bytes; an empty target becomes "0".
 void FormatAmount(int32_t value, std::string& target);
 
+// Appends the grouped text of any value, 0 included ("0"): what number mode
+// writes, without touching what `out` already holds.
+void AppendAmountText(int32_t value, std::string& out);
+
 // The grouped text of any value, 0 included ("0").
 std::string AmountText(int32_t value);
 

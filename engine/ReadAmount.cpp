@@ -1,6 +1,7 @@
 // The read rule of the settlement sheet.
 #include "engine/ReadAmount.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
@@ -16,35 +17,35 @@ constexpr std::array<std::string_view, 5> kPrompts = {
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Where a parse stopped and what it read.
+struct Parsed {
+  int32_t value;
+  size_t stop;  // index of the first character not taken
+};
+
 // ParseLeadingInteger, reading past every "," as if it were not there when
 // `skip_commas` is set.
-int32_t ParseInteger(std::string_view text, bool skip_commas_too) {
+Parsed ParseInteger(std::string_view text, bool skip_commas) {
+  const size_t n = text.size();
   size_t i = 0;
-  auto skip_commas = [&] {
-    while (skip_commas_too && i < text.size() && text[i] == ',') ++i;
-  };
-  skip_commas();
-  while (i < text.size() && IsSpace(text[i])) {
-    ++i;
-    skip_commas();
-  }
+  auto skippable = [&](char c) { return skip_commas && c == ','; };
+  while (i < n && (IsSpace(text[i]) || skippable(text[i]))) ++i;
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-    skip_commas();
-  }
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   // Accumulate toward the limit of the sign, so the most negative value fits.
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
   const int64_t limit = negative ? kMax + 1 : kMax;
   int64_t magnitude = 0;
-  while (i < text.size() && IsDigit(text[i])) {
-    if (magnitude <= limit) magnitude = magnitude * 10 + (text[i] - '0');
-    ++i;
-    skip_commas();
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      magnitude = std::min(magnitude * 10 + (c - '0'), limit + 1);
+    } else if (!skippable(c)) {
+      break;
+    }
   }
-  if (magnitude > limit) magnitude = limit;
-  return static_cast<int32_t>(negative ? -magnitude : magnitude);
+  magnitude = std::min(magnitude, limit);
+  return {static_cast<int32_t>(negative ? -magnitude : magnitude), i};
 }
 
 void RemoveAll(std::string& text, std::string_view what) {
@@ -60,21 +61,22 @@ void RemoveAll(std::string& text, std::string_view what) {
 
 }  // namespace
 
-int32_t ParseLeadingInteger(std::string_view text) { return ParseInteger(text, false); }
+int32_t ParseLeadingInteger(std::string_view text) { return ParseInteger(text, false).value; }
 
 int32_t ReadAmountText(std::string_view text) {
-  // The prompts are Korean: a text of ASCII only cannot hold one, and the
-  // commas can be skipped while reading. That is every typed amount.
-  bool ascii = true;
-  for (char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
-  if (ascii) return ParseInteger(text, true);
+  // A prompt begins with a Korean letter, so one can only change the reading
+  // where the reading runs into a byte beyond ASCII; everything before that is
+  // read exactly as the rule reads it, with the commas skipped in place.
+  const Parsed fast = ParseInteger(text, true);
+  if (fast.stop == text.size() || static_cast<unsigned char>(text[fast.stop]) < 0x80)
+    return fast.value;
 
   std::string rest;
   rest.reserve(text.size());
   for (char c : text)
     if (c != ',') rest += c;
   for (std::string_view prompt : kPrompts) RemoveAll(rest, prompt);
-  return ParseInteger(rest, false);
+  return ParseInteger(rest, false).value;
 }
 
 }  // namespace wendrup

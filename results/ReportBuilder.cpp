@@ -90,11 +90,14 @@ constexpr PlaceholderIndex MakeIndex() {
 }
 constexpr PlaceholderIndex kIndex = MakeIndex();
 
-const Placeholder* FindPlaceholder(std::string_view key) {
-  if (key == "30_1") return kIndex[kThirtyOne];
-  if (key.size() != 2 || key[0] < '0' || key[0] > '9' || key[1] < '0' || key[1] > '9')
-    return nullptr;
-  return kIndex[(key[0] - '0') * 10 + (key[1] - '0')];
+// The index in kPlaceholders of the placeholder spelled `key`, or -1.
+int FindPlaceholder(std::string_view key) {
+  const Placeholder* p = nullptr;
+  if (key == "30_1")
+    p = kIndex[kThirtyOne];
+  else if (key.size() == 2 && key[0] >= '0' && key[0] <= '9' && key[1] >= '0' && key[1] <= '9')
+    p = kIndex[(key[0] - '0') * 10 + (key[1] - '0')];
+  return p ? static_cast<int>(p - kPlaceholders) : -1;
 }
 
 void AppendValue(const Placeholder& p, const SettlementSheet& sheet, bool refund,
@@ -105,9 +108,7 @@ void AppendValue(const Placeholder& p, const SettlementSheet& sheet, bool refund
   }
   int64_t value = sheet[p.slot];
   if (p.turned_for_refund && refund) value = -value;
-  std::string text;
-  FormatAmount(ToSlotValue(value), text);
-  page += text;
+  AppendAmountText(ToSlotValue(value), page);
   page += p.unit == Unit::Won ? "원" : "명";
 }
 
@@ -125,34 +126,42 @@ std::string_view TemplateFailureMessage(TemplateStatus status) {
   return {};
 }
 
-Report BuildReport(const SettlementSheet& sheet, const ReportTemplate& source) {
-  Report report{source.status, {}};
-  if (source.status != TemplateStatus::Loaded) return report;
-
-  std::string_view text = source.text.substr(0, source.text.find('\0'));
-  const bool refund = sheet[Line67Total] <= 0;
+ReportBuilder::ReportBuilder(const ReportTemplate& source) : status_(source.status) {
+  if (status_ != TemplateStatus::Loaded) return;
+  const std::string_view text = source.text;
   constexpr std::string_view kOpen = "DATA(";
-  std::string& page = report.page;
-  page.reserve(text.size() + 1024);
+  size_ = text.size();
 
   size_t from = 0;
-  for (size_t at; (at = text.find(kOpen, from)) != std::string_view::npos;) {
+  for (size_t at = text.find(kOpen); at != std::string_view::npos; at = text.find(kOpen, at + 1)) {
+    // Keys are at most four characters long: look no further for the ")".
     const size_t key_at = at + kOpen.size();
-    const size_t close = text.find(')', key_at);
-    const Placeholder* p =
-        close == std::string_view::npos ? nullptr
-                                        : FindPlaceholder(text.substr(key_at, close - key_at));
-    if (!p) {  // not one of ours: keep the text as it is
-      page.append(text, from, key_at - from);
-      from = key_at;
-      continue;
-    }
-    page.append(text, from, at - from);
-    AppendValue(*p, sheet, refund, page);
+    size_t close = key_at;
+    while (close < text.size() && close < key_at + 5 && text[close] != ')') ++close;
+    if (close == text.size() || text[close] != ')') continue;
+    const int placeholder = FindPlaceholder(text.substr(key_at, close - key_at));
+    if (placeholder < 0) continue;  // not one of ours: it stays text
+    pieces_.push_back({text.substr(from, at - from), placeholder});
     from = close + 1;
   }
-  page.append(text, from);
+  pieces_.push_back({text.substr(from), -1});
+}
+
+Report ReportBuilder::Build(const SettlementSheet& sheet) const {
+  Report report{status_, {}};
+  if (status_ != TemplateStatus::Loaded) return report;
+  const bool refund = sheet[Line67Total] <= 0;
+  std::string& page = report.page;
+  page.reserve(size_ + pieces_.size() * 16);
+  for (const Piece& piece : pieces_) {
+    page += piece.text;
+    if (piece.placeholder >= 0) AppendValue(kPlaceholders[piece.placeholder], sheet, refund, page);
+  }
   return report;
+}
+
+Report BuildReport(const SettlementSheet& sheet, const ReportTemplate& source) {
+  return ReportBuilder(source).Build(sheet);
 }
 
 }  // namespace wendrup

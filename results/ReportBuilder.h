@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/SettlementSheet.h"
 
@@ -17,7 +18,7 @@ enum class TemplateStatus {
 
 struct ReportTemplate {
   TemplateStatus status = TemplateStatus::Loaded;
-  std::string_view text;  // UTF-8; read up to the first zero byte
+  std::string_view text;  // UTF-8, without the zero byte that ends a stored template
 };
 
 // The template built into the program.
@@ -37,8 +38,28 @@ struct Report {
   std::string page;  // UTF-8; empty when the template failed to load
 };
 
-// The page for an already computed sheet. A refund (Line67Total of 0 or
-// less) shows the refund caption and the three line-67 amounts negated.
+// A template split once into its runs of text and its placeholders, so that
+// each page is one copy of every run and one value per placeholder. Keeps a
+// view of the template text, which must outlive it.
+class ReportBuilder {
+ public:
+  explicit ReportBuilder(const ReportTemplate& source = BuiltInReportTemplate());
+
+  // The page for an already computed sheet. A refund (Line67Total of 0 or
+  // less) shows the refund caption and the three line-67 amounts negated.
+  Report Build(const SettlementSheet& sheet) const;
+
+ private:
+  struct Piece {
+    std::string_view text;  // copied as it is
+    int placeholder;        // then this value, or -1 for none
+  };
+  TemplateStatus status_;
+  size_t size_ = 0;
+  std::vector<Piece> pieces_;
+};
+
+// ReportBuilder(source).Build(sheet), for a single page.
 Report BuildReport(const SettlementSheet& sheet,
                    const ReportTemplate& source = BuiltInReportTemplate());
 

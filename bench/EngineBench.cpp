@@ -1,0 +1,78 @@
+// Compute with its 61 reads, and FormatAmount in both modes.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/FormatAmount.h"
+#include "engine/SettlementSheet.h"
+
+namespace {
+
+struct Text final : wendrup::InputBinding {
+  std::string text;
+  std::string_view CurrentText() const override { return text; }
+};
+
+// Edits as the form leaves them: amounts with separators, empty edits and,
+// for the payment edits, their grey prompts.
+std::vector<Text> TypicalEdits() {
+  std::vector<Text> edits(wendrup::kInputSlotCount);
+  edits[wendrup::TotalSalary].text = "30,000,000";
+  edits[wendrup::WithheldIncomeTax].text = "1,000,000";
+  edits[wendrup::NationalPension].text = "1,350,000";
+  edits[wendrup::HealthInsurance].text = "915,000";
+  edits[wendrup::CardSpending].text = "12,000,000";
+  edits[wendrup::PoliticalDonation].text = "기부액 입력";
+  return edits;
+}
+
+std::vector<Text> FullEdits() {
+  std::vector<Text> edits(wendrup::kInputSlotCount);
+  for (int i = 0; i < wendrup::kInputSlotCount; ++i) edits[i].text = std::to_string(1'234'567 + i);
+  edits[wendrup::TotalSalary].text = "45,678,901";
+  for (Text& edit : edits) {  // with separators, as the edits show them
+    std::string grouped;
+    wendrup::FormatAmount(0, grouped = edit.text);
+    edit.text = grouped;
+  }
+  return edits;
+}
+
+void RunCompute(benchmark::State& state, std::vector<Text> edits) {
+  wendrup::SettlementSheet sheet;
+  for (int i = 0; i < wendrup::kInputSlotCount; ++i)
+    sheet.Bind(static_cast<wendrup::Slot>(i), &edits[i]);
+  for (auto _ : state) {
+    sheet.Compute();
+    benchmark::DoNotOptimize(sheet[wendrup::Line67Total]);
+  }
+}
+
+void BM_ComputeTypical(benchmark::State& state) { RunCompute(state, TypicalEdits()); }
+void BM_ComputeEveryFieldFilled(benchmark::State& state) { RunCompute(state, FullEdits()); }
+BENCHMARK(BM_ComputeTypical);
+BENCHMARK(BM_ComputeEveryFieldFilled);
+
+void BM_FormatAmountNumber(benchmark::State& state) {
+  std::string text;
+  int32_t value = -2'147'483'647;
+  for (auto _ : state) {
+    wendrup::FormatAmount(value, text);
+    benchmark::DoNotOptimize(text.data());
+    value += 7'654'321;
+  }
+}
+BENCHMARK(BM_FormatAmountNumber);
+
+void BM_FormatAmountRegroup(benchmark::State& state) {
+  std::string text;
+  for (auto _ : state) {
+    text = "1,234,5678";  // a digit typed after the last group
+    wendrup::FormatAmount(0, text);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_FormatAmountRegroup);
+
+}  // namespace

@@ -1,0 +1,1 @@
+// CGroup: not written yet.

@@ -1,0 +1,1 @@
+// CMyBitmapButton: not written yet.

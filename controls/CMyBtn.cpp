@@ -1,0 +1,1 @@
+// CMyBtn: not written yet.

@@ -1,0 +1,1 @@
+// CPictureEx: not written yet.

@@ -1,0 +1,1 @@
+// CResizableDialog: not written yet.

@@ -1,0 +1,1 @@
+// GifWalk: not written yet.

@@ -1,0 +1,65 @@
+// Amount text: number mode formats a value, regroup mode (value 0) regroups
+// the text already in the target, counting UTF-8 characters.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "engine/FormatAmount.h"
+
+namespace wendrup {
+namespace {
+
+TEST(FormatAmount, NumberModeGroupsTheDigits) {
+  struct Case {
+    const char* name;
+    int32_t value;
+    const char* text;
+  } const cases[] = {
+      {"one digit", 7, "7"},
+      {"one group", 999, "999"},
+      {"two groups", 1000, "1,000"},
+      {"two full groups", 123456, "123,456"},
+      {"three groups", 1234567, "1,234,567"},
+      {"negative", -1234, "-1,234"},
+      {"negative full group", -100, "-100"},
+      {"largest", std::numeric_limits<int32_t>::max(), "2,147,483,647"},
+      {"smallest", std::numeric_limits<int32_t>::min(), "-2,147,483,648"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string target = "old 12,3 text";  // discarded
+    FormatAmount(c.value, target);
+    EXPECT_EQ(target, c.text);
+  }
+}
+
+TEST(FormatAmount, RegroupModeRegroupsTheTarget) {
+  struct Case {
+    const char* name;
+    const char* before;
+    const char* after;
+  } const cases[] = {
+      {"typed without separators", "1234567", "1,234,567"},
+      {"misplaced separators", "12,34,5", "12,345"},
+      {"empty target", "", "0"},
+      {"separators only", ",,", "0"},
+      {"negative", "-1234", "-1,234"},
+      {"leading zeros kept", "0012", "0,012"},
+      {"blanks trimmed", " 1234 ", "1,234"},
+      {"blanks only", "   ", ""},
+      // Hangul is three bytes a character: grouped by characters, never split.
+      {"Korean text", "가나다라", "가,나다라"},
+      {"Korean text with a minus", "-가나다라마", "-가나,다라마"},
+      {"digits and Korean", "1234원", "12,34원"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string target = c.before;
+    FormatAmount(0, target);
+    EXPECT_EQ(target, c.after);
+  }
+}
+
+}  // namespace
+}  // namespace wendrup

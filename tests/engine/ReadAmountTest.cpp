@@ -1,0 +1,78 @@
+// The read rule: how a control's text becomes an input slot's number.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/ReadAmount.h"
+
+namespace wendrup {
+namespace {
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+
+struct ReadCase {
+  const char* name;
+  const char* text;
+  int32_t expected;
+};
+
+TEST(ReadAmountText, ReadsTypedAmountsAndPrompts) {
+  const ReadCase cases[] = {
+      {"separators removed", "1,234,567", 1234567},
+      {"empty control", "", 0},
+      {"prompt alone", "불입액 입력", 0},
+      // A prompt left in front of the digits would make them read as 0.
+      {"repayment prompt removed", "상환액 입력7", 7},
+      {"payment prompt removed", "납입액 입력7", 7},
+      {"donation prompt removed", "기부액 입력7", 7},
+      {"investment prompt removed", "투자액 입력7", 7},
+      {"deposit prompt removed", "불입액 입력7", 7},
+      {"prompt after the digits", "1,000불입액 입력", 1000},
+      // Removing the prompt joins the digits around it.
+      {"prompt inside the digits", "1,0투자액 입력00", 1000},
+      {"digits then letters", "12abc", 12},
+      {"Korean unit after digits", "1,234원", 1234},
+      {"letters alone", "abc", 0},
+      {"Korean before digits", "원12", 0},
+      {"blanks and minus", "  -5,000", -5000},
+      {"tab before digits", "\t42", 42},
+      {"plus sign", "+42", 42},
+      {"two signs", "+-1", 0},
+      {"blank after the sign", "- 5", 0},
+      {"separator after the sign", "-,5", -5},
+      {"separators before blanks", ", 5", 5},
+      {"doubled separators", "1,,2", 12},
+      {"blank ends the digits", "1 ,2", 1},
+      {"leading zeros", "0012", 12},
+      {"largest value", "2,147,483,647", kMax},
+      {"smallest value", "-2,147,483,648", kMin},
+      {"one past the largest", "2147483648", kMax},
+      {"far past the largest", "99,999,999,999", kMax},
+      {"far past the smallest", "-99,999,999,999", kMin},
+      {"more digits than 64 bits hold", "123456789012345678901234567890", kMax},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadAmountText(c.text), c.expected) << '"' << c.text << '"';
+  }
+}
+
+// Without the read rule's clean-up the separator ends the number.
+TEST(ParseLeadingInteger, StopsAtTheFirstNonDigit) {
+  const ReadCase cases[] = {
+      {"separator ends the digits", "1,234", 1},
+      {"blanks and sign", " \t-77x", -77},
+      {"no digit", "-", 0},
+      {"clamped high", "2147483648", kMax},
+      {"clamped low", "-2147483649", kMin},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ParseLeadingInteger(c.text), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace wendrup

@@ -1,0 +1,49 @@
+// A settlement sheet bound to controls of fixed text, as the input form
+// would bind it. Only the slots a test names are bound; the rest read as 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "engine/SettlementSheet.h"
+
+namespace wendrup::testing {
+
+class TextControl final : public InputBinding {
+ public:
+  std::string text;
+  std::string_view CurrentText() const override { return text; }
+};
+
+class TestSheet {
+ public:
+  TestSheet() = default;
+  // Binds each slot to a control showing its value, then computes.
+  explicit TestSheet(std::initializer_list<std::pair<Slot, int32_t>> values) {
+    for (const auto& [slot, value] : values) Type(slot, std::to_string(value));
+    Compute();
+  }
+  // The sheet points into the controls: it must not move.
+  TestSheet(const TestSheet&) = delete;
+  TestSheet& operator=(const TestSheet&) = delete;
+
+  // Binds `slot` to its control and makes the control show `text`.
+  void Type(Slot slot, std::string text) {
+    controls_[slot].text = std::move(text);
+    sheet_.Bind(slot, &controls_[slot]);
+  }
+  void Compute() { sheet_.Compute(); }
+
+  int32_t operator[](Slot slot) const { return sheet_[slot]; }
+  SettlementSheet& sheet() { return sheet_; }
+  const SettlementSheet& sheet() const { return sheet_; }
+
+ private:
+  std::array<TextControl, kInputSlotCount> controls_;
+  SettlementSheet sheet_;
+};
+
+}  // namespace wendrup::testing

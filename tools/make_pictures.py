@@ -1,0 +1,490 @@
+#!/usr/bin/env python3
+"""Draws the program's picture resources and writes them under res/.
+
+Pictures drawn:
+  - skin frame: top band and corners 140, 142, 143; bottom band and
+    corners 141, 144, 145 (light blue, rounded outer corners);
+  - notice bar: right cap 156, left cap with the notice icon 157, middle 158;
+  - title logo 161 and the line above the banner 162;
+  - calculator button 167 / 169 and the command buttons 190 / 191,
+    192 / 193, 199 / 200, 202 / 203 (normal / pressed);
+  - spin arrows 171 / 172 and the input-box faces 174 / 201;
+  - the program icon (icons/128.png and icons/wendrup-<size>.png);
+  - the built-in banner gif/184.gif (one frame with a transparent colour);
+  - pictures.qrc, the resource collection the program reads them from
+    (":/BITMAP/<id>", ":/GIF/184", ":/ICON/128").
+
+Needs Python 3 with Pillow (Debian: python3-pil) and the Nanum fonts
+(Debian: fonts-nanum). Run from the repository root:
+
+    python3 tools/make_pictures.py
+
+The output is the same, byte for byte, on every run.
+"""
+
+import pathlib
+import sys
+
+from PIL import Image, ImageDraw, ImageFont
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+RES = ROOT / "res"
+FONT_DIR = pathlib.Path("/usr/share/fonts/truetype/nanum")
+
+# Shapes are drawn this many times larger and scaled down, for smooth edges.
+SS = 8
+
+WHITE = (255, 255, 255)
+SKIN = (156, 180, 214)          # frame colour; the edge labels use it too
+NOTICE_DARK = (76, 76, 76)
+NOTICE_RIM = (226, 232, 241)
+NAVY = (30, 58, 112)
+
+# Height of the top band; the notice bar starts on its last row.
+BAND_H = 41
+
+
+# --- helpers -----------------------------------------------------------------
+
+def font(name, size):
+    # The basic layout engine needs no shaping library, so every machine
+    # renders the same pixels; Hangul syllables need no shaping anyway.
+    return ImageFont.truetype(str(FONT_DIR / name), size,
+                              layout_engine=ImageFont.Layout.BASIC)
+
+
+def mix(a, b, t):
+    return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
+
+
+def darker(c, f):
+    return tuple(int(round(x * f)) for x in c)
+
+
+def vgradient(w, h, top, bottom):
+    img = Image.new("RGB", (w, h))
+    d = ImageDraw.Draw(img)
+    for y in range(h):
+        d.line([(0, y), (w - 1, y)], fill=mix(top, bottom, y / max(h - 1, 1)))
+    return img
+
+
+def rounded_mask(w, h, r, box=None):
+    """Smooth coverage mask of a rounded rectangle (box in pixels, inclusive
+    of its left/top and exclusive of its right/bottom)."""
+    x0, y0, x1, y1 = box if box else (0, 0, w, h)
+    big = Image.new("L", (w * SS, h * SS), 0)
+    ImageDraw.Draw(big).rounded_rectangle(
+        [x0 * SS, y0 * SS, x1 * SS - 1, y1 * SS - 1], radius=r * SS, fill=255)
+    return big.resize((w, h), Image.Resampling.BOX)
+
+
+def smooth_shape(w, h, paint):
+    """Coverage mask of whatever `paint(draw, scale)` draws at SS scale."""
+    big = Image.new("L", (w * SS, h * SS), 0)
+    paint(ImageDraw.Draw(big), SS)
+    return big.resize((w, h), Image.Resampling.BOX)
+
+
+def fill_mask(img, colour, mask):
+    img.paste(Image.new("RGB", img.size, colour), (0, 0), mask)
+
+
+def draw_text_centred(img, rect, text, f, colour, shadow=None, dx=0, dy=0):
+    """Draws text centred on its inked pixels, at whole-pixel positions so
+    that the hinted glyphs stay sharp."""
+    x0, y0, x1, y1 = rect
+    probe = Image.new("L", (img.width * 2 + 64, img.height * 2 + 64), 0)
+    ImageDraw.Draw(probe).text((32, 32), text, font=f, fill=255)
+    bl, bt, br, bb = probe.getbbox()
+    bl, bt, br, bb = bl - 32, bt - 32, br - 32, bb - 32
+    x = x0 + (x1 - x0 - (br - bl)) // 2 - bl + dx
+    y = y0 + (y1 - y0 - (bb - bt) + 1) // 2 - bt + dy
+    d = ImageDraw.Draw(img)
+    if shadow:
+        d.text((x, y + 1), text, font=f, fill=shadow)
+    d.text((x, y), text, font=f, fill=colour)
+
+
+def thick_polyline(d, pts, width):
+    """Polyline of quads with round joints; the wide lines of ImageDraw
+    leave pinholes at sharp joints."""
+    h = width / 2
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        length = ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5
+        nx, ny = -(y1 - y0) / length * h, (x1 - x0) / length * h
+        d.polygon([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny),
+                   (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)], fill=255)
+    for x, y in pts[1:-1]:
+        d.ellipse([x - h, y - h, x + h, y + h], fill=255)
+
+
+def save_bmp(img, ident):
+    path = RES / "bitmaps" / f"{ident}.bmp"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    img.convert("RGB").save(path, format="BMP")
+
+
+def band_colour(row):
+    """Colour of the top band at `row` (0 to 40): a 2-px frame at top and
+    bottom and a light glassy gradient between."""
+    if row < 2 or row >= BAND_H - 2:
+        return SKIN
+    return mix((224, 233, 246), (170, 192, 223), (row - 2) / (BAND_H - 5))
+
+
+def band_background(w, h, top):
+    """A piece of the top band, `h` rows from row `top`."""
+    img = Image.new("RGB", (w, h))
+    d = ImageDraw.Draw(img)
+    for y in range(h):
+        d.line([(0, y), (w - 1, y)], fill=band_colour(top + y))
+    return img
+
+
+def button(w, h, bg, face_top, face_bottom, border, pressed, radius=3):
+    """Rounded button face on background `bg`; pressed faces are darker,
+    lit from below and lose their top highlight."""
+    if pressed:
+        face_top, face_bottom = darker(face_bottom, 0.86), darker(face_top, 0.9)
+        border = darker(border, 0.85)
+    img = bg.copy()
+    fill_mask(img, border, rounded_mask(w, h, radius))
+    face = vgradient(w, h, face_top, face_bottom)
+    img.paste(face, (0, 0), rounded_mask(w, h, radius - 1, (1, 1, w - 1, h - 1)))
+    d = ImageDraw.Draw(img)
+    if pressed:
+        # Inner shadow along the top edge.
+        d.line([(2, 1), (w - 3, 1)], fill=darker(face_top, 0.85))
+    else:
+        d.line([(2, 1), (w - 3, 1)], fill=mix(face_top, WHITE, 0.45))
+    return img
+
+
+# --- skin frame --------------------------------------------------------------
+
+def draw_skin_frame():
+    """Top band 140 with its corners 142 / 143, bottom band 141 with its
+    corners 144 / 145. The outer two pixels are SKIN everywhere, so the
+    corners meet the 2-px edge labels; the outer corners are rounded onto
+    the white dialog background."""
+    save_bmp(band_background(1, BAND_H, 0), 140)
+
+    # A wide model of the top band, rounded at both ends, cut into corners.
+    w = 16
+    top = band_background(w, BAND_H, 0)
+    d = ImageDraw.Draw(top)
+    d.rectangle([0, 0, 1, BAND_H - 1], fill=SKIN)
+    d.rectangle([w - 2, 0, w - 1, BAND_H - 1], fill=SKIN)
+    rounded = Image.new("RGB", (w, BAND_H), WHITE)
+    # Taller than the band so that only the top corners are rounded.
+    rounded.paste(top, (0, 0), rounded_mask(w, BAND_H, 4, (0, 0, w, BAND_H + 8)))
+    save_bmp(rounded.crop((0, 0, 4, BAND_H)), 142)
+    save_bmp(rounded.crop((w - 4, 0, w, BAND_H)), 143)
+
+    save_bmp(Image.new("RGB", (1, 8), SKIN), 141)
+    bottom = Image.new("RGB", (w, 8), WHITE)
+    fill_mask(bottom, SKIN, rounded_mask(w, 8, 4, (0, -8, w, 8)))
+    save_bmp(bottom.crop((0, 0, 4, 8)), 144)
+    save_bmp(bottom.crop((w - 4, 0, w, 8)), 145)
+
+
+# --- notice bar --------------------------------------------------------------
+
+NOTICE_H = 38
+
+
+def notice_model(w):
+    """The notice bar `w` pixels wide: light rims round a dark grey pill."""
+    img = Image.new("RGB", (w, NOTICE_H), NOTICE_RIM)
+    d = ImageDraw.Draw(img)
+    d.line([(0, 0), (w - 1, 0)], fill=WHITE)
+    d.line([(0, NOTICE_H - 1), (w - 1, NOTICE_H - 1)], fill=(206, 214, 226))
+    box = (2, 2, w - 2, NOTICE_H - 2)
+    fill_mask(img, (54, 54, 54), rounded_mask(w, NOTICE_H, 5, box))
+    # A soft gloss over the first rows fades into the plain dark grey.
+    inner = Image.new("RGB", (w, NOTICE_H), NOTICE_DARK)
+    inner.paste(vgradient(w, 8, (100, 100, 100), NOTICE_DARK), (0, 3))
+    img.paste(inner, (0, 0), rounded_mask(w, NOTICE_H, 4, (3, 3, w - 3, NOTICE_H - 3)))
+    return img
+
+
+def draw_notice_bar():
+    """Left cap 157 (with a loudspeaker), middle 158, right cap 156."""
+    w = 64
+    model = notice_model(w)
+    save_bmp(model.crop((w // 2, 0, w // 2 + 1, NOTICE_H)), 158)
+    save_bmp(model.crop((w - 8, 0, w, NOTICE_H)), 156)
+
+    cap = model.crop((0, 0, 31, NOTICE_H))
+    cy = NOTICE_H / 2
+
+    def speaker(d, s):
+        d.rectangle([8 * s, (cy - 3) * s, 12 * s, (cy + 3) * s], fill=255)
+        d.polygon([(11 * s, (cy - 3) * s), (17 * s, (cy - 8) * s),
+                   (17 * s, (cy + 8) * s), (11 * s, (cy + 3) * s)], fill=255)
+
+    def waves(d, s):
+        for r in (4.5, 8.0):
+            d.arc([(17 - r) * s, (cy - r) * s, (17 + r) * s, (cy + r) * s],
+                  start=-50, end=50, fill=255, width=int(1.6 * s))
+
+    fill_mask(cap, (245, 245, 245), smooth_shape(31, NOTICE_H, speaker))
+    fill_mask(cap, (255, 178, 60), smooth_shape(31, NOTICE_H, waves))
+    save_bmp(cap, 157)
+
+
+# --- title logo and banner line ----------------------------------------------
+
+def draw_title_logo():
+    """Title logo 161 at (5, 4) of the top band, and the line 162 that sits
+    above the banner."""
+    w, h = 259, 30
+    img = band_background(w, h, 4)
+
+    # Small won badge, the icon in miniature.
+    badge = icon_image(24)
+    img.paste(badge, (1, 3), badge)
+
+    big = font("NanumSquareB.ttf", 21)
+    small = font("NanumGothicBold.ttf", 11)
+    d = ImageDraw.Draw(img)
+    x, base = 32, 23
+    d.text((x, base + 1), "Wendrup", font=big, fill=(236, 242, 250), anchor="ls")
+    d.text((x, base), "Wendrup", font=big, fill=NAVY, anchor="ls")
+    x += int(d.textlength("Wendrup ", font=big))
+    d.text((x, base + 1), "2008", font=big, fill=(236, 242, 250), anchor="ls")
+    d.text((x, base), "2008", font=big, fill=(226, 112, 20), anchor="ls")
+    x += int(d.textlength("2008", font=big)) + 8
+    d.text((x, base), "Orvanta", font=small, fill=(70, 92, 132), anchor="ls")
+    save_bmp(img, 161)
+
+    line = Image.new("RGB", (1, 4))
+    for y, c in enumerate((SKIN, (196, 211, 232), (232, 238, 247), WHITE)):
+        line.putpixel((0, y), c)
+    save_bmp(line, 162)
+
+
+# --- buttons -----------------------------------------------------------------
+
+def calculator_glyph(img, x, y, colour):
+    """A 9 x 12 pocket calculator drawn pixel by pixel."""
+    d = ImageDraw.Draw(img)
+    d.rectangle([x, y, x + 8, y + 11], outline=colour)
+    d.rectangle([x + 2, y + 2, x + 6, y + 3], fill=colour)
+    for ky in (6, 9):
+        for kx in (2, 4, 6):
+            d.point((x + kx, y + ky), fill=colour)
+
+
+def draw_calculator_button():
+    """Calculator button 167 / 169 on the top band at rows 12 to 34."""
+    w, h = 68, 23
+    f = font("NanumGothicBold.ttf", 12)
+    for ident, pressed in ((167, False), (169, True)):
+        img = button(w, h, band_background(w, h, 12),
+                     (255, 255, 255), (222, 231, 244), (98, 124, 170), pressed)
+        s = 1 if pressed else 0
+        colour = (36, 64, 118)
+        calculator_glyph(img, 9 + s, 6 + s, colour)
+        draw_text_centred(img, (20, 0, w - 4, h), "계산기", f, colour, dx=s, dy=s)
+        save_bmp(img, ident)
+
+
+def draw_command_buttons():
+    """The 102 x 25 command buttons under the form, on white."""
+    w, h = 102, 25
+    f = font("NanumGothicBold.ttf", 13)
+    blue = ((104, 146, 212), (52, 94, 168), (40, 72, 132))
+    green = ((104, 184, 112), (52, 138, 70), (38, 104, 52))
+    slate = ((150, 160, 176), (98, 110, 130), (76, 86, 104))
+    for normal, down, text, (top, bottom, border) in (
+            (190, 191, "결과보기", blue),
+            (199, 200, "이전으로", blue),
+            (192, 193, "저장하기", green),
+            (202, 203, "다시하기", slate)):
+        for ident, pressed in ((normal, False), (down, True)):
+            img = button(w, h, Image.new("RGB", (w, h), WHITE),
+                         top, bottom, border, pressed, radius=4)
+            s = 1 if pressed else 0
+            draw_text_centred(img, (0, 0, w, h), text, f, WHITE,
+                              shadow=darker(bottom, 0.7), dx=s, dy=s)
+            save_bmp(img, ident)
+
+
+def draw_spin_arrows():
+    """Arrows 171 (red, up) and 172 (blue, down), 7 x 4 on white, pixel exact."""
+    up = Image.new("RGB", (7, 4), WHITE)
+    down = Image.new("RGB", (7, 4), WHITE)
+    for row in range(4):
+        for x in range(3 - row, 4 + row):
+            up.putpixel((x, row), (214, 40, 40))
+            down.putpixel((x, 3 - row), (40, 84, 200))
+    save_bmp(up, 171)
+    save_bmp(down, 172)
+
+
+def draw_input_box_buttons():
+    """Input-box faces 174 (orange, "입력") and 201 (grey, "취소"), 35 x 16."""
+    w, h = 35, 16
+    f = font("NanumGothicBold.ttf", 11)
+    for ident, text, top, bottom, border in (
+            (174, "입력", (255, 168, 64), (236, 110, 10), (200, 88, 0)),
+            (201, "취소", (172, 172, 172), (124, 124, 124), (100, 100, 100))):
+        img = button(w, h, Image.new("RGB", (w, h), WHITE),
+                     top, bottom, border, False, radius=3)
+        draw_text_centred(img, (0, 0, w, h), text, f, WHITE,
+                          shadow=darker(bottom, 0.75))
+        save_bmp(img, ident)
+
+
+# --- icon --------------------------------------------------------------------
+
+def icon_image(size):
+    """The program icon: a white won sign on a blue rounded square."""
+    s = SS * 4 if size < 64 else SS
+    n = size * s
+    big = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    margin = 0 if size <= 16 else n // 32
+    radius = int((n - 2 * margin) * 0.22)
+    square = Image.new("L", (n, n), 0)
+    ImageDraw.Draw(square).rounded_rectangle(
+        [margin, margin, n - 1 - margin, n - 1 - margin], radius=radius, fill=255)
+    grad = vgradient(1, 64, (92, 142, 218), (30, 74, 156)).resize(
+        (n, n), Image.Resampling.BILINEAR).convert("RGBA")
+    big.paste(grad, (0, 0), square)
+
+    sign = Image.new("L", (n, n), 0)
+    d = ImageDraw.Draw(sign)
+    # Small icons get bolder strokes so that the sign survives scaling down.
+    stroke = n * (0.13 if size <= 16 else 0.105 if size <= 32 else 0.09)
+    bar = n * (0.075 if size <= 32 else 0.06)
+    # The outer strokes start above the top and are cut off flat there.
+    top = 0.24 * n
+    pts = [(0.185, 0.19), (0.35, 0.76), (0.50, 0.36), (0.65, 0.76), (0.815, 0.19)]
+    thick_polyline(d, [(x * n, y * n) for x, y in pts], stroke)
+    d.rectangle([0, 0, n, top], fill=0)
+    for y in (0.45, 0.58):
+        d.rectangle([0.14 * n, y * n - bar / 2, 0.86 * n, y * n + bar / 2], fill=255)
+    big.paste((255, 255, 255, 255), (0, 0), sign)
+    # The sign stays inside the square.
+    alpha = big.getchannel("A")
+    big.putalpha(Image.composite(alpha, square, square))
+    return big.resize((size, size), Image.Resampling.BOX)
+
+
+def draw_icons():
+    """icons/128.png for the program, icons/wendrup-<size>.png for desktops."""
+    out = RES / "icons"
+    out.mkdir(parents=True, exist_ok=True)
+    for size in (16, 32, 48, 64, 128, 256):
+        icon_image(size).save(out / f"wendrup-{size}.png", format="PNG")
+    icon_image(128).save(out / "128.png", format="PNG")
+
+
+# --- built-in banner ---------------------------------------------------------
+
+TRANSPARENT_INDEX = 255
+
+
+def draw_banner_gif():
+    """Banner 184: one 260 x 62 frame whose rounded corners are transparent."""
+    w, h = 260, 62
+    shape = rounded_mask(w, h, 9)
+    body = Image.new("RGB", (w, h), WHITE)
+    fill_mask(body, SKIN, shape)
+    face = vgradient(w, h, (244, 248, 253), (204, 219, 240))
+    body.paste(face, (0, 0), rounded_mask(w, h, 8, (1, 1, w - 1, h - 1)))
+
+    badge = icon_image(44)
+    body.paste(badge, (10, 9), badge)
+
+    d = ImageDraw.Draw(body)
+    title = font("NanumGothicBold.ttf", 18)
+    small = font("NanumGothicBold.ttf", 12)
+    d.text((66, 31), "2008 연말정산 계산기", font=title, fill=NAVY, anchor="ls")
+    d.text((67, 49), "Wendrup 2008 — Orvanta", font=small,
+           fill=(84, 106, 146), anchor="ls")
+
+    # One palette for the frame, its last entry kept for the transparent colour.
+    pal_img = body.quantize(colors=TRANSPARENT_INDEX, method=Image.Quantize.MEDIANCUT,
+                            dither=Image.Dither.NONE)
+    palette = pal_img.getpalette()[:TRANSPARENT_INDEX * 3]
+    palette += [0, 0, 0] * (TRANSPARENT_INDEX - len(palette) // 3)
+    palette += list(WHITE)
+    pal_img.putpalette(palette)
+    outside = shape.point(lambda v: 255 if v < 96 else 0)
+    pal_img.paste(TRANSPARENT_INDEX, (0, 0), outside)
+
+    path = RES / "gif" / "184.gif"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    pal_img.save(path, format="GIF", transparency=TRANSPARENT_INDEX,
+                 optimize=False)
+    check_single_frame_gif(path.read_bytes())
+
+
+def check_single_frame_gif(data):
+    """Refuses a banner that the picture control would not show as a still
+    picture with a transparent colour."""
+    if data[:6] != b"GIF89a":
+        sys.exit("184.gif: not GIF89a")
+    pos = 13
+    if data[10] & 0x80:
+        pos += 3 * (2 << (data[10] & 7))
+    images = 0
+    transparent = False
+    while pos < len(data) and data[pos] != 0x3B:
+        if data[pos] == 0x21:
+            if data[pos + 1] == 0xF9:
+                transparent = transparent or bool(data[pos + 3] & 1)
+            pos += 2
+        elif data[pos] == 0x2C:
+            images += 1
+            packed = data[pos + 9]
+            pos += 10
+            if packed & 0x80:
+                pos += 3 * (2 << (packed & 7))
+            pos += 1  # LZW minimum code size
+        else:
+            sys.exit(f"184.gif: unexpected block 0x{data[pos]:02X}")
+        while data[pos]:
+            pos += data[pos] + 1
+        pos += 1
+    if images != 1 or not transparent:
+        sys.exit(f"184.gif: {images} frames, transparency {transparent}")
+
+
+# --- resource collection -----------------------------------------------------
+
+BITMAPS = (140, 141, 142, 143, 144, 145, 156, 157, 158, 161, 162, 167, 169,
+           171, 172, 174, 190, 191, 192, 193, 199, 200, 201, 202, 203)
+
+
+def write_qrc():
+    lines = ["<!DOCTYPE RCC>", '<RCC version="1.0">', '<qresource prefix="/BITMAP">']
+    lines += [f'    <file alias="{i}">bitmaps/{i}.bmp</file>' for i in BITMAPS]
+    lines += ["</qresource>", '<qresource prefix="/GIF">',
+              '    <file alias="184">gif/184.gif</file>',
+              "</qresource>", '<qresource prefix="/ICON">',
+              '    <file alias="128">icons/128.png</file>',
+              "</qresource>", "</RCC>", ""]
+    (RES / "pictures.qrc").write_text("\n".join(lines), encoding="utf-8")
+
+
+def main():
+    if not FONT_DIR.is_dir():
+        sys.exit(f"missing {FONT_DIR}: install fonts-nanum")
+    draw_skin_frame()
+    draw_notice_bar()
+    draw_title_logo()
+    draw_calculator_button()
+    draw_command_buttons()
+    draw_spin_arrows()
+    draw_input_box_buttons()
+    draw_icons()
+    draw_banner_gif()
+    write_qrc()
+
+
+if __name__ == "__main__":
+    main()
