@@ -25,7 +25,10 @@ The output is the same, byte for byte, on every run.
 import pathlib
 import sys
 
-from PIL import Image, ImageDraw, ImageFont
+try:
+    from PIL import Image, ImageDraw, ImageFont
+except ImportError:
+    sys.exit("Pillow is missing: install python3-pil")
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 RES = ROOT / "res"
@@ -364,7 +367,8 @@ def icon_image(size):
     pts = [(0.185, 0.19), (0.35, 0.76), (0.50, 0.36), (0.65, 0.76), (0.815, 0.19)]
     thick_polyline(d, [(x * n, y * n) for x, y in pts], stroke)
     d.rectangle([0, 0, n, top], fill=0)
-    for y in (0.45, 0.58):
+    # The lower bar covers the tips of the notches between the strokes.
+    for y in (0.46, 0.60):
         d.rectangle([0.14 * n, y * n - bar / 2, 0.86 * n, y * n + bar / 2], fill=255)
     big.paste((255, 255, 255, 255), (0, 0), sign)
     # The sign stays inside the square.
