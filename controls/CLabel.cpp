@@ -330,8 +330,10 @@ void CLabel::paintEvent(QPaintEvent* /*event*/) {
   painter.setClipRect(area);
 
   if (!transparent_) {
-    // A blinking background drops to the default brush in its dark phase.
-    const bool background_off = blink_kind_ == BlinkKind::Background && !blink_phase_;
+    // A blinking background drops to the default brush in its dark phase;
+    // once stopped it stays lit whatever phase it stopped in.
+    const bool background_off =
+        blink_kind_ == BlinkKind::Background && !blink_phase_ && blink_timer_.isActive();
     if (background_off)
       painter.fillRect(area, default_brush_);
     else if (fill_mode_ != 0)

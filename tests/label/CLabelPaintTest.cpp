@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBasicTimer>
 #include <QPalette>
+#include <QScreen>
 #include <QTest>
 #include <QTimerEvent>
 
@@ -28,8 +29,10 @@ TEST_F(LabelTest, DefaultBackgroundFollowsTheButtonFaceColour) {
   QPalette changed = saved;
   changed.setColor(QPalette::Button, QColor(12, 34, 56));
   QApplication::setPalette(changed);
+  QCoreApplication::processEvents();  // Qt posts the palette change to the widgets
   const QColor after = Snapshot(label_).pixelColor(30, 10);
   QApplication::setPalette(saved);
+  QCoreApplication::processEvents();
   EXPECT_EQ(after, QColor(12, 34, 56));
 }
 
@@ -43,16 +46,16 @@ TEST_F(LabelTest, GradientBandsFollowTheIntegerSteps) {
     QColor expected;
   };
   const Case cases[] = {
-      {300, 0, QColor(10, 200, 0)},     // band 0 spans x 0..2
+      {300, 0, QColor(10, 200, 0)},  // band 0 spans x 0..2
       {300, 2, QColor(10, 200, 0)},
-      {300, 3, QColor(12, 198, 1)},     // band 1: (2560 + 627) / 256 = 12
+      {300, 3, QColor(12, 198, 1)},      // band 1: (2560 + 627) / 256 = 12
       {300, 150, QColor(132, 100, 50)},  // band 50: 33910 / 256 = 132
-      {300, 299, QColor(252, 2, 99)},   // band 99 stops short of 255
-      {250, 197, QColor(250, 4, 98)},   // bands of 2 px: band 98
-      {250, 249, QColor(252, 2, 99)},   // the last band takes the rest, 198..249
+      {300, 299, QColor(252, 2, 99)},    // band 99 stops short of 255
+      {250, 197, QColor(250, 4, 98)},    // bands of 2 px: band 98
+      {250, 249, QColor(252, 2, 99)},    // the last band takes the rest, 198..249
       {50, 0, QColor(10, 200, 0)},
-      {50, 1, QColor(14, 196, 2)},      // (2560 + 1254) / 256 = 14
-      {50, 49, QColor(250, 4, 98)},     // 64006 / 256 = 250
+      {50, 1, QColor(14, 196, 2)},   // (2560 + 1254) / 256 = 14
+      {50, 49, QColor(250, 4, 98)},  // 64006 / 256 = 250
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "width " << c.width << ", x " << c.x);
@@ -83,15 +86,20 @@ TEST_F(LabelTextTest, StaticTypeAlignsTheText) {
     const char* name;
     unsigned style;
   };
-  for (const Case& c : {Case{"left", SS_LEFT}, Case{"centre", SS_CENTER}, Case{"right", SS_RIGHT}}) {
+  for (const Case& c :
+       {Case{"left", SS_LEFT}, Case{"centre", SS_CENTER}, Case{"right", SS_RIGHT}}) {
     SCOPED_TRACE(c.name);
     const QRect box = TextBox(QStringLiteral("가나다 ABC"), c.style, QSize(200, 30));
     ASSERT_FALSE(box.isEmpty());
     EXPECT_LE(box.top(), 4);  // top-aligned in every case
     const int centre = box.left() + box.width() / 2;
-    if (c.style == SS_LEFT) EXPECT_LE(box.left(), 2);
-    if (c.style == SS_CENTER) EXPECT_NEAR(centre, 100, 2);
-    if (c.style == SS_RIGHT) EXPECT_GE(box.right(), 196);
+    if (c.style == SS_LEFT) {
+      EXPECT_LE(box.left(), 2);
+    } else if (c.style == SS_CENTER) {
+      EXPECT_NEAR(centre, 100, 2);
+    } else {
+      EXPECT_GE(box.right(), 196);
+    }
   }
 }
 
@@ -111,8 +119,7 @@ TEST_F(LabelTextTest, CentreImageCentresOneLineBothWays) {
 
 TEST_F(LabelTextTest, CentreImageWithLineBreaksCentresAcrossFromTheTop) {
   const QRect one_line = TextBox(QStringLiteral("AB"), SS_LEFT, QSize(200, 60));
-  const QRect box =
-      TextBox(QStringLiteral("AB\r\nCD"), SS_LEFT | SS_CENTERIMAGE, QSize(200, 60));
+  const QRect box = TextBox(QStringLiteral("AB\r\nCD"), SS_LEFT | SS_CENTERIMAGE, QSize(200, 60));
   ASSERT_FALSE(box.isEmpty());
   EXPECT_LE(box.top(), 4);
   EXPECT_GT(box.height(), one_line.height() + 5);  // two lines, not one
@@ -132,19 +139,28 @@ TEST_F(LabelTextTest, RotatedTextRisesFromTheCentre) {
   EXPECT_LE(box.right(), 52);   // the glyphs' tops point left
 }
 
+// Read from the window's screen copy, after the updates the setters asked
+// for: an offscreen grab of the widget would paint the parent beneath the
+// label anyway and so not show a label that wrongly claims to be opaque.
 TEST_F(LabelTest, TransparentLabelShowsItsParent) {
   host_.setAutoFillBackground(true);
   QPalette palette = host_.palette();
   palette.setColor(QPalette::Window, QColor(200, 0, 0));
   host_.setPalette(palette);
-  CreateLabel(QString(), SS_LEFT, QRect(10, 10, 60, 20))
-      .SetBkColor(QColor(0, 0, 200))
-      .SetTransparent(true);
-  EXPECT_EQ(Snapshot(host_).pixelColor(40, 20), QColor(200, 0, 0));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
+  const auto on_screen = [this] {
+    QCoreApplication::processEvents();
+    return host_.screen()->grabWindow(host_.winId()).toImage().pixelColor(40, 20);
+  };
+  CreateLabel(QString(), SS_LEFT, QRect(10, 10, 60, 20)).SetBkColor(QColor(0, 0, 200));
+  EXPECT_EQ(on_screen(), QColor(0, 0, 200));
+
+  label_.SetTransparent(true);
+  EXPECT_EQ(on_screen(), QColor(200, 0, 0));
 
   label_.SetTransparent(false);
   EXPECT_TRUE(label_.GetExStyle() & WS_EX_TRANSPARENT);
-  EXPECT_EQ(Snapshot(host_).pixelColor(40, 20), QColor(0, 0, 200));
+  EXPECT_EQ(on_screen(), QColor(0, 0, 200));
 }
 
 TEST_F(LabelTest, BlinkingTextAlternatesBetweenBlackAndItsColour) {
