@@ -1,1 +1,11 @@
-// CMyBitmapButton: not written yet.
+// The bitmap button with an owner-given cursor.
+#include "controls/CMyBitmapButton.h"
+
+namespace wendrup {
+
+void CMyBitmapButton::SetCursor(const QCursor& cursor) {
+  cursor_ = cursor;
+  setCursor(cursor);
+}
+
+}  // namespace wendrup

@@ -1,0 +1,26 @@
+// Static bitmaps of dialog templates.
+#include "platform/CStaticBitmap.h"
+
+#include <QPainter>
+
+namespace wendrup {
+
+CStaticBitmap::CStaticBitmap(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CStaticBitmap::SetBitmap(const QPixmap& bitmap) {
+  bitmap_ = bitmap;
+  update();
+}
+
+void CStaticBitmap::paintEvent(QPaintEvent*) {
+  if (bitmap_.isNull()) return;
+  QPainter painter(this);
+  if (bitmap_.width() == 1 || bitmap_.height() == 1)
+    painter.drawPixmap(rect(), bitmap_);  // a strip: its one column or row stretched
+  else
+    painter.drawPixmap(0, 0, bitmap_);
+}
+
+}  // namespace wendrup

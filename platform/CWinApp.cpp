@@ -1,0 +1,14 @@
+// The application object.
+#include "platform/CWinApp.h"
+
+#include <QApplication>
+
+namespace wendrup {
+
+int CWinApp::Run(int& argc, char** argv) {
+  QApplication app(argc, argv);
+  InitInstance();
+  return 0;
+}
+
+}  // namespace wendrup
