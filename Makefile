@@ -3,7 +3,11 @@ BUILD_DIR := build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup build run test bench format
+FUZZ_DIR  := build-fuzz
+FUZZ_TIME ?= 60
+FUZZ_TARGETS := amount settle-input
+
+.PHONY: all setup build run test bench format fuzz
 
 all: build
 
@@ -15,7 +19,7 @@ build: setup
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/bin/wendrup-settle examples/worked-example.txt
+	$(BUILD_DIR)/bin/wendrup
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -25,3 +29,14 @@ bench: build
 
 format: setup
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Each fuzz target for FUZZ_TIME seconds, starting from its seed corpus.
+fuzz: setup
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DWENDRUP_FUZZ=ON "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link"
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz-,$(FUZZ_TARGETS))
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$t && \
+	  $(FUZZ_DIR)/bin/fuzz-$$t -max_total_time=$(FUZZ_TIME) $(FUZZ_DIR)/corpus/$$t tests/fuzz/corpus/$$t \
+	    || exit 1; \
+	done

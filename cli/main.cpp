@@ -47,7 +47,13 @@ struct Options {
 };
 
 bool ReadAll(std::istream& in, std::string& text) {
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // libstdc++'s file buffer throws on a failed read (a directory, say)
+  // instead of reporting it through the stream state.
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
   return !in.bad();
 }
 
@@ -79,7 +85,9 @@ int main(int argc, char** argv) {
 
   std::string text;
   if (options.input == "-") {
-    if (!ReadAll(std::cin, text)) return Fail(kInputError, "표준 입력을 읽을 수 없습니다");
+    // std::cin reads through stdio, which keeps the read error to itself.
+    if (!ReadAll(std::cin, text) || std::ferror(stdin))
+      return Fail(kInputError, "표준 입력을 읽을 수 없습니다");
   } else {
     std::ifstream file(options.input, std::ios::binary);
     if (!file || !ReadAll(file, text))

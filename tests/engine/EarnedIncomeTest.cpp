@@ -19,7 +19,7 @@ TEST(EarnedIncome, DeductionByBracket) {
       {"negative salary is all deducted", -1'000, -1'000},
       {"top of the first bracket", 4'999'999, 4'999'999},
       {"first boundary", 5'000'000, 5'000'000},
-      {"half won truncated", 5'000'001, 5'000'000},  // 5,000,000 + 1 * 50 / 100
+      {"half won truncated", 5'000'001, 5'000'000},       // 5,000,000 + 1 * 50 / 100
       {"top of the 50% bracket", 14'999'999, 9'999'999},  // 5,000,000 + 499,999,950 / 100
       {"second boundary", 15'000'000, 10'000'000},
       {"15% bracket", 20'000'003, 10'750'000},  // 10,000,000 + 75,000,045 / 100
@@ -85,9 +85,9 @@ TEST(PersonalDeductions, MultiChildFromTheNumberOfChildren) {
     int32_t children;
     int32_t line31;
   } const cases[] = {
-      {"negative count", -3, 0},
-      {"no child", 0, 0},
-      {"one child", 1, 0},
+      {"negative count", -3, 0},         // fewer than two: nothing
+      {"no child", 0, 0},                // fewer than two: nothing
+      {"one child", 1, 0},               // fewer than two: nothing
       {"two children", 2, 500'000},      // 2,000,000 - 1,500,000
       {"three children", 3, 1'500'000},  // 3,000,000 - 1,500,000
       {"four children", 4, 2'500'000},   // 4,000,000 - 1,500,000

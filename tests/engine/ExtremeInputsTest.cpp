@@ -52,7 +52,7 @@ TEST(ExtremeInputs, EveryInputAtTheLargestValue) {
   EXPECT_EQ(sheet[Line57TaxUnionCredit], 0);  // every credit cut back to the tax of 0
   EXPECT_EQ(sheet[Line65Total], kMax);        // the largest + 214,748,364, saturated
   EXPECT_EQ(sheet[Line67IncomeTax], -kMax);
-  EXPECT_EQ(sheet[Line67Total], kMin);        // -the largest - 214,748,364, saturated
+  EXPECT_EQ(sheet[Line67Total], kMin);  // -the largest - 214,748,364, saturated
 }
 
 TEST(ExtremeInputs, EveryInputAtTheSmallestValue) {

@@ -42,6 +42,7 @@ TEST(FormatAmount, RegroupModeRegroupsTheTarget) {
   } const cases[] = {
       {"typed without separators", "1234567", "1,234,567"},
       {"misplaced separators", "12,34,5", "12,345"},
+      {"full first group", "123456", "123,456"},
       {"empty target", "", "0"},
       {"separators only", ",,", "0"},
       {"negative", "-1234", "-1,234"},
@@ -50,6 +51,7 @@ TEST(FormatAmount, RegroupModeRegroupsTheTarget) {
       {"blanks only", "   ", ""},
       // Hangul is three bytes a character: grouped by characters, never split.
       {"Korean text", "가나다라", "가,나다라"},
+      {"Korean text of one full group", "가나다", "가나다"},
       {"Korean text with a minus", "-가나다라마", "-가나,다라마"},
       {"digits and Korean", "1234원", "12,34원"},
   };

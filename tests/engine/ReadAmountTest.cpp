@@ -32,6 +32,7 @@ TEST(ReadAmountText, ReadsTypedAmountsAndPrompts) {
       {"prompt after the digits", "1,000불입액 입력", 1000},
       // Removing the prompt joins the digits around it.
       {"prompt inside the digits", "1,0투자액 입력00", 1000},
+      {"sign before a prompt", "-불입액 입력5", -5},
       {"digits then letters", "12abc", 12},
       {"Korean unit after digits", "1,234원", 1234},
       {"letters alone", "abc", 0},

@@ -113,21 +113,26 @@ TEST(Donations, EachKindLimitedByWhatTheEarlierOnesLeft) {
     int32_t line38;
   } const cases[] = {
       {"statutory capped at E", {{StatutoryDonation, 20'000'000}}, 17'750'000},
-      {"political: only the excess", {{PoliticalDonation, 300'000}, {PoliticalDonationExcess, 200'000}},
+      {"political: only the excess",
+       {{PoliticalDonation, 300'000}, {PoliticalDonationExcess, 200'000}},
        200'000},
       {"special 100% takes what statutory left",
-       {{StatutoryDonation, 10'000'000}, {SpecialDonation100, 10'000'000}}, 17'750'000},
+       {{StatutoryDonation, 10'000'000}, {SpecialDonation100, 10'000'000}},
+       17'750'000},
       {"special 50% at half of E", {{SpecialDonation50, 9'000'000}}, 8'875'000},
       {"stock union at 30% of E", {{StockUnionDonation, 10'000'000}}, 5'325'000},
       {"designated at 15% of E", {{DesignatedDonation, 5'000'000}}, 2'662'500},
       {"religious at 10% of E", {{ReligiousDonation, 5'000'000}}, 1'775'000},
       {"designated and religious share 15%",
-       {{DesignatedDonation, 5'000'000}, {ReligiousDonation, 5'000'000}}, 2'662'500},
+       {{DesignatedDonation, 5'000'000}, {ReligiousDonation, 5'000'000}},
+       2'662'500},
       // 100,000 + min(5,000,000, 1,775,000, 2,662,500 - 100,000).
       {"religious keeps its 10% beside small designated",
-       {{DesignatedDonation, 100'000}, {ReligiousDonation, 5'000'000}}, 1'875'000},
+       {{DesignatedDonation, 100'000}, {ReligiousDonation, 5'000'000}},
+       1'875'000},
       {"negative special kinds count 0",
-       {{SpecialDonation100, -500}, {SpecialDonation50, -500}}, 0},
+       {{SpecialDonation100, -500}, {SpecialDonation50, -500}},
+       0},
       // A 1,000,000; B 200,000; C1 500,000 (rest 16,050,000); C2 8,025,000;
       // D min(3,000,000, 8,025,000 * 0.3 = 2,407,500); r = 5,617,500:
       // E1 min(1,000,000, 842,625) = 842,625; E2 min(2,000,000, 561,750, 0) = 0.
@@ -184,13 +189,13 @@ TEST(IncomeAfterDeductions, StandardDeductionWhenTheSpecialsAreLess) {
 
 TEST(IncomeAfterDeductions, SubtractsEveryDeductionLine) {
   const TestSheet sheet({
-      {TotalSalary, 30'000'000},         // E = 17,750,000
-      {SpouseDeduction, 1'000'000},      // line 25
-      {ParentsDeduction, 1'000'000},     // line 26 with the children
+      {TotalSalary, 30'000'000},      // E = 17,750,000
+      {SpouseDeduction, 1'000'000},   // line 25
+      {ParentsDeduction, 1'000'000},  // line 26 with the children
       {ChildrenDeduction, 1'000'000},
-      {ChildrenCount, 2},                // line 31: 500,000
-      {Elderly70PlusDeduction, 1'000'000},  // line 27
-      {DisabledDeduction, 2'000'000},       // line 28
+      {ChildrenCount, 2},                     // line 31: 500,000
+      {Elderly70PlusDeduction, 1'000'000},    // line 27
+      {DisabledDeduction, 2'000'000},         // line 28
       {FemaleHouseholderDeduction, 500'000},  // line 29
       {ChildCareDeduction, 1'000'000},        // line 30
       {BirthAdoptionDeduction, 2'000'000},    // line 30-1

@@ -40,15 +40,15 @@ TEST(CalculatedTax, ProgressiveBrackets) {
     int32_t tax;
   } const cases[] = {
       {"nothing", 0, 0},
-      {"below one won", 12, 0},                        // 0.96
+      {"below one won", 12, 0},  // 0.96
       {"8% bracket", 1'000, 80},
       {"top of the 8% bracket", 12'000'000, 960'000},
-      {"17% bracket starts", 12'000'001, 960'000},       // 2,040,000.17 - 1,080,000
-      {"top of the 17% bracket", 46'000'000, 6'740'000},  // 7,820,000 - 1,080,000
-      {"26% bracket starts", 46'000'001, 6'740'000},      // 11,960,000.26 - 5,220,000
+      {"17% bracket starts", 12'000'001, 960'000},         // 2,040,000.17 - 1,080,000
+      {"top of the 17% bracket", 46'000'000, 6'740'000},   // 7,820,000 - 1,080,000
+      {"26% bracket starts", 46'000'001, 6'740'000},       // 11,960,000.26 - 5,220,000
       {"top of the 26% bracket", 88'000'000, 17'660'000},  // 22,880,000 - 5,220,000
-      {"35% bracket starts", 88'000'001, 17'660'000},     // 30,800,000.35 - 13,140,000
-      {"35% bracket", 100'000'000, 21'860'000},           // 35,000,000 - 13,140,000
+      {"35% bracket starts", 88'000'001, 17'660'000},      // 30,800,000.35 - 13,140,000
+      {"35% bracket", 100'000'000, 21'860'000},            // 35,000,000 - 13,140,000
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,16 +107,13 @@ TEST(CreditCutBack, FromTheLastCreditTowardsTheFirst) {
     const char* name;
     int32_t tax_union, housing, political, foreign;
     std::vector<int32_t> lines56to60;
-    int32_t line63;
   } const cases[] = {
-      {"total equal to the tax: no cut", 18'000, 0, 0, 0, {22'000, 18'000, 0, 0, 0}, 40'000},
-      {"foreign credit cut", 10'000, 5'000, 0, 10'000, {22'000, 10'000, 5'000, 0, 3'000}, 40'000},
+      {"total equal to the tax: no cut", 18'000, 0, 0, 0, {22'000, 18'000, 0, 0, 0}},
+      {"foreign cut", 10'000, 5'000, 0, 10'000, {22'000, 10'000, 5'000, 0, 3'000}},
       // 40,000 - 22,000 - 10,000 - 5,000 leaves 3,000 of the political 90,909.
-      {"political credit cut", 10'000, 5'000, 100'000, 1'000, {22'000, 10'000, 5'000, 3'000, 0},
-       40'000},
-      {"housing credit cut", 10'000, 20'000, 100'000, 1'000, {22'000, 10'000, 8'000, 0, 0},
-       40'000},
-      {"tax-union credit cut", 50'000, 5'000, 100'000, 1'000, {22'000, 18'000, 0, 0, 0}, 40'000},
+      {"political cut", 10'000, 5'000, 100'000, 1'000, {22'000, 10'000, 5'000, 3'000, 0}},
+      {"housing cut", 10'000, 20'000, 100'000, 1'000, {22'000, 10'000, 8'000, 0, 0}},
+      {"tax-union cut", 50'000, 5'000, 100'000, 1'000, {22'000, 18'000, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,7 +127,7 @@ TEST(CreditCutBack, FromTheLastCreditTowardsTheFirst) {
                                     sheet[Line58HousingLoanCredit], sheet[Line59PoliticalCredit],
                                     sheet[Line60ForeignTaxCredit]}),
               c.lines56to60);
-    EXPECT_EQ(sheet[Line63CreditsTotal], c.line63);
+    EXPECT_EQ(sheet[Line63CreditsTotal], 40'000);
     EXPECT_EQ(sheet[Line64IncomeTax], 0);
     EXPECT_EQ(sheet[Line67Total], 0);  // a refund of 0
   }
@@ -149,15 +146,27 @@ std::vector<int32_t> Columns(const TestSheet& s, Slot income, Slot local, Slot t
 TEST(Settlement, LocalTaxAndTheDifference) {
   const SettlementCase cases[] = {
       // Line 51 1,597,500, credit 500,000.
-      {"to be paid", 30'000'000, 1'000'000, {1'097'500, 109'750, 1'207'250},
-       {1'000'000, 100'000, 1'100'000}, {97'500, 9'750, 107'250}},
-      {"refund", 30'000'000, 2'000'000, {1'097'500, 109'750, 1'207'250},
-       {2'000'000, 200'000, 2'200'000}, {-902'500, -90'250, -992'750}},
+      {"to be paid",
+       30'000'000,
+       1'000'000,
+       {1'097'500, 109'750, 1'207'250},
+       {1'000'000, 100'000, 1'100'000},
+       {97'500, 9'750, 107'250}},
+      {"refund",
+       30'000'000,
+       2'000'000,
+       {1'097'500, 109'750, 1'207'250},
+       {2'000'000, 200'000, 2'200'000},
+       {-902'500, -90'250, -992'750}},
       // Line 42 413, line 51 33, credit 18. The local tax of line 67 is 10 %
       // of 9, not 1 - 0.
       {"line 67 local tax of the difference", 9'000'826, 6, {15, 1, 16}, {6, 0, 6}, {9, 0, 9}},
       // -0.5 won truncates toward zero, to 0, not to -1.
-      {"negative local tax truncated toward zero", 9'000'826, 20, {15, 1, 16}, {20, 2, 22},
+      {"negative local tax truncated toward zero",
+       9'000'826,
+       20,
+       {15, 1, 16},
+       {20, 2, 22},
        {-5, 0, -5}},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,98 @@
+// ReplaceFile: the report replaces its file in one step, never writes
+// through a planted link, and leaves nothing behind when it fails.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "results/ReportFile.h"
+
+namespace wendrup {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Names of the entries of `dir`, to see that no temporary file is left.
+std::vector<std::string> Entries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class ReplaceFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = (fs::temp_directory_path() / "wendrup-report-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    dir_ = name;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(ReplaceFileTest, WritesANewFileWithItsMode) {
+  const fs::path path = dir_ / "result.html";
+  EXPECT_EQ(ReplaceFile(path, "<html>한글</html>", 0640), "");
+  EXPECT_EQ(ReadAll(path), "<html>한글</html>");
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"result.html"});
+}
+
+// A hard link to the old file keeps the old bytes: the file was replaced,
+// not rewritten in place, so a reader never sees it half-written.
+TEST_F(ReplaceFileTest, ReplacesAnExistingFileInOneStep) {
+  const fs::path path = dir_ / "result.html";
+  WriteAll(path, "an older and much longer page");
+  fs::create_hard_link(path, dir_ / "old");
+  EXPECT_EQ(ReplaceFile(path, "new", 0644), "");
+  EXPECT_EQ(ReadAll(path), "new");
+  EXPECT_EQ(ReadAll(dir_ / "old"), "an older and much longer page");
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"old", "result.html"}));
+}
+
+TEST_F(ReplaceFileTest, ReplacesAPlantedLinkWithoutTouchingItsTarget) {
+  const fs::path path = dir_ / "result.html";
+  const fs::path target = dir_ / "target";
+  WriteAll(target, "keep me");
+  fs::create_symlink(target, path);
+  EXPECT_EQ(ReplaceFile(path, "page", 0644), "");
+  EXPECT_FALSE(fs::is_symlink(path));
+  EXPECT_EQ(ReadAll(path), "page");
+  EXPECT_EQ(ReadAll(target), "keep me");
+}
+
+TEST_F(ReplaceFileTest, MissingDirectoryFailsAndCreatesNothing) {
+  const std::string error = ReplaceFile(dir_ / "missing" / "result.html", "page", 0644);
+  EXPECT_NE(error, "");
+  EXPECT_TRUE(Entries(dir_).empty());
+}
+
+// The temporary file is written before the rename fails: it must go again.
+TEST_F(ReplaceFileTest, FailedRenameLeavesNoTemporaryFile) {
+  const fs::path path = dir_ / "result.html";
+  fs::create_directory(path);  // a file cannot be renamed over a directory
+  EXPECT_NE(ReplaceFile(path, "page", 0644), "");
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"result.html"});
+  EXPECT_TRUE(fs::is_directory(path));
+}
+
+}  // namespace
+}  // namespace wendrup
