@@ -1,0 +1,337 @@
+// The result panel: its two tables, compute and show, and its scrolling.
+#include "results/CDlgBody2.h"
+
+#include <algorithm>
+#include <string>
+
+#include <QPalette>
+#include <QWheelEvent>
+
+#include "engine/Arithmetic.h"
+#include "platform/ControlIds.h"
+#include "engine/FormatAmount.h"
+
+namespace wendrup {
+namespace {
+
+const QColor kFrameColour(183, 183, 183);
+const QColor kCaptionColour(230, 230, 230);  // main lines, groups, tax-table captions
+const QColor kGroupedColour(242, 242, 242);  // lines inside a group, head counts
+const QColor kValueColour(255, 255, 255);
+
+constexpr int kMinimumStep = 5;
+
+// A rectangle given as its edges, right and bottom exclusive.
+QRect Edges(int left, int top, int right, int bottom) {
+  return QRect(left, top, right - left, bottom - top);
+}
+
+// Rows of the lines table, and the captions of the groups that follow them.
+enum class RowKind {
+  Main,          // bold caption over the caption and head-count columns
+  Grouped,       // plain caption inside a group
+  GroupedCount,  // the same with a head-count cell
+  MultiChild,    // line 31: bold, the colour of a grouped line, a head count
+  GroupCaption,  // the caption of the rows from `top` to `bottom`
+};
+
+struct LineRow {
+  RowKind kind;
+  int top;
+  const char* caption;
+  Slot amount = Line21Salary;
+  Slot count = Line21Salary;  // only for rows with a head count
+  int bottom = 0;             // only for group captions
+};
+
+constexpr int kRowHeight = 20;
+
+const LineRow kLineRows[] = {
+    {RowKind::Main, 10, "21.총급여", Line21Salary},
+    {RowKind::Main, 32, "22.근로소득공제", Line22EarnedIncomeDeduction},
+    {RowKind::Main, 54, "23.근로소득금액", Line23EarnedIncome},
+    {RowKind::Grouped, 76, "24.본인", Line24Self},
+    {RowKind::Grouped, 98, "25.배우자", Line25Spouse},
+    {RowKind::GroupedCount, 120, "26.부양가족", Line26Dependents, Line26Count},
+    {RowKind::GroupCaption, 76, "\n\n기본공제", {}, {}, 140},
+    {RowKind::GroupedCount, 142, "27.경로우대", Line27Elderly, Line27Count},
+    {RowKind::GroupedCount, 164, "28.장애인", Line28Disabled, Line28Count},
+    {RowKind::Grouped, 186, "29.부녀자", Line29FemaleHouseholder},
+    {RowKind::GroupedCount, 208, "30.자녀양육비", Line30ChildCare, Line30Count},
+    {RowKind::GroupedCount, 230, "30-1.출산·입양자", Line30_1BirthAdoption, Line30_1Count},
+    {RowKind::GroupCaption, 142, "\n\n\n추가공제", {}, {}, 250},
+    {RowKind::MultiChild, 252, "31.다자녀추가공제", Line31MultiChild, Line31Count},
+    {RowKind::Main, 274, "32.연금보험료공제", Line32Pension},
+    {RowKind::Main, 296, "33.퇴직연금소득공제", Line33RetirementPension},
+    {RowKind::Grouped, 318, "34.보험료", Line34Insurance},
+    {RowKind::Grouped, 340, "35.의료비", Line35Medical},
+    {RowKind::Grouped, 362, "36.교육비", Line36Education},
+    {RowKind::Grouped, 384, "37.주택자금", Line37Housing},
+    {RowKind::Grouped, 406, "38.기부금", Line38Donations},
+    {RowKind::Grouped, 428, "39.혼인/이사/장례비", Line39WeddingFuneralMoving},
+    {RowKind::Grouped, 450, "40.계(또는 표준공제)", Line40SpecialOrStandard},
+    {RowKind::GroupCaption, 318, "\n\n\n\n\n특별공제", {}, {}, 470},
+    {RowKind::Main, 472, "42.차감소득금액", Line42IncomeAfterDeductions},
+    {RowKind::Grouped, 494, "43.개인연금저축소득공제", Line43PersonalPension},
+    {RowKind::Grouped, 516, "44.연금저축소득공제", Line44PensionSavings},
+    {RowKind::Grouped, 538, "45.투자조합출자등소득공제", Line45InvestmentUnion},
+    {RowKind::Grouped, 560, "46.신용카드등소득공제", Line46Cards},
+    {RowKind::Grouped, 582, "47.우리사주조합소득공제", Line47StockUnion},
+    {RowKind::Grouped, 604, "48.장기주식형저축", Line48LongTermStock},
+    {RowKind::Grouped, 626, "49.그 밖의 소득공제 계", Line49OtherDeductionsTotal},
+    {RowKind::GroupCaption, 494, "\n\n\n\n그 밖의 \n소득공제", {}, {}, 646},
+    {RowKind::Main, 648, "50.종합소득과세표준", Line50TaxBase},
+    {RowKind::Main, 670, "51.산출세액", Line51CalculatedTax},
+    {RowKind::Grouped, 692, "55.감면세액 계", Line55Reductions},
+    {RowKind::Grouped, 714, "56.근로소득", Line56EarnedIncomeCredit},
+    {RowKind::Grouped, 736, "57.납세조합공제", Line57TaxUnionCredit},
+    {RowKind::Grouped, 758, "58.주택차입금", Line58HousingLoanCredit},
+    {RowKind::Grouped, 780, "59.기부정치자금", Line59PoliticalCredit},
+    {RowKind::Grouped, 802, "60.외국납부", Line60ForeignTaxCredit},
+    {RowKind::Grouped, 824, "63.세액공제 계", Line63CreditsTotal},
+    {RowKind::GroupCaption, 692, "\n\n\n\n세액공제\n   및\n세액감면", {}, {}, 844},
+};
+
+// The tax table's rows of values: caption, then the income-tax, local-tax
+// and total columns.
+struct TaxRow {
+  int top;
+  int bottom;
+  const char* caption;
+  Slot columns[3];
+};
+
+const TaxRow kTaxRows[] = {
+    {881, 901, "64.결정세액", {Line64IncomeTax, Line64LocalTax, Line64Total}},
+    {903, 923, "65.기납부세액", {Line65IncomeTax, Line65LocalTax, Line65Total}},
+    // Line 67 is taller for its two-line caption, which compute and show sets.
+    {925, 955, nullptr, {Line67IncomeTax, Line67LocalTax, Line67Total}},
+};
+
+const char* const kTaxColumns[] = {"소득세", "주민세", "계"};
+
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A caption as one line, for the accessible names of its values.
+QString SpokenCaption(std::string_view caption) { return Text(caption).simplified(); }
+
+bool IsLine67(Slot slot) {
+  return slot == Line67IncomeTax || slot == Line67LocalTax || slot == Line67Total;
+}
+
+}  // namespace
+
+CDlgBody2::CDlgBody2(QWidget* parent, SettlementSheet& sheet)
+    : CResizableDialog(kTemplateId, parent), sheet_(sheet) {}
+
+bool CDlgBody2::OnInitDialog() {
+  CResizableDialog::OnInitDialog();
+  width_ = width();
+  content_height_ = height();
+  scroll_offset_ = 0;
+
+  // Whatever the labels leave uncovered shows white.
+  QPalette white = palette();
+  white.setColor(QPalette::Window, kValueColour);
+  setPalette(white);
+  setAutoFillBackground(true);
+
+  BuildLinesTable();
+  BuildTaxTable();
+  for (int i = 0; i < value_count_; ++i) values_[i].label->ModifyStyle(0, SS_RIGHT);
+  line67_caption_->ModifyStyle(0, SS_RIGHT);
+  return true;
+}
+
+CLabel& CDlgBody2::AddCell(const QString& text, const QRect& cell, const QColor& colour) {
+  CLabel& background = backgrounds_[last_label_ + 1];
+  background.Create(QString(), WS_CHILD | WS_VISIBLE, cell, this, NextControlId());
+  background.SetBkColor(colour, QColor(0, 0, 0), 0);
+
+  CLabel& label = labels_[++last_label_];
+  label.Create(text, WS_CHILD | WS_VISIBLE, cell.adjusted(3, 5, -2, -2), this, NextControlId());
+  label.SetTransparent(true).SetFontName(QStringLiteral("굴림체"), ANSI_CHARSET).SetFontSize(9);
+  return label;
+}
+
+void CDlgBody2::AddValue(CLabel& label, Slot slot, Unit unit, const QString& accessible_name) {
+  values_[value_count_++] = {&label, slot, unit};
+  label.setAccessibleName(accessible_name);
+}
+
+void CDlgBody2::BuildLinesTable() {
+  const int value_right = width_ - 50;
+  AddCell(QString(), Edges(3, 8, width_ - 48, 846), kFrameColour);
+
+  for (const LineRow& row : kLineRows) {
+    const QString caption = Text(row.caption);
+    const int bottom = row.top + kRowHeight;
+    switch (row.kind) {
+      case RowKind::GroupCaption:
+        AddCell(caption, Edges(5, row.top, 89, row.bottom), kCaptionColour).SetFontBold(true);
+        continue;
+      case RowKind::Main:
+        AddCell(caption, Edges(5, row.top, 272, bottom), kCaptionColour).SetFontBold(true);
+        break;
+      case RowKind::Grouped:
+        AddCell(caption, Edges(91, row.top, 272, bottom), kGroupedColour);
+        break;
+      case RowKind::GroupedCount:
+      case RowKind::MultiChild: {
+        const bool multi_child = row.kind == RowKind::MultiChild;
+        CLabel& label =
+            AddCell(caption, Edges(multi_child ? 5 : 91, row.top, 216, bottom), kGroupedColour);
+        if (multi_child) label.SetFontBold(true);
+        // Only line 31 counts from the start; the other counts stay blank
+        // until the first compute.
+        CLabel& count = AddCell(multi_child ? QStringLiteral("0명") : QString(),
+                                Edges(218, row.top, 272, bottom), kGroupedColour);
+        AddValue(count, row.count, Unit::Persons,
+                 SpokenCaption(row.caption) + QStringLiteral(" 인원"));
+        break;
+      }
+    }
+    CLabel& value =
+        AddCell(QStringLiteral("0원"), Edges(274, row.top, value_right, bottom), kValueColour);
+    AddValue(value, row.amount, Unit::Won, SpokenCaption(row.caption));
+  }
+}
+
+void CDlgBody2::BuildTaxTable() {
+  const int q = (width_ - 50) / 4;
+  // Left and right edges of the caption column and the three value columns.
+  const int columns[4][2] = {
+      {5, 100}, {102, q + 90}, {q + 92, 2 * q + 80}, {2 * q + 82, width_ - 50}};
+
+  AddCell(QString(), Edges(3, 857, width_ - 48, 957), kFrameColour);
+  AddCell(QString(), Edges(columns[0][0], 859, columns[0][1], 879), kCaptionColour);
+  for (int c = 1; c < 4; ++c)
+    AddCell(Text(kTaxColumns[c - 1]), Edges(columns[c][0], 859, columns[c][1], 879), kCaptionColour)
+        .SetFontBold(true);
+
+  for (const TaxRow& row : kTaxRows) {
+    const std::string_view caption = row.caption ? row.caption : kRefundCaption;
+    CLabel& caption_label = AddCell(
+        Text(caption), Edges(columns[0][0], row.top, columns[0][1], row.bottom), kCaptionColour);
+    caption_label.SetFontBold(true);
+    if (!row.caption) line67_caption_ = &caption_label;
+    for (int c = 1; c < 4; ++c) {
+      CLabel& value =
+          AddCell(QStringLiteral("0원"), Edges(columns[c][0], row.top, columns[c][1], row.bottom),
+                  kValueColour);
+      AddValue(value, row.columns[c - 1], Unit::Won,
+               SpokenCaption(caption) + QLatin1Char(' ') + Text(kTaxColumns[c - 1]));
+      if (!row.caption) line67_values_[c - 1] = &value;
+    }
+  }
+  line67_caption_->setAccessibleName(SpokenCaption(kRefundCaption));
+}
+
+void CDlgBody2::ComputeAndShow() {
+  sheet_.Compute();
+  const bool refund = sheet_[Line67Total] <= 0;
+  std::string text;
+  for (int i = 0; i < value_count_; ++i) {
+    const ValueCell& cell = values_[i];
+    int64_t value = sheet_[cell.slot];
+    // A refund is shown as a positive amount under the refund caption.
+    if (refund && IsLine67(cell.slot)) value = -value;
+    text.clear();
+    FormatAmount(ToSlotValue(value), text);
+    text += cell.unit == Unit::Won ? "원" : "명";
+    cell.label->SetText(Text(text));
+  }
+  line67_caption_->SetText(Text(refund ? kRefundCaption : kPaymentCaption));
+  if (refund != refund_shown_) NameLine67Values(refund);
+}
+
+void CDlgBody2::NameLine67Values(bool refund) {
+  refund_shown_ = refund;
+  const QString caption = SpokenCaption(refund ? kRefundCaption : kPaymentCaption);
+  line67_caption_->setAccessibleName(caption);
+  for (int c = 0; c < 3; ++c)
+    line67_values_[c]->setAccessibleName(caption + QLatin1Char(' ') + Text(kTaxColumns[c]));
+}
+
+const CLabel* CDlgBody2::ValueLabel(Slot slot) const {
+  for (int i = 0; i < value_count_; ++i)
+    if (values_[i].slot == slot) return values_[i].label;
+  return nullptr;
+}
+
+int CDlgBody2::LineStep() const { return std::max(ScrollMaximum() / 20, kMinimumStep); }
+
+int CDlgBody2::PageStep() const { return std::max(ScrollMaximum() / 10, kMinimumStep); }
+
+int CDlgBody2::UpMove(int step) const {
+  return scroll_offset_ <= 0 ? 0 : -std::min(step, scroll_offset_);
+}
+
+int CDlgBody2::DownMove(int step) const {
+  const int max = ScrollMaximum();
+  return scroll_offset_ >= max ? 0 : std::min(step, max - scroll_offset_);
+}
+
+void CDlgBody2::ScrollBy(int move) {
+  scroll_offset_ += move;
+  SetScrollPos(scroll_offset_);
+  ScrollWindow(0, -move);
+}
+
+void CDlgBody2::OnVScroll(int code, int pos) {
+  int move = 0;
+  switch (code) {
+    case SB_LINEUP:
+      move = UpMove(LineStep());
+      break;
+    case SB_LINEDOWN:
+      move = DownMove(LineStep());
+      break;
+    case SB_PAGEUP:
+      move = UpMove(PageStep());
+      break;
+    case SB_PAGEDOWN:
+      move = DownMove(PageStep());
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+      ScrollBy(pos - scroll_offset_);
+      CResizableDialog::OnVScroll(code, pos);
+      return;
+    default:
+      return;  // top, bottom and the end of a scroll are not ours
+  }
+  if (move == 0) return;  // already at that end
+  ScrollBy(move);
+  CResizableDialog::OnVScroll(code, pos);
+}
+
+void CDlgBody2::wheelEvent(QWheelEvent* event) {
+  // One line step per wheel message whatever its delta. Events without a
+  // vertical delta (a horizontal wheel, gesture phases) are no wheel turn.
+  const int delta = event->angleDelta().y();
+  if (delta != 0) {
+    const int move = delta < 0 ? DownMove(LineStep()) : UpMove(LineStep());
+    if (move != 0) ScrollBy(move);
+  }
+  // The default handling passes the event on to the main window.
+  CResizableDialog::wheelEvent(event);
+}
+
+void CDlgBody2::OnSize(int type, int width, int height) {
+  CResizableDialog::OnSize(type, width, height);
+  last_size_ = {type, width, height};
+  page_height_ = height;
+  // The bar shows the offset the content keeps; a taller page may leave no
+  // room for that offset, and then the content comes back to the last one.
+  const int kept = std::clamp(scroll_offset_, 0, std::max(ScrollMaximum(), 0));
+  if (kept != scroll_offset_) {
+    ScrollWindow(0, scroll_offset_ - kept);
+    scroll_offset_ = kept;
+  }
+  SetScrollInfo(0, content_height_, page_height_, scroll_offset_, true);
+}
+
+}  // namespace wendrup

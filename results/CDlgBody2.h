@@ -1,0 +1,106 @@
+// CDlgBody2: the result panel. Shows the computed lines 21 to 67 as the lines
+// table and the tax table, built once from labels; ComputeAndShow refreshes
+// the values. The panel scrolls its fixed-height content vertically.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include <QColor>
+#include <QString>
+
+#include "controls/CLabel.h"
+#include "controls/CResizableDialog.h"
+#include "engine/SettlementSheet.h"
+
+class QWheelEvent;
+
+namespace wendrup {
+
+class CDlgBody2 : public CResizableDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateId = 155;
+  static constexpr int kCellCount = 105;
+  // Every computed slot (61 to 113) has a label, and so does line 67's caption.
+  static constexpr int kShownSlotCount = kLastComputedSlot - kFirstComputedSlot + 1;
+  static constexpr int kValueLabelCount = kShownSlotCount + 1;
+
+  // Line 67's caption, by the sign of Line67Total.
+  static constexpr std::string_view kPaymentCaption = "67.납부해야할\n   예상금액";
+  static constexpr std::string_view kRefundCaption = "67.환급받을\n   예상금액";
+
+  // Reads and computes `sheet`, which must outlive the panel.
+  explicit CDlgBody2(QWidget* parent = nullptr, SettlementSheet& sheet = TheSettlementSheet());
+
+  // Computes the sheet and writes every line into its label. Also used while
+  // the panel is hidden, before the report is built.
+  void ComputeAndShow();
+  // The sheet it computes; the report is built from it right after.
+  const SettlementSheet& Sheet() const { return sheet_; }
+
+  // The content scroll, for the main window's wheel handler: the offset by
+  // which the content is scrolled up, its largest sensible value (content
+  // height less page height), and a move that sets the bar and the content.
+  int ScrollPosition() const { return scroll_offset_; }
+  int ScrollMaximum() const { return content_height_ - page_height_; }
+  void ScrollBy(int move);
+  int LineStep() const;
+  int PageStep() const;
+
+  // The label showing computed slot `slot`, or nullptr for other slots.
+  const CLabel* ValueLabel(Slot slot) const;
+  const CLabel& Line67Caption() const { return *line67_caption_; }
+  // The text labels of the cells, in creation order.
+  int CellCount() const { return last_label_ + 1; }
+  const CLabel& CellLabel(int index) const { return labels_[index]; }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnVScroll(int code, int pos) override;
+  void OnSize(int type, int width, int height) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  enum class Unit { Won, Persons };
+  struct ValueCell {
+    CLabel* label = nullptr;
+    Slot slot = Line21Salary;
+    Unit unit = Unit::Won;
+  };
+  struct Size {
+    int type = 0;
+    int width = 0;
+    int height = 0;
+  };
+
+  void BuildLinesTable();
+  void BuildTaxTable();
+  // One cell: a background label of `colour` over `cell` and a text label
+  // inside it. `cell` is left, top, right, bottom, right and bottom exclusive.
+  CLabel& AddCell(const QString& text, const QRect& cell, const QColor& colour);
+  void AddValue(CLabel& label, Slot slot, Unit unit, const QString& accessible_name);
+  void NameLine67Values(bool refund);
+
+  // Moves that a line or page request makes from the current offset.
+  int UpMove(int step) const;
+  int DownMove(int step) const;
+
+  SettlementSheet& sheet_;
+  int width_ = 0;           // W: the panel's width at initialisation
+  int content_height_ = 0;  // H: its height then
+  int scroll_offset_ = 0;
+  int page_height_ = 0;
+  int last_label_ = -1;
+  Size last_size_;
+  std::array<CLabel, kCellCount> backgrounds_;
+  std::array<CLabel, kCellCount> labels_;
+  std::array<ValueCell, kShownSlotCount> values_{};
+  int value_count_ = 0;
+  CLabel* line67_caption_ = nullptr;
+  std::array<CLabel*, 3> line67_values_{};  // income tax, local tax, total
+  bool refund_shown_ = true;                // which caption line 67 shows
+};
+
+}  // namespace wendrup
