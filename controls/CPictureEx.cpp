@@ -1,1 +1,316 @@
-// CPictureEx: not written yet.
+// The animated picture control.
+#include "controls/CPictureEx.h"
+
+#include <system_error>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QHideEvent>
+#include <QImageReader>
+#include <QPainter>
+
+#include "platform/Resources.h"
+#include "platform/SystemColors.h"
+
+namespace wendrup {
+namespace {
+
+const QColor kEmptyBackground(255, 255, 255);
+
+bool WithinCap(QSize size) {
+  return size.width() <= static_cast<int>(gif::kMaxSide) &&
+         size.height() <= static_cast<int>(gif::kMaxSide);
+}
+
+// Decodes one cut-out frame file. Qt gives the whole logical screen with the
+// frame placed at its offset; only the frame's rectangle is kept (outside it
+// Qt may have filled in the GIF's background colour).
+std::optional<GifFrame> DecodeFrame(gif::Bytes data, const gif::GifScreen& screen,
+                                    const gif::GraphicBlock& block) {
+  const std::vector<std::uint8_t> file = gif::CutOutFrame(data, screen, block);
+  if (file.empty()) return std::nullopt;
+  const QImage decoded = QImage::fromData(
+      QByteArrayView(reinterpret_cast<const char*>(file.data()), file.size()), "GIF");
+  GifFrame frame;
+  frame.frame_offset = QPoint(block.left, block.top);
+  frame.frame_size = QSize(block.width, block.height);
+  // A plain-text block has no rectangle, and Qt draws no plain text.
+  if (decoded.isNull() || frame.frame_size.isEmpty()) return std::nullopt;
+  frame.picture = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(frame.Rect());
+  if (frame.picture.isNull()) return std::nullopt;
+  frame.delay = block.delay;
+  frame.disposal = block.disposal;
+  return frame;
+}
+
+}  // namespace
+
+CPictureEx::CPictureEx(QWidget* parent)
+    : CStatic(parent),
+      button_face_(GetSystemColor(SystemColor::ButtonFace)),
+      menu_colour_(GetSystemColor(SystemColor::Menu)),
+      background_(kEmptyBackground) {
+  // Direct from the widget's thread, queued from the workers.
+  connect(this, &CPictureEx::SurfaceChanged, this, &CPictureEx::Repaint);
+  connect(this, &CPictureEx::PictureSizeChanged, this, &CPictureEx::ApplyPictureSize);
+}
+
+CPictureEx::~CPictureEx() { Unload(); }
+
+bool CPictureEx::LoadFromResource(int id, const QString& type) {
+  const std::optional<QByteArray> bytes = LoadResourceBytes(type, id);
+  if (!bytes) return false;
+  return Load(*bytes);
+}
+
+bool CPictureEx::Load(QByteArrayView bytes) {
+  std::lock_guard lock(op_mutex_);
+  UnloadLocked();
+  if (LoadLocked(bytes)) return true;
+  // A failed load leaves the control empty, whatever step it failed at.
+  UnloadLocked();
+  return false;
+}
+
+bool CPictureEx::LoadLocked(QByteArrayView bytes) {
+  const gif::Bytes data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                        static_cast<std::size_t>(bytes.size()));
+  if (!gif::HasGifHeader(data)) return LoadStill(bytes, std::nullopt);
+
+  const gif::Outcome<gif::GifLayout> layout = gif::WalkGif(data);
+  if (!layout.ok() || layout->frames.empty()) return false;
+  is_gif_ = true;
+  if (layout->frames.size() == 1) {
+    return LoadStill(bytes, QSize(layout->screen.width, layout->screen.height));
+  }
+  return LoadAnimation(data, *layout);
+}
+
+// The whole data as one picture; a GIF keeps its logical screen as its size.
+bool CPictureEx::LoadStill(QByteArrayView bytes, std::optional<QSize> gif_screen) {
+  QByteArray raw = QByteArray::fromRawData(bytes.data(), bytes.size());
+  QBuffer buffer(&raw);
+  if (!buffer.open(QIODevice::ReadOnly)) return false;
+  QImageReader reader(&buffer);
+  // Refuse absurd sizes from the header, before anything is decoded.
+  if (reader.size().isValid() && !WithinCap(reader.size())) return false;
+  QImage still = reader.read();
+  if (still.isNull() || !WithinCap(still.size())) return false;
+  still_ = std::move(still);
+  return PrepareSurface(gif_screen.value_or(still_.size()));
+}
+
+bool CPictureEx::LoadAnimation(gif::Bytes data, const gif::GifLayout& layout) {
+  for (const gif::GraphicBlock& block : layout.frames) {
+    // A frame Qt cannot decode is dropped; the others play.
+    if (std::optional<GifFrame> frame = DecodeFrame(data, layout.screen, block)) {
+      frames_.push_back(std::move(*frame));
+    }
+  }
+  if (frames_.empty()) return false;
+  return PrepareSurface(QSize(layout.screen.width, layout.screen.height));
+}
+
+bool CPictureEx::PrepareSurface(QSize size) {
+  if (size.isEmpty()) return false;
+  QImage surface(size, QImage::Format_ARGB32_Premultiplied);
+  if (surface.isNull()) return false;
+  surface.fill(menu_colour_);
+  background_ = button_face_;
+  {
+    std::lock_guard lock(surface_mutex_);
+    surface_ = std::move(surface);
+    picture_size_ = size;
+    ready_ = true;
+  }
+  emit PictureSizeChanged(QPrivateSignal());
+  return true;
+}
+
+void CPictureEx::Draw() {
+  std::lock_guard lock(op_mutex_);
+  if (!IsReady()) return;
+  if (is_gif_ && frames_.size() >= 2) {
+    if (worker_.joinable()) return;
+    try {
+      worker_ = std::thread(&CPictureEx::Animate, this);
+    } catch (const std::system_error&) {
+      // No thread to be had: the picture stays as it is.
+    }
+    return;
+  }
+  if (!still_.isNull()) {
+    std::lock_guard surface_lock(surface_mutex_);
+    QPainter painter(&surface_);
+    painter.drawImage(QRect(QPoint(0, 0), picture_size_), still_);
+  } else if (frames_.size() == 1) {
+    // Only one frame of an animation decoded: show it once.
+    ShowFrame(frames_.front());
+  } else {
+    return;
+  }
+  RequestRepaint();
+}
+
+void CPictureEx::Stop() {
+  std::lock_guard lock(op_mutex_);
+  StopLocked();
+}
+
+void CPictureEx::StopLocked() {
+  {
+    std::lock_guard lock(exit_mutex_);
+    exit_requested_ = true;
+  }
+  exit_cv_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  std::lock_guard lock(exit_mutex_);
+  exit_requested_ = false;
+}
+
+void CPictureEx::Unload() {
+  std::lock_guard lock(op_mutex_);
+  UnloadLocked();
+}
+
+void CPictureEx::UnloadLocked() {
+  StopLocked();
+  still_ = QImage();
+  frames_.clear();
+  is_gif_ = false;
+  current_frame_ = 0;
+  background_ = kEmptyBackground;
+  bool was_ready = false;
+  {
+    std::lock_guard lock(surface_mutex_);
+    was_ready = ready_;
+    ready_ = false;
+    picture_size_ = QSize();
+    surface_ = QImage();
+    save_area_ = QImage();
+    save_rect_ = QRect();
+  }
+  if (was_ready) RequestRepaint();
+}
+
+bool CPictureEx::IsReady() const {
+  std::lock_guard lock(surface_mutex_);
+  return ready_;
+}
+
+QSize CPictureEx::PictureSize() const {
+  std::lock_guard lock(surface_mutex_);
+  return picture_size_;
+}
+
+std::size_t CPictureEx::FrameCount() const {
+  std::lock_guard lock(op_mutex_);
+  return frames_.size();
+}
+
+unsigned CPictureEx::CurrentFrame() const { return current_frame_; }
+
+bool CPictureEx::IsAnimating() const {
+  std::lock_guard lock(op_mutex_);
+  return worker_.joinable();
+}
+
+std::vector<GifFrame> CPictureEx::Frames() const {
+  std::lock_guard lock(op_mutex_);
+  return frames_;
+}
+
+QImage CPictureEx::SurfaceSnapshot() const {
+  std::lock_guard lock(surface_mutex_);
+  return ready_ ? surface_.copy() : QImage();
+}
+
+void CPictureEx::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  std::lock_guard lock(surface_mutex_);
+  if (!ready_) return;
+  painter.drawImage(QPoint(0, 0), surface_, QRect(QPoint(0, 0), picture_size_));
+}
+
+void CPictureEx::hideEvent(QHideEvent* event) {
+  // The window going away (not a minimise by the window system) ends the
+  // animation, as destroying it would.
+  if (!event->spontaneous()) Stop();
+  CStatic::hideEvent(event);
+}
+
+void CPictureEx::Animate() {
+  const std::size_t count = frames_.size();
+  unsigned index = current_frame_;
+  if (index >= count) index = 0;
+  // Finish the disposal of the frame an earlier run stopped on.
+  DisposeFrame(frames_[index]);
+  while (!ExitRequested()) {
+    const GifFrame& frame = frames_[index];
+    ShowFrame(frame);
+    RequestRepaint();
+    if (WaitForExit(gif::FrameDelayMs(frame.delay))) break;
+    DisposeFrame(frame);
+    index = static_cast<unsigned>((index + 1) % count);
+    if (index == 0) ClearSurface();
+    current_frame_ = index;
+  }
+}
+
+bool CPictureEx::ExitRequested() {
+  std::lock_guard lock(exit_mutex_);
+  return exit_requested_;
+}
+
+bool CPictureEx::WaitForExit(std::uint32_t ms) {
+  std::unique_lock lock(exit_mutex_);
+  return exit_cv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return exit_requested_; });
+}
+
+void CPictureEx::ShowFrame(const GifFrame& frame) {
+  std::lock_guard lock(surface_mutex_);
+  if (frame.disposal == 3) {
+    // Only the part on the surface can be restored; this also bounds the copy.
+    save_rect_ = frame.Rect().intersected(surface_.rect());
+    save_area_ = surface_.copy(save_rect_);
+  }
+  QPainter painter(&surface_);
+  painter.drawImage(frame.Rect(), frame.picture);
+}
+
+void CPictureEx::DisposeFrame(const GifFrame& frame) {
+  std::lock_guard lock(surface_mutex_);
+  if (frame.disposal == 2) {
+    QPainter painter(&surface_);
+    painter.fillRect(frame.Rect(), background_);
+  } else if (frame.disposal == 3 && !save_area_.isNull()) {
+    QPainter painter(&surface_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(save_rect_.topLeft(), save_area_);
+    save_area_ = QImage();
+    save_rect_ = QRect();
+  }
+}
+
+void CPictureEx::ClearSurface() {
+  std::lock_guard lock(surface_mutex_);
+  surface_.fill(background_);
+}
+
+void CPictureEx::RequestRepaint() {
+  // One pending repaint at a time is enough: it paints the latest surface.
+  if (!repaint_pending_.exchange(true)) emit SurfaceChanged(QPrivateSignal());
+}
+
+void CPictureEx::Repaint() {
+  repaint_pending_ = false;
+  update();
+}
+
+void CPictureEx::ApplyPictureSize() {
+  // Read when it runs: a later load may have replaced the picture meanwhile.
+  const QSize size = PictureSize();
+  if (!size.isEmpty()) resize(size);
+}
+
+}  // namespace wendrup

@@ -28,14 +28,14 @@ inline constexpr std::uint32_t kNoDelay = 0xFFFFFFFF;
 // Why a step of the walk stopped.
 enum class GifError {
   kNone,
-  kNotGif,          // the header is not "GIF87a" or "GIF89a"
-  kTruncated,       // a read or a block runs past the end of the data
-  kUnknownBlock,    // an introducer or extension label the format does not have
-  kTrailer,         // the trailer: no further graphic block (the normal end)
-  kBadScreenSize,   // the logical screen is empty or beyond kMaxSide
-  kFrameTooLarge,   // an image descriptor claims more than kMaxSide on a side
-  kTooManyFrames,   // more than kMaxFrames graphic blocks
-  kPixelBudget,     // frames times screen area beyond kMaxAnimationPixels
+  kNotGif,         // the header is not "GIF87a" or "GIF89a"
+  kTruncated,      // a read or a block runs past the end of the data
+  kUnknownBlock,   // an introducer or extension label the format does not have
+  kTrailer,        // the trailer: no further graphic block (the normal end)
+  kBadScreenSize,  // the logical screen is empty or beyond kMaxSide
+  kFrameTooLarge,  // an image descriptor claims more than kMaxSide on a side
+  kTooManyFrames,  // more than kMaxFrames graphic blocks
+  kPixelBudget,    // frames times screen area beyond kMaxAnimationPixels
 };
 
 // A value, or the error that stopped the step that was to give it.
@@ -84,8 +84,8 @@ struct GifScreen {
 // One frame: its graphic control extension (if any) up to the end of the
 // image or plain-text block it applies to.
 struct GraphicBlock {
-  std::size_t start = 0;  // first byte of the frame
-  std::size_t end = 0;    // one past its last byte
+  std::size_t start = 0;           // first byte of the frame
+  std::size_t end = 0;             // one past its last byte
   std::uint32_t delay = kNoDelay;  // hundredths of a second
   unsigned disposal = 0;           // 0-7
   // From the image descriptor; all zero for a plain-text block.
@@ -108,7 +108,8 @@ std::size_t ColourTableSize(std::uint8_t packed);
 // True when the data starts with "GIF87a" or "GIF89a".
 bool HasGifHeader(Bytes data);
 
-// Header, screen descriptor and global colour table; fails on a wrong header, short data or a bad size.
+// Header, screen descriptor and global colour table; fails on a wrong header, short data or a bad
+// size.
 Outcome<GifScreen> ReadScreen(const ByteReader& data);
 
 // The kind of the block at `offset`; kUnknownBlock for any other introducer or label.

@@ -1,0 +1,209 @@
+// The main window's skin, layout and commands.
+#include "app/CDlgMain.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "BuildSettings.h"
+#include "app/CAboutDlg.h"
+#include "platform/Resources.h"
+#include "platform/Shell.h"
+
+namespace wendrup {
+namespace {
+
+constexpr unsigned kNotMoved = 0;
+
+// A control's rectangle at start-up as offsets plus multiples of the client
+// width W and height H, and the edges it holds on resize.
+struct SkinRect {
+  int id;
+  int x, x_w, y, y_h, width, width_w, height, height_h;
+  unsigned edges;
+};
+
+constexpr unsigned L = 1, T = 2, R = 4, B = 8, CX = 16;
+constexpr SkinRect kSkin[] = {
+    {1024, 0, 0, 0, 0, 4, 0, 41, 0, L | T},            // top-left corner
+    {1025, 4, 0, 0, 0, -4, 1, 41, 0, L | T | R},       // top edge
+    {1026, -4, 1, 0, 0, 4, 0, 41, 0, T | R},           // top-right corner
+    {1028, 0, 0, -8, 1, 4, 0, 8, 0, L | B},            // bottom-left corner
+    {1027, 4, 0, -8, 1, -4, 1, 8, 0, L | R | B},       // bottom edge
+    {1029, -4, 1, -8, 1, 4, 0, 8, 0, R | B},           // bottom-right corner
+    {1031, 0, 0, 8, 0, 2, 0, -16, 1, L | T | B},       // left edge
+    {1032, -2, 1, 8, 0, 2, 0, -16, 1, R | T | B},      // right edge
+    {161, 5, 0, 4, 0, 259, 0, 30, 0, kNotMoved},       // title logo
+    {1023, -80, 1, 12, 0, 68, 0, 23, 0, T | R},        // calculator
+    {1042, 2, 0, 40, 0, 31, 0, 38, 0, kNotMoved},      // notice bar, left cap
+    {1043, 33, 0, 40, 0, -43, 1, 38, 0, L | T | R},    // notice bar, middle
+    {1044, -10, 1, 40, 0, 8, 0, 38, 0, T | R},         // notice bar, right cap
+    {1041, 37, 0, 53, 0, -47, 1, 20, 0, kNotMoved},    // notice text
+    {1000, 2, 0, 78, 0, -4, 1, -189, 1, L | T | R | B},  // frame
+    {1048, 2, 0, -111, 1, -4, 1, 2, 0, L | R | B},     // separator line
+    {1022, 80, 0, -108, 1, 102, 0, 25, 0, R | B},      // result / back
+    {1049, 183, 0, -108, 1, 102, 0, 25, 0, R | B},     // save
+    {1030, 286, 0, -108, 1, 102, 0, 25, 0, R | B},     // start over
+    {1045, 2, 0, -81, 1, -4, 1, 3, 0, L | R | B},      // line above the banner
+    {1001, -130, 0, -74, 1, 260, 0, 62, 0, B | CX},    // banner, centred (x is W/2 - 130)
+};
+
+constexpr QColor kEdgeBlue(156, 180, 214);
+
+}  // namespace
+
+CDlgMain::CDlgMain(QWidget* parent)
+    : CBDialog(102, parent), icon_(QStringLiteral(":/ICON/128")), start_calculator_(StartCalculator) {
+  run_about_box_ = [this] {
+    CAboutDlg about(this);
+    about.DoModal();
+  };
+}
+
+CDlgMain::~CDlgMain() { banner_.Unload(); }
+
+void CDlgMain::DoDataExchange() {
+  DDX_Control(1000, frame_);
+  DDX_Control(1031, left_edge_);
+  DDX_Control(1032, right_edge_);
+  DDX_Control(1041, notice_);
+  DDX_Control(1048, separator_);
+  DDX_Control(1001, banner_);
+  DDX_Control(1023, calculator_);
+  DDX_Control(1022, result_button_);
+  DDX_Control(1049, save_button_);
+  DDX_Control(1030, start_over_button_);
+}
+
+bool CDlgMain::OnInitDialog() {
+  CBDialog::OnInitDialog();
+  setWindowIcon(icon_);
+  // Every control and the window itself on white.
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+
+  LayOutSkin();
+  frame_.SetTransparent(true).SetBorder(false);
+  RecordAnchoring();
+  ApplyAnchoring();
+
+  if (banner_.LoadFromResource(184, QStringLiteral("GIF"))) banner_.Draw();
+  connect(&calculator_, &QAbstractButton::clicked, this, [this] {
+    if (start_calculator_) start_calculator_();  // a missing calculator is ignored
+  });
+  result_button_.setFocus();
+  return true;
+}
+
+void CDlgMain::LayOutSkin() {
+  const int w = width(), h = height();
+  for (const SkinRect& s : kSkin) {
+    QWidget* control = GetDlgItem(s.id);
+    if (!control) continue;
+    const int x = s.edges & CX ? w / 2 + s.x : s.x + s.x_w * w;
+    control->setGeometry(x, s.y + s.y_h * h, s.width + s.width_w * w, s.height + s.height_h * h);
+  }
+
+  left_edge_.SetBkColor(kEdgeBlue);
+  right_edge_.SetBkColor(kEdgeBlue);
+  separator_.SetBkColor(QColor(238, 238, 238));
+
+  const QCursor hand(Qt::PointingHandCursor);
+  const std::pair<CMyBitmapButton*, std::pair<int, int>> buttons[] = {
+      {&calculator_, {167, 169}},
+      {&result_button_, {190, 191}},
+      {&save_button_, {192, 193}},
+      {&start_over_button_, {202, 203}},
+  };
+  for (const auto& [button, bitmaps] : buttons) {
+    button->LoadBitmaps(bitmaps.first, bitmaps.second);
+    button->SetCursor(hand);
+  }
+
+  notice_.SetBkColor(QColor(88, 183, 0))
+      .SetTextColor(QColor(244, 244, 244))
+      .SetTransparent(true)
+      .SetFontName(QStringLiteral("굴림체"))
+      .SetFontSize(9)
+      .SetFontUnderline(true)
+      .SetLink(true, false)
+      .SetLinkCursor(hand)
+      .SetLinkURL(QString::fromUtf8(kHomeUrl));
+}
+
+void CDlgMain::RecordAnchoring() {
+  client_at_start_ = size();
+  anchors_.clear();
+  for (const SkinRect& s : kSkin)
+    if (QWidget* control = GetDlgItem(s.id); control && s.edges != kNotMoved)
+      anchors_.push_back({control, s.edges, control->geometry()});
+}
+
+void CDlgMain::ApplyAnchoring() {
+  if (anchors_.empty()) return;
+  const int w = width(), h = height();
+  const int w0 = client_at_start_.width(), h0 = client_at_start_.height();
+  setUpdatesEnabled(false);  // every control moves, then one repaint
+  for (const Anchor& a : anchors_) {
+    const QRect r = a.at_start;
+    const int right_gap = w0 - (r.x() + r.width());
+    const int bottom_gap = h0 - (r.y() + r.height());
+    int x = r.x(), width = r.width(), y = r.y(), height = r.height();
+    if (a.edges & kCentredX)
+      x = w / 2 - r.width() / 2;
+    else if ((a.edges & kLeft) && (a.edges & kRight))
+      width = w - r.x() - right_gap;
+    else if (a.edges & kRight)
+      x = w - right_gap - r.width();
+    if ((a.edges & kTop) && (a.edges & kBottom))
+      height = h - r.y() - bottom_gap;
+    else if (a.edges & kBottom)
+      y = h - bottom_gap - r.height();
+    a.control->setGeometry(x, y, width, height);
+  }
+  setUpdatesEnabled(true);
+  update();
+}
+
+QRect CDlgMain::FrameRect() const { return frame_.geometry(); }
+
+void CDlgMain::resizeEvent(QResizeEvent* event) {
+  CBDialog::resizeEvent(event);
+  ApplyAnchoring();
+}
+
+void CDlgMain::showEvent(QShowEvent* event) {
+  CBDialog::showEvent(event);
+  // The minimum holds for the whole window; the frame's size is known now.
+  const QSize frame = frameGeometry().size() - size();
+  setMinimumSize((kMinimumWindowSize - frame).expandedTo(QSize(0, 0)));
+}
+
+void CDlgMain::ShowAboutBox() {
+  if (run_about_box_) run_about_box_();
+}
+
+// The window manager gives a program no entry of its own in the window menu,
+// so the about item lives in a context menu of the title band and on F1.
+void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
+  const QString about = LoadStringResource(101);
+  if (about.isEmpty() || event->pos().y() >= 41) {
+    CBDialog::contextMenuEvent(event);
+    return;
+  }
+  QMenu menu(this);
+  connect(menu.addAction(about), &QAction::triggered, this, &CDlgMain::ShowAboutBox);
+  menu.exec(event->globalPos());
+}
+
+void CDlgMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && !LoadStringResource(101).isEmpty()) {
+    ShowAboutBox();
+    return;
+  }
+  CBDialog::keyPressEvent(event);
+}
+
+}  // namespace wendrup

@@ -1,0 +1,35 @@
+// Start-up of the program.
+#include "app/CWendrupApp.h"
+
+#include <curl/curl.h>
+
+#include "app/CDlgMain.h"
+#include "platform/MessageBox.h"
+#include "platform/Resources.h"
+
+namespace wendrup {
+namespace {
+
+// The HTTP library's global state, for as long as the main window runs.
+struct NetworkLibrary {
+  const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  ~NetworkLibrary() {
+    if (ok) curl_global_cleanup();
+  }
+};
+
+}  // namespace
+
+void CWendrupApp::InitInstance() {
+  const NetworkLibrary network;
+  if (!network.ok) {
+    ShowMessage(nullptr, LoadStringResource(103));
+    return;
+  }
+  CDlgMain dialog;
+  m_pMainWnd = &dialog;
+  dialog.DoModal();
+  m_pMainWnd = nullptr;
+}
+
+}  // namespace wendrup

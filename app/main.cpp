@@ -1,0 +1,30 @@
+// wendrup: the settlement calculator's window.
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "app/CWendrupApp.h"
+
+namespace {
+
+// True when Qt has somewhere to show a window: a desktop session, or a
+// platform chosen explicitly (offscreen, vnc, ...).
+bool HaveDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!HaveDisplay()) {
+    std::fputs("wendrup: no display found - run it in a desktop session, or under xvfb-run.\n",
+               stderr);
+    return 1;
+  }
+  wendrup::CWendrupApp app;
+  return app.Run(argc, argv);
+}

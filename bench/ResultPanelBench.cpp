@@ -1,0 +1,45 @@
+// The result button's work: computing the sheet and writing the result
+// panel's 54 labels.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <QWidget>
+
+#include "engine/SettlementSheet.h"
+#include "results/CDlgBody2.h"
+
+namespace {
+
+struct Text final : wendrup::InputBinding {
+  std::string text;
+  std::string_view CurrentText() const override { return text; }
+};
+
+void BM_ComputeAndShow(benchmark::State& state) {
+  Text salary, withheld;
+  salary.text = "30,000,000";
+  withheld.text = "1,000,000";
+  wendrup::SettlementSheet sheet;
+  sheet.Bind(wendrup::TotalSalary, &salary);
+  sheet.Bind(wendrup::WithheldIncomeTax, &withheld);
+
+  QWidget host;
+  wendrup::CDlgBody2 panel(&host, sheet);
+  if (!panel.Create(&host)) {
+    state.SkipWithError("dialog template 155 is missing");
+    return;
+  }
+  host.show();
+  panel.show();
+  // Alternate payment and refund so the caption and every value change.
+  bool refund = false;
+  for (auto _ : state) {
+    withheld.text = refund ? "2,000,000" : "1,000,000";
+    refund = !refund;
+    panel.ComputeAndShow();
+  }
+}
+BENCHMARK(BM_ComputeAndShow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
