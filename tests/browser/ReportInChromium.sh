@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Renders the report of the worked example, as payment and as refund, in
+# headless Chromium, prints it to PDF and checks the text the browser laid
+# out: the figures, the line-67 caption, no placeholder left, Korean intact.
+# Usage: ReportInChromium.sh <wendrup-settle> <worked-example input>
+set -euo pipefail
+settle=$1
+example=$2
+chromium=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
+[[ -x "$chromium" ]] || { echo "chromium not found (set CHROMIUM)" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
+       --disable-component-update --disable-sync "--user-data-dir=$work/profile")
+# Chromium's sandbox cannot start as root; users are never root here.
+[[ $(id -u) -eq 0 ]] && flags+=(--no-sandbox)
+
+# Renders input $1 and leaves the laid-out text in $work/text.
+render() {
+  "$settle" --report "$work/report.html" "$1" > /dev/null
+  rm -f "$work/report.pdf"
+  "$chromium" "${flags[@]}" "--print-to-pdf=$work/report.pdf" "file://$work/report.html" \
+    > "$work/chromium.log" 2>&1 || { cat "$work/chromium.log" >&2; exit 1; }
+  pdftotext -layout "$work/report.pdf" "$work/text"
+}
+
+expect() {
+  grep -qF -- "$1" "$work/text" || { echo "laid-out text lacks: $1" >&2; cat "$work/text" >&2; exit 1; }
+}
+refuse() {
+  if grep -qF -- "$1" "$work/text"; then echo "laid-out text has: $1" >&2; exit 1; fi
+}
+
+render "$example"
+for text in "30,000,000원" "12,250,000원" "1,597,500원" "1,207,250원" "97,500원" "9,750원" \
+            "107,250원" "납부해야할" "예상금액" "근로소득공제" "종합소득과세표준" "[출력하기]"; do
+  expect "$text"
+done
+refuse "DATA("
+refuse "환급받을"
+
+sed 's/^WithheldIncomeTax=.*/WithheldIncomeTax=2,000,000/' "$example" > "$work/refund.txt"
+render "$work/refund.txt"
+for text in "902,500원" "90,250원" "992,750원" "환급받을"; do expect "$text"; done
+refuse "-992,750"
+refuse "DATA("
+echo "report laid out as expected"
