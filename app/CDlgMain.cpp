@@ -4,6 +4,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTimerEvent>
+#include <QWheelEvent>
 
 #include "BuildSettings.h"
 #include "app/CAboutDlg.h"
@@ -52,15 +55,28 @@ constexpr QColor kEdgeBlue(156, 180, 214);
 
 }  // namespace
 
-CDlgMain::CDlgMain(QWidget* parent)
-    : CBDialog(102, parent), icon_(QStringLiteral(":/ICON/128")), start_calculator_(StartCalculator) {
+CDlgMain::CDlgMain(QWidget* parent, NoticeSettings notices)
+    : CBDialog(102, parent),
+      icon_(QStringLiteral(":/ICON/128")),
+      notices_(notice_, banner_, std::move(notices)),
+      form_(this),
+      result_panel_(this),
+      start_calculator_(StartCalculator) {
   run_about_box_ = [this] {
     CAboutDlg about(this);
     about.DoModal();
   };
 }
 
-CDlgMain::~CDlgMain() { banner_.Unload(); }
+CDlgMain::~CDlgMain() {
+  notices_.Stop();  // the workers end before anything they feed goes away
+  banner_.Unload();
+}
+
+void CDlgMain::done(int result) {
+  notices_.Stop();
+  CBDialog::done(result);
+}
 
 void CDlgMain::DoDataExchange() {
   DDX_Control(1000, frame_);
@@ -86,15 +102,85 @@ bool CDlgMain::OnInitDialog() {
 
   LayOutSkin();
   frame_.SetTransparent(true).SetBorder(false);
+
+  form_.Create(this);
+  result_panel_.Create(this);
+  PlacePanels();
+  result_panel_.hide();
+
   RecordAnchoring();
   ApplyAnchoring();
+  form_.update();
+  update();
 
   if (banner_.LoadFromResource(184, QStringLiteral("GIF"))) banner_.Draw();
+  notices_.Start();
+  notice_timer_.start(9000, this);
+  banner_timer_.start(10000, this);
+  // The banner's hand cursor follows the pointer: moves over it must arrive.
+  setMouseTracking(true);
+  banner_.setMouseTracking(true);
   connect(&calculator_, &QAbstractButton::clicked, this, [this] {
     if (start_calculator_) start_calculator_();  // a missing calculator is ignored
   });
-  result_button_.setFocus();
+  connect(&result_button_, &QAbstractButton::clicked, this, &CDlgMain::OnResultButton);
+  connect(&save_button_, &QAbstractButton::clicked, this, &CDlgMain::OnSave);
+  connect(&start_over_button_, &QAbstractButton::clicked, this, &CDlgMain::OnStartOver);
+  if (CMoneyEdit* first = form_.FirstAmountEdit()) first->setFocus();
   return true;
+}
+
+void CDlgMain::PlacePanels() {
+  const QRect frame = FrameRect();
+  form_.setGeometry(frame);
+  result_panel_.setGeometry(frame);
+}
+
+void CDlgMain::OnResultButton() {
+  result_view_ = !result_view_;
+  if (result_view_) {
+    form_.hide();
+    result_panel_.ComputeAndShow();  // afresh at every switch
+    result_panel_.show();
+    result_button_.LoadBitmaps(199, 200);
+    result_button_.setText(QStringLiteral("이전으로"));
+    notices_.AskUpdate();
+  } else {
+    result_panel_.hide();
+    form_.show();
+    result_button_.LoadBitmaps(190, 191);
+    result_button_.setText(QStringLiteral("결과보기"));
+  }
+}
+
+void CDlgMain::OnSave() {
+  result_panel_.ComputeAndShow();  // the sheet afresh, the panel refreshed even while hidden
+  SaveReport(result_panel_.Sheet(), this, save_options_);
+}
+
+void CDlgMain::OnStartOver() { form_.StartOver(); }
+
+namespace {
+
+// One wheel step of a panel: a twentieth of its scroll range, at least 5
+// pixels, never past either end.
+template <typename Panel>
+void WheelStep(Panel& panel, bool down) {
+  const int max = panel.ScrollMaximum(), pos = panel.ScrollPosition();
+  const int step = std::max(max / 20, 5);
+  if (down && pos < max) panel.ScrollBy(std::min(step, max - pos));
+  if (!down && pos > 0) panel.ScrollBy(-std::min(step, pos));
+}
+
+}  // namespace
+
+void CDlgMain::wheelEvent(QWheelEvent* event) {
+  const bool down = event->angleDelta().y() < 0;  // turned towards the user
+  if (result_view_)
+    WheelStep(result_panel_, down);
+  else
+    WheelStep(form_, down);
+  event->accept();
 }
 
 void CDlgMain::LayOutSkin() {
@@ -169,9 +255,32 @@ void CDlgMain::ApplyAnchoring() {
 
 QRect CDlgMain::FrameRect() const { return frame_.geometry(); }
 
+void CDlgMain::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == notice_timer_.timerId())
+    notices_.OnNoticeTimer();
+  else if (event->timerId() == banner_timer_.timerId())
+    notices_.OnBannerTimer();
+  else
+    CBDialog::timerEvent(event);
+}
+
+void CDlgMain::mouseMoveEvent(QMouseEvent* event) {
+  if (notices_.IsOverBanner(event->position().toPoint()))
+    banner_.setCursor(Qt::PointingHandCursor);
+  else
+    banner_.unsetCursor();
+  CBDialog::mouseMoveEvent(event);
+}
+
+void CDlgMain::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) notices_.ClickBanner(event->position().toPoint());
+  CBDialog::mousePressEvent(event);
+}
+
 void CDlgMain::resizeEvent(QResizeEvent* event) {
   CBDialog::resizeEvent(event);
   ApplyAnchoring();
+  PlacePanels();
 }
 
 void CDlgMain::showEvent(QShowEvent* event) {

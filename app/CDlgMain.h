@@ -6,10 +6,16 @@
 #include <functional>
 #include <vector>
 
+#include <QBasicTimer>
+
 #include "app/CBDialog.h"
 #include "controls/CLabel.h"
 #include "controls/CMyBitmapButton.h"
 #include "controls/CPictureEx.h"
+#include "form/CDlgBody1.h"
+#include "net/NoticeService.h"
+#include "results/CDlgBody2.h"
+#include "results/ReportSaver.h"
 
 namespace wendrup {
 
@@ -17,18 +23,27 @@ class CDlgMain : public CBDialog {
   Q_OBJECT
 
  public:
-  explicit CDlgMain(QWidget* parent = nullptr);
+  // `notices` says where the notices come from; tests point it elsewhere.
+  explicit CDlgMain(QWidget* parent = nullptr, NoticeSettings notices = {});
   ~CDlgMain() override;
 
   // The rectangle of the frame (control 1000), which the panels cover.
   QRect FrameRect() const;
 
   CLabel& NoticeLabel() { return notice_; }
+  NoticeService& Notices() { return notices_; }
   CPictureEx& Banner() { return banner_; }
   CMyBitmapButton& CalculatorButton() { return calculator_; }
   CMyBitmapButton& ResultButton() { return result_button_; }
   CMyBitmapButton& SaveButton() { return save_button_; }
   CMyBitmapButton& StartOverButton() { return start_over_button_; }
+  CDlgBody1& InputForm() { return form_; }
+  CDlgBody2& ResultPanel() { return result_panel_; }
+  bool IsResultView() const { return result_view_; }
+
+  // Where and how the save button writes and opens the report; tests
+  // replace the directory and the opener.
+  void SetReportSaveOptions(ReportSaveOptions options) { save_options_ = std::move(options); }
 
   // What the calculator button starts; the host's calculator unless replaced.
   void SetCalculatorStarter(std::function<bool()> start) { start_calculator_ = std::move(start); }
@@ -47,6 +62,11 @@ class CDlgMain : public CBDialog {
   void showEvent(QShowEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void done(int result) override;
 
  private:
   // Which edges of the client area a control keeps its distance from.
@@ -61,6 +81,10 @@ class CDlgMain : public CBDialog {
   void RecordAnchoring();
   void ApplyAnchoring();
   void ShowAboutBox();
+  void PlacePanels();
+  void OnResultButton();
+  void OnSave();
+  void OnStartOver();
 
   // Members, in the order of the window's description.
   CPictureEx banner_;        // 1001
@@ -74,11 +98,20 @@ class CDlgMain : public CBDialog {
   CMyBitmapButton result_button_;      // 1022
   CMyBitmapButton save_button_;        // 1049
   CMyBitmapButton start_over_button_;  // 1030
+  // After the label and the banner it feeds, so it stops before they go.
+  NoticeService notices_;
+  QBasicTimer notice_timer_;  // 100: the next notice every 9 s
+  QBasicTimer banner_timer_;  // 200: the banner countdown every 10 s
+
+  bool result_view_ = false;
+  CDlgBody1 form_;
+  CDlgBody2 result_panel_;
 
   QSize client_at_start_;
   std::vector<Anchor> anchors_;
   std::function<bool()> start_calculator_;
   std::function<void()> run_about_box_;
+  ReportSaveOptions save_options_;
 };
 
 }  // namespace wendrup

@@ -106,4 +106,35 @@ inline constexpr int64_t kPoliticalCreditDenominator = 11;
 
 inline constexpr double kLocalTaxRate = 0.1;  // of the income tax
 
+// --- Input form fill rules ------------------------------------------------
+// What the input form writes into an amount from a head count, a payment or
+// the total salary before the computation reads it.
+
+// Per head of the count edits; the standard amount also serves dependants,
+// the elderly aged 65 to 69, child care, weddings, funerals and moves.
+inline constexpr int64_t kFillPerHeadStandard = 1'000'000;
+inline constexpr int64_t kFillPerHeadAged70Plus = 1'500'000;       // the elderly aged 70 or more
+inline constexpr int64_t kFillPerHeadDisabledOrBirth = 2'000'000;  // the disabled, births, adoptions
+inline constexpr int32_t kFillFemaleHouseholder = 500'000;  // the fixed amount of its input box
+
+inline constexpr double kFillSavingsRate = 0.4;             // housing and personal pension savings
+inline constexpr int32_t kFillSavingsMinimumPayment = 400;  // below it the 40 % fills 0
+inline constexpr int32_t kFillPersonalPensionCeiling = 720'000;
+inline constexpr double kFillLongTermStockRate = 0.2;
+inline constexpr int32_t kFillLongTermStockCeiling = 600'000;
+inline constexpr double kFillInvestmentTo2006Rate = 0.15;   // invested up to 2006-12-31
+inline constexpr double kFillInvestmentFrom2007Rate = 0.1;  // invested from 2007-01-01
+// Political donations up to this are a tax credit; only the excess is deducted.
+inline constexpr int32_t kFillPoliticalCreditedPart = 100'000;
+
+// Estimates from the total salary, for users who do not know their premiums.
+inline constexpr double kPensionEstimateRate = 0.045;
+inline constexpr int32_t kPensionEstimateCeiling = static_cast<int32_t>(kNationalPensionCeiling);
+inline constexpr double kHealthEstimateRate = 0.0254;
+inline constexpr int32_t kHealthEstimateCeiling = 1'671'060;
+inline constexpr int32_t kHealthEstimateCeilingSalary = 65'790'000;  // from it on: the ceiling
+inline constexpr double kEmploymentEstimateRate = 0.0045;
+inline constexpr int32_t kEmploymentEstimateFloor = 6'678;  // a smaller estimate fills 0
+inline constexpr int32_t kEmploymentEstimateCeiling = 1'567'091;
+
 }  // namespace wendrup::tax

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/CDlgMain.h"
+#include "tests/app/OfflineNotices.h"
 #include "controls/CLabel.h"
 
 namespace wendrup {
@@ -21,7 +22,7 @@ class MainWindowTest : public ::testing::Test {
   }
   QRect Item(int id) { return window.GetDlgItem(id)->geometry(); }
 
-  CDlgMain window;
+  CDlgMain window{nullptr, OfflineNotices()};
 };
 
 TEST_F(MainWindowTest, StartsAtTheTemplateSizeWithTheSkinInPlace) {

@@ -1,0 +1,48 @@
+// CBtnInputBox: the "입력" / "취소" button beside an amount. A press on an
+// empty or zero amount fills it by the button's rule and shows "취소"; a
+// press on any other amount clears it to "0" and shows "입력".
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "platform/CBitmapButton.h"
+
+class QMouseEvent;
+
+namespace wendrup {
+
+class CMoneyEdit;
+
+class CBtnInputBox : public CBitmapButton {
+  Q_OBJECT
+
+ public:
+  static constexpr int kInputBitmap = 174;   // orange, "입력"
+  static constexpr int kCancelBitmap = 201;  // grey, "취소"
+
+  explicit CBtnInputBox(QWidget* parent = nullptr);
+
+  // The amount edit it fills; not owned.
+  void SetTarget(CMoneyEdit* target) { target_ = target; }
+  // Called with 1 at the press; estimate rules read the total salary then.
+  void SetFillRule(std::function<int32_t(int32_t)> rule) { rule_ = std::move(rule); }
+  // Shows `bitmap` (kInputBitmap or kCancelBitmap).
+  void ShowBitmap(int bitmap);
+
+  CMoneyEdit* Target() const { return target_; }
+  int ShownBitmap() const { return bitmap_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void Press();
+
+  std::function<int32_t(int32_t)> rule_;
+  CMoneyEdit* target_ = nullptr;
+  int bitmap_ = 0;
+};
+
+}  // namespace wendrup

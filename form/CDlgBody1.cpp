@@ -1,0 +1,345 @@
+// The input form: building the rows, start over, and scrolling.
+#include "form/CDlgBody1.h"
+
+#include <algorithm>
+
+#include <QPalette>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "form/FillRules.h"
+
+namespace wendrup {
+namespace {
+
+const QColor kBackground(255, 255, 255);
+const QColor kCaptionColour(102, 102, 102);
+const QColor kEditFrameColour(156, 180, 214);
+const QColor kEditFrameInside(255, 255, 255);
+
+// Columns of every row, in pixels of the content.
+constexpr int kLabelLeft = 5;
+constexpr int kAmountLeft = 140;
+constexpr int kAmountRight = 223;
+constexpr int kSecondaryLeft = 225;
+constexpr int kCountRight = 252;
+constexpr int kPaymentRight = 323;
+constexpr int kHintLeft = 263;
+constexpr int kPaymentHintLeft = 323;
+constexpr int kHintRightMargin = 7;  // from the window's right edge
+constexpr int kArrowLeft = 253;
+constexpr int kArrowRight = 260;
+constexpr int kInputBoxRight = 260;
+
+// The count arrows stop at these.
+constexpr int kMaximumCount = 8;
+constexpr int kMinimumCount = 0;
+
+constexpr int kMinimumScrollStep = 5;
+
+// Controls made at run time take the next identifier of one counter; nothing
+// looks a control up by it.
+int NextControlId() {
+  static int last_id = 3000;
+  return ++last_id;
+}
+
+// A rectangle given as its edges, right and bottom exclusive.
+QRect Edges(int left, int top, int right, int bottom) {
+  return QRect(left, top, right - left, bottom - top);
+}
+
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// What a screen reader says for an edit: its row's caption as the name, the
+// hint beside it as the description, without the layout's blanks and breaks.
+void Describe(CEditTrans& edit, std::string_view caption, std::string_view hint) {
+  edit.setAccessibleName(Text(caption).simplified());
+  edit.setAccessibleDescription(Text(hint).simplified());
+}
+
+}  // namespace
+
+CDlgBody1::CDlgBody1(QWidget* parent, SettlementSheet& sheet)
+    : CDialog(kTemplateId, parent), sheet_(sheet) {}
+
+CDlgBody1::~CDlgBody1() {
+  for (Slot slot : bound_slots_) sheet_.Bind(slot, nullptr);
+}
+
+bool CDlgBody1::OnInitDialog() {
+  CDialog::OnInitDialog();
+  window_rect_ = geometry();
+  content_height_ = window_rect_.height();
+  page_height_ = height();
+  scroll_offset_ = 0;
+  for (const FormRow& row : kFormRows) BuildRow(row);
+
+  // Labels are transparent, so the whole form shows this white.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, kBackground);
+  setPalette(colours);
+  setAutoFillBackground(true);
+
+  if (QScrollBar* bar = VerticalScrollBar()) bar->installEventFilter(this);
+  SetScrollInfo(0, content_height_, page_height_, scroll_offset_, true);
+  return true;
+}
+
+void CDlgBody1::BuildRow(const FormRow& row) {
+  CLabel& label =
+      AddLabel(row.caption, Edges(kLabelLeft, row.y, row.label_right, row.y + row.label_height));
+  if (row.kind == RowKind::Heading || row.kind == RowKind::HeadingWithHint) label.SetFontBold(true);
+  if (row.kind == RowKind::HeadingWithHint) AddHint(row.hint, kHintLeft, row.y);
+  if (!HasAmountEdit(row.kind)) return;
+
+  const int at = row.y + row.shift;
+  CMoneyEdit& amount = AddAmountEdit(at);
+  Bind(row.amount_slot, amount);
+  // The form fills these amounts; the user changes them only through the
+  // controls beside them.
+  if (row.kind == RowKind::FixedButton || HasSecondaryEdit(row.kind)) {
+    amount.setReadOnly(true);
+    amount.setEnabled(false);
+  }
+  // The amount of the investment row sums both payments beside it.
+  const bool shared_amount = row.kind == RowKind::Payment && HasSecondEdit(row);
+  Describe(amount, row.caption,
+           shared_amount ? std::string(row.hint) + " " + std::string(row.second.hint) : row.hint);
+
+  CSubEdit* payment = nullptr;
+  if (HasInputBox(row.kind)) {
+    AddInputBox(row, amount, at);
+  } else if (row.kind == RowKind::Count) {
+    CSubEdit& count = AddSecondaryEdit(at, kCountRight);
+    AddCountArrows(count, at);
+    count.SetTarget(&amount);
+    count.SetFillRule(row.rule);
+    Bind(row.secondary_slot, count);
+    Describe(count, row.caption, row.hint);
+  } else if (row.kind == RowKind::Payment) {
+    payment = &AddSecondaryEdit(at, kPaymentRight);
+    // The prompt first: showing it must not fill the amount, which starts empty.
+    payment->SetPrompt(Text(row.prompt));
+    payment->SetTarget(&amount);
+    payment->SetFillRule(row.rule);
+    Bind(row.secondary_slot, *payment);
+    Describe(*payment, row.caption, row.hint);
+  }
+  AddHint(row.hint, payment ? kPaymentHintLeft : kHintLeft, at);
+
+  if (!HasSecondEdit(row)) return;
+  const int second_at = row.y + row.second.shift;
+  if (payment) {
+    CSubEdit& partner = AddSecondaryEdit(second_at, kPaymentRight);
+    partner.SetPrompt(Text(row.prompt));
+    partner.SetTarget(&amount);
+    partner.SetFillRule(row.second.rule);
+    partner.SetPartner(payment);
+    payment->SetPartner(&partner);
+    Bind(row.second.slot, partner);
+    Describe(partner, row.caption, row.second.hint);
+    AddHint(row.second.hint, kPaymentHintLeft, second_at);
+  } else {
+    CMoneyEdit& second = AddAmountEdit(second_at);
+    Bind(row.second.slot, second);
+    Describe(second, row.caption, row.second.hint);
+    AddHint(row.second.hint, kHintLeft, second_at);
+  }
+}
+
+CLabel& CDlgBody1::AddLabel(std::string_view text, const QRect& rect) {
+  CLabel& label = labels_[label_count_++];
+  label.Create(Text(text), SS_LEFTNOWORDWRAP, rect, this, NextControlId());
+  label.SetTextColor(kCaptionColour)
+      .SetTransparent(true)
+      .SetFontName(QStringLiteral("굴림체"))
+      .SetFontSize(9)
+      .SetFontBold(false);
+  return label;
+}
+
+void CDlgBody1::AddHint(std::string_view text, int left, int at) {
+  AddLabel(text, Edges(left, at, window_rect_.width() - kHintRightMargin, at + 16));
+}
+
+CMoneyEdit& CDlgBody1::AddAmountEdit(int at) {
+  CMoneyEdit& edit = amount_edits_[amount_count_++];
+  PlaceEdit(edit, kAmountLeft, at - 4, kAmountRight, at + 16);
+  return edit;
+}
+
+CSubEdit& CDlgBody1::AddSecondaryEdit(int at, int right) {
+  CSubEdit& edit = secondary_edits_[secondary_count_++];
+  PlaceEdit(edit, kSecondaryLeft, at - 4, right, at + 16);
+  return edit;
+}
+
+// An edit inside its frame (left, top, right, bottom): a blue border, a
+// white strip along its top, then the edit itself.
+void CDlgBody1::PlaceEdit(CEditTrans& edit, int left, int top, int right, int bottom) {
+  auto* border = new CLabel(this);
+  border->Create(QString(), SS_LEFT, Edges(left, top, right, bottom), this, NextControlId());
+  border->SetBkColor(kEditFrameColour);
+  auto* strip = new CLabel(this);
+  strip->Create(QString(), SS_LEFT, Edges(left + 1, top + 1, right - 1, top + 4), this,
+                NextControlId());
+  strip->SetBkColor(kEditFrameInside);
+
+  edit.setParent(this);
+  edit.setGeometry(Edges(left + 1, top + 3, right - 1, bottom - 1));
+  edit.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  edit.SetDigitsOnly(true);
+  edit.SetBkColor(CEditTrans::kRestBackground);
+  edit.show();
+}
+
+void CDlgBody1::AddCountArrows(CSubEdit& count, int at) {
+  struct Arrow {
+    int bitmap, top, bottom, step, limit;
+  };
+  const Arrow arrows[] = {
+      {171, at - 1, at + 3, +1, kMaximumCount},
+      {172, at + 6, at + 10, -1, kMinimumCount},
+  };
+  for (const Arrow& a : arrows) {
+    CMyBtn& arrow = arrows_[arrow_count_++];
+    arrow.setParent(this);
+    arrow.setFocusPolicy(Qt::NoFocus);  // clicked only, never a tab stop
+    arrow.LoadBitmaps(a.bitmap);
+    arrow.setGeometry(Edges(kArrowLeft, a.top, kArrowRight, a.bottom));
+    arrow.SetLinkedEdit(&count);
+    arrow.SetStep(a.step);
+    arrow.SetLimit(a.limit);
+    arrow.show();
+  }
+}
+
+void CDlgBody1::AddInputBox(const FormRow& row, CMoneyEdit& amount, int at) {
+  CBtnInputBox& button = input_boxes_[input_box_count_++];
+  button.setParent(this);
+  button.setGeometry(Edges(kSecondaryLeft, at - 2, kInputBoxRight, at + 18));
+  button.ShowBitmap(CBtnInputBox::kInputBitmap);
+  button.SetTarget(&amount);
+  if (row.estimate) {
+    // The salary as it stands at the press.
+    button.SetFillRule([this, estimate = row.estimate](int32_t) {
+      return estimate(ReadAmountNumber(FirstAmountEdit()->Utf8Text()));
+    });
+  } else {
+    button.SetFillRule(row.rule);
+  }
+  button.show();
+}
+
+void CDlgBody1::Bind(int slot, const CEditTrans& edit) {
+  if (slot == kUnbound) return;
+  sheet_.Bind(static_cast<Slot>(slot), &edit.Binding());
+  bound_slots_.push_back(static_cast<Slot>(slot));
+}
+
+void CDlgBody1::StartOver() {
+  CMoneyEdit* total_salary = FirstAmountEdit();
+  if (!total_salary) return;
+  // The focus leaves any secondary edit first, by that edit's own rule; then
+  // each is emptied as a focus loss leaves an empty edit. A hidden form (the
+  // result view) leaves the focus alone: keys would go to an unseen edit.
+  if (isVisible()) total_salary->setFocus();
+  for (CSubEdit& edit : SecondaryEdits()) edit.Reset();
+  // Last, so the amounts the emptied edits filled with "0" end empty too.
+  for (CMoneyEdit& edit : AmountEdits()) edit.setText(QString());
+}
+
+int CDlgBody1::LineStep() const { return std::max(ScrollMaximum() / 20, kMinimumScrollStep); }
+
+int CDlgBody1::PageStep() const { return std::max(ScrollMaximum() / 10, kMinimumScrollStep); }
+
+int CDlgBody1::UpMove(int step) const {
+  return scroll_offset_ <= 0 ? 0 : -std::min(step, scroll_offset_);
+}
+
+int CDlgBody1::DownMove(int step) const {
+  const int maximum = ScrollMaximum();
+  return scroll_offset_ >= maximum ? 0 : std::min(step, maximum - scroll_offset_);
+}
+
+void CDlgBody1::ScrollBy(int move) {
+  if (move == 0) return;
+  scroll_offset_ += move;
+  SetScrollPos(scroll_offset_);
+  ScrollWindow(0, -move);  // a move down shifts the content up
+}
+
+void CDlgBody1::OnVScroll(int code, int pos) {
+  switch (code) {
+    case SB_LINEUP:
+      ScrollBy(UpMove(LineStep()));
+      break;
+    case SB_LINEDOWN:
+      ScrollBy(DownMove(LineStep()));
+      break;
+    case SB_PAGEUP:
+      ScrollBy(UpMove(PageStep()));
+      break;
+    case SB_PAGEDOWN:
+      ScrollBy(DownMove(PageStep()));
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+      // The bar's range includes one position past the maximum; the content
+      // stops at the maximum.
+      ScrollBy(std::clamp(pos, 0, std::max(ScrollMaximum(), 0)) - scroll_offset_);
+      break;
+    default:
+      break;  // top, bottom and the end of a scroll are not ours
+  }
+}
+
+void CDlgBody1::resizeEvent(QResizeEvent* event) {
+  CDialog::resizeEvent(event);
+  page_height_ = height();
+  if (content_height_ == 0) return;  // not built yet
+  // The bar shows the offset the content keeps; a taller page may leave no
+  // room for that offset, and then the content comes back to the new end.
+  const int kept = std::clamp(scroll_offset_, 0, std::max(ScrollMaximum(), 0));
+  if (kept != scroll_offset_) {
+    ScrollWindow(0, scroll_offset_ - kept);
+    scroll_offset_ = kept;
+  }
+  SetScrollInfo(0, content_height_, page_height_, scroll_offset_, true);
+}
+
+void CDlgBody1::wheelEvent(QWheelEvent* event) {
+  // One line step per event whatever its delta. An event without a vertical
+  // delta (a horizontal wheel) is no turn and goes on untouched.
+  const int delta = event->angleDelta().y();
+  if (delta == 0) {
+    CDialog::wheelEvent(event);
+    return;
+  }
+  const int move = delta < 0 ? DownMove(LineStep()) : UpMove(LineStep());
+  if (move == 0) {
+    // Already at that end, so the main window would find it there too.
+    event->accept();
+    return;
+  }
+  ScrollBy(move);
+  // The default handling passes the event on to the main window, which
+  // scrolls the form one more step.
+  CDialog::wheelEvent(event);
+}
+
+bool CDlgBody1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == VerticalScrollBar() && event->type() == QEvent::Wheel) {
+    // Over the bar the wheel scrolls by the form's rule too: the bar lets the
+    // event go on to the form.
+    event->ignore();
+    return true;
+  }
+  return CDialog::eventFilter(watched, event);
+}
+
+}  // namespace wendrup

@@ -1,0 +1,113 @@
+// CDlgBody1: the input form. A child panel of 63 rows of labels and edits
+// (form/FormRows.h) that binds 61 of its edits to the settlement sheet, turns
+// head counts, payments and the total salary into amounts by the fill rules,
+// and scrolls its tall content inside the main window's frame.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "controls/CLabel.h"
+#include "controls/CMyBtn.h"
+#include "engine/SettlementSheet.h"
+#include "form/CBtnInputBox.h"
+#include "form/CMoneyEdit.h"
+#include "form/CSubEdit.h"
+#include "form/FormRows.h"
+#include "platform/CDialog.h"
+
+class QResizeEvent;
+class QWheelEvent;
+
+namespace wendrup {
+
+class CDlgBody1 : public CDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateId = 132;
+
+  // Binds its edits to `sheet`, which must outlive the form.
+  explicit CDlgBody1(QWidget* parent = nullptr, SettlementSheet& sheet = TheSettlementSheet());
+  // Unbinds its edits, so the sheet never reads a destroyed edit.
+  ~CDlgBody1() override;
+
+  // The edits in creation order, which is also the keyboard order.
+  std::span<CMoneyEdit> AmountEdits() { return std::span(amount_edits_).first(amount_count_); }
+  std::span<CSubEdit> SecondaryEdits() {
+    return std::span(secondary_edits_).first(secondary_count_);
+  }
+  // The total-salary edit, which takes the focus first; nullptr before the
+  // form is created.
+  CMoneyEdit* FirstAmountEdit() { return amount_count_ > 0 ? &amount_edits_[0] : nullptr; }
+
+  // The main window's start-over command: every count edit shows "0", every
+  // payment edit its prompt, every amount edit is empty and the total-salary
+  // edit has the focus (unless the form is hidden). Input boxes and the
+  // scroll position stay.
+  void StartOver();
+
+  // The content scroll: how far the content is scrolled up, how far it can
+  // go (content height less page height), the steps, and a move that sets
+  // the offset, the bar and the content together. The main window's wheel
+  // handler moves the form with these.
+  int ScrollPosition() const { return scroll_offset_; }
+  int ScrollMaximum() const { return content_height_ - page_height_; }
+  int LineStep() const;
+  int PageStep() const;
+  void ScrollBy(int move);
+
+  // The other controls, in creation order.
+  std::span<CLabel> Labels() { return std::span(labels_).first(label_count_); }
+  std::span<CBtnInputBox> InputBoxButtons() {
+    return std::span(input_boxes_).first(input_box_count_);
+  }
+  std::span<CMyBtn> CountArrows() { return std::span(arrows_).first(arrow_count_); }
+
+ protected:
+  bool OnInitDialog() override;
+  // Enter and Escape inside the form do nothing.
+  void OnOK() override {}
+  void OnCancel() override {}
+  void OnVScroll(int code, int pos) override;
+
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildRow(const FormRow& row);
+  CLabel& AddLabel(std::string_view text, const QRect& rect);
+  void AddHint(std::string_view text, int left, int at);
+  CMoneyEdit& AddAmountEdit(int at);
+  CSubEdit& AddSecondaryEdit(int at, int right);
+  void PlaceEdit(CEditTrans& edit, int left, int top, int right, int bottom);
+  void AddCountArrows(CSubEdit& count, int at);
+  void AddInputBox(const FormRow& row, CMoneyEdit& amount, int at);
+  void Bind(int slot, const CEditTrans& edit);
+
+  int UpMove(int step) const;
+  int DownMove(int step) const;
+
+  SettlementSheet& sheet_;
+  QRect window_rect_;       // at initialisation, before the main window moves the form
+  int content_height_ = 0;  // H: the window's height at initialisation
+  int scroll_offset_ = 0;
+  int page_height_ = 0;  // P: the height of the last size change
+
+  int label_count_ = 0;
+  int amount_count_ = 0;
+  int secondary_count_ = 0;
+  int arrow_count_ = 0;
+  int input_box_count_ = 0;
+  std::array<CLabel, kFormControlCounts.labels> labels_;
+  std::array<CMoneyEdit, kFormControlCounts.amount_edits> amount_edits_;
+  std::array<CSubEdit, kFormControlCounts.secondary_edits> secondary_edits_;
+  std::array<CMyBtn, kFormControlCounts.count_arrows> arrows_;
+  std::array<CBtnInputBox, kFormControlCounts.input_boxes> input_boxes_;
+  std::vector<Slot> bound_slots_;
+};
+
+}  // namespace wendrup

@@ -1,0 +1,73 @@
+// CEditTrans: the base of the input form's edits. It shows its own text and
+// background colours, keeps its text as UTF-8 for the settlement sheet,
+// turns Enter into Tab and regroups the digits of its amount, live while
+// the user types and at rest once the focus has gone.
+#pragma once
+
+#include <string_view>
+
+#include <QColor>
+
+#include "form/EditTextBinding.h"
+#include "platform/CEdit.h"
+
+class QFocusEvent;
+class QKeyEvent;
+
+namespace wendrup {
+
+class CEditTrans : public CEdit {
+  Q_OBJECT
+
+ public:
+  static constexpr QColor kRestBackground{255, 255, 255};
+  static constexpr QColor kFocusBackground{201, 201, 201};
+
+  explicit CEditTrans(QWidget* parent = nullptr);
+
+  void SetTextColor(const QColor& colour);
+  void SetBkColor(const QColor& colour);
+  QColor TextColor() const { return text_colour_; }
+  QColor BkColor() const { return background_; }
+
+  // The sheet reads the edit through this; it lives as long as the edit.
+  const InputBinding& Binding() const { return binding_; }
+  // The current text as UTF-8.
+  std::string_view Utf8Text() const { return binding_.CurrentText(); }
+
+ protected:
+  // Runs on every change of the text, typed or set, once the UTF-8 copy is
+  // up to date.
+  virtual void OnTextChange() {}
+
+  // While the edit has the focus and a character was typed since the text
+  // was last regrouped: the typed number with separators, caret at the end.
+  void RegroupWhileTyping();
+  // The text trimmed and regrouped as it stands (letters are grouped like
+  // digits; an empty text becomes "0").
+  void RegroupAtRest();
+
+  // Sets `text` unless the edit already shows it, keeping a whole-text
+  // selection (as Tab leaves it) over the new text.
+  void ReplaceText(const QString& text);
+
+  // A context menu takes the focus only for a moment; the edit keeps its
+  // focus state and its text through it.
+  static bool IsPassing(const QFocusEvent* event);
+
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+  bool focused_ = false;
+  bool typed_ = false;
+
+ private:
+  void ApplyColours();
+
+  QColor text_colour_{0, 0, 0};
+  QColor background_ = kRestBackground;
+  EditTextBinding binding_;
+};
+
+}  // namespace wendrup

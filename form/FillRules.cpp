@@ -1,0 +1,108 @@
+// The fill rules and the form's number reading.
+#include "form/FillRules.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/ReadAmount.h"
+#include "engine/TaxConstants.h"
+#include "form/PaymentPrompts.h"
+
+namespace wendrup {
+namespace {
+
+namespace tax = wendrup::tax;
+
+// A count typed by hand is not limited, so its product may leave 32 bits.
+int32_t PerHead(int32_t count, int64_t amount) {
+  const int64_t product = count * amount;
+  return static_cast<int32_t>(std::clamp<int64_t>(product, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+// The product formed in double precision, truncated toward zero; it always
+// fits, as every rate is below 1.
+int32_t Share(int32_t value, double rate) {
+  return static_cast<int32_t>(static_cast<double>(value) * rate);
+}
+
+std::string WithoutSeparators(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != ',') out += c;
+  return out;
+}
+
+}  // namespace
+
+int32_t PerHeadStandard(int32_t count) { return PerHead(count, tax::kFillPerHeadStandard); }
+int32_t PerHeadAged70Plus(int32_t count) { return PerHead(count, tax::kFillPerHeadAged70Plus); }
+int32_t PerHeadDisabledOrBirth(int32_t count) {
+  return PerHead(count, tax::kFillPerHeadDisabledOrBirth);
+}
+int32_t FemaleHouseholderAmount(int32_t) { return tax::kFillFemaleHouseholder; }
+
+int32_t SavingsPayment(int32_t payment) {
+  if (payment < tax::kFillSavingsMinimumPayment) return 0;
+  return Share(payment, tax::kFillSavingsRate);
+}
+
+int32_t PersonalPensionPayment(int32_t payment) {
+  if (payment < tax::kFillSavingsMinimumPayment) return 0;
+  return std::min(Share(payment, tax::kFillSavingsRate), tax::kFillPersonalPensionCeiling);
+}
+
+int32_t LongTermStockPayment(int32_t payment) {
+  if (payment < 1) return 0;
+  return std::min(Share(payment, tax::kFillLongTermStockRate), tax::kFillLongTermStockCeiling);
+}
+
+int32_t InvestmentTo2006(int32_t investment) {
+  return investment < 1 ? 0 : Share(investment, tax::kFillInvestmentTo2006Rate);
+}
+
+int32_t InvestmentFrom2007(int32_t investment) {
+  return investment < 1 ? 0 : Share(investment, tax::kFillInvestmentFrom2007Rate);
+}
+
+int32_t PoliticalDonationAboveCredit(int32_t donation) {
+  if (donation < tax::kFillPoliticalCreditedPart) return 0;
+  return donation - tax::kFillPoliticalCreditedPart;
+}
+
+int32_t PensionEstimate(int32_t salary) {
+  return std::min(Share(salary, tax::kPensionEstimateRate), tax::kPensionEstimateCeiling);
+}
+
+int32_t HealthEstimate(int32_t salary) {
+  if (salary >= tax::kHealthEstimateCeilingSalary) return tax::kHealthEstimateCeiling;
+  return std::min(Share(salary, tax::kHealthEstimateRate), tax::kHealthEstimateCeiling);
+}
+
+int32_t EmploymentEstimate(int32_t salary) {
+  const int32_t estimate = Share(salary, tax::kEmploymentEstimateRate);
+  if (estimate < tax::kEmploymentEstimateFloor) return 0;
+  return std::min(estimate, tax::kEmploymentEstimateCeiling);
+}
+
+int32_t ReadEditNumber(std::string_view text) {
+  // One pass over the text: a prompt that only forms once another is gone
+  // stays, as in a single replace-all.
+  const std::string plain = WithoutSeparators(text);
+  const std::string_view rest = plain;
+  std::string kept;
+  size_t from = 0;
+  for (size_t at; (at = rest.find(kInvestmentPrompt, from)) != std::string_view::npos;
+       from = at + kInvestmentPrompt.size())
+    kept.append(rest.substr(from, at - from));
+  kept.append(rest.substr(from));
+  return ParseLeadingInteger(kept);
+}
+
+int32_t ReadAmountNumber(std::string_view text) {
+  return ParseLeadingInteger(WithoutSeparators(text));
+}
+
+}  // namespace wendrup

@@ -1,0 +1,47 @@
+// The fill rules of the input form: what a head count, a payment or the
+// total salary becomes in the amount edit beside it, and how the form reads
+// the numbers in its edits. Plain functions, callable without any widget.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace wendrup {
+
+// A fill rule: the number of a secondary edit (or 1, for an input-box
+// button) to the amount in won it fills in.
+using FillRule = int32_t (*)(int32_t);
+// An estimate of a yearly premium from the total salary.
+using SalaryEstimate = int32_t (*)(int32_t salary);
+
+// Per head, saturated at the 32-bit limits rather than wrapping.
+int32_t PerHeadStandard(int32_t count);
+int32_t PerHeadAged70Plus(int32_t count);
+int32_t PerHeadDisabledOrBirth(int32_t count);
+// The female householder's fixed amount, whatever the argument.
+int32_t FemaleHouseholderAmount(int32_t);
+
+// 40 % of a housing payment; 0 below 400.
+int32_t SavingsPayment(int32_t payment);
+// 40 % of a personal pension payment, at most 720,000; 0 below 400.
+int32_t PersonalPensionPayment(int32_t payment);
+// 20 % of a long-term stock payment, at most 600,000.
+int32_t LongTermStockPayment(int32_t payment);
+// The investment-union parts: 15 % up to 2006, 10 % from 2007.
+int32_t InvestmentTo2006(int32_t investment);
+int32_t InvestmentFrom2007(int32_t investment);
+// The part of a political donation above 100,000.
+int32_t PoliticalDonationAboveCredit(int32_t donation);
+
+int32_t PensionEstimate(int32_t salary);
+int32_t HealthEstimate(int32_t salary);
+int32_t EmploymentEstimate(int32_t salary);
+
+// The number in a form edit's text (UTF-8): without "," and without the
+// prompt "투자액 입력", read as ParseLeadingInteger reads (so any other
+// prompt reads as 0).
+int32_t ReadEditNumber(std::string_view text);
+// The number in an amount's text: without "," only.
+int32_t ReadAmountNumber(std::string_view text);
+
+}  // namespace wendrup

@@ -1,0 +1,199 @@
+// The amount and secondary edits as the user types into them: live
+// regrouping, focus changes, Enter, prompts and fills.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "tests/form/FormTestSupport.h"
+
+namespace wendrup::testing {
+namespace {
+
+constexpr int kTotalSalaryRow = 1;
+constexpr int kWithheldRow = 2;
+constexpr int kParentsRow = 5;             // count, 1,000,000 per head
+constexpr int kElderly70Row = 10;          // count, 1,500,000 per head
+constexpr int kHousingSavingsRow = 35;     // payment, 40 %
+constexpr int kPoliticalRow = 41;          // payment, above 100,000
+constexpr int kInvestmentRow = 53;         // two payments, 15 % + 10 %
+
+const QColor kGrey(201, 201, 201);
+const QColor kWhite(255, 255, 255);
+const QColor kPrompt(151, 151, 194);
+
+using AmountEdit = FormTest;
+
+TEST_F(AmountEdit, TypingRegroupsLiveWithTheCaretAtTheEnd) {
+  CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+  Focus(edit);
+  for (const auto& [key, shown] : {std::pair{"1", "1"}, {"2", "12"}, {"3", "123"}, {"4", "1,234"}}) {
+    Type(edit, key);
+    EXPECT_EQ(edit.text(), shown);
+    EXPECT_EQ(edit.cursorPosition(), edit.text().size()) << "after " << key;
+  }
+  // Between the 2 and the 3.
+  edit.setCursorPosition(3);
+  Type(edit, "9");
+  EXPECT_EQ(edit.text(), "12,934");
+  EXPECT_EQ(edit.cursorPosition(), edit.text().size());
+}
+
+TEST_F(AmountEdit, NinesSaturateAtTheLargestAmount) {
+  CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+  Focus(edit);
+  Type(edit, "999999999");
+  EXPECT_EQ(edit.text(), "999,999,999");
+  Type(edit, "9");
+  EXPECT_EQ(edit.text(), "2,147,483,647");
+  Type(edit, "99");
+  EXPECT_EQ(edit.text(), "2,147,483,647");
+}
+
+TEST_F(AmountEdit, BackspaceRegroupsDeleteWaitsForTheFocusLoss) {
+  CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+  Focus(edit);
+  Type(edit, "1234");
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit.text(), "123");
+  Type(edit, "4");
+
+  QTest::keyClick(&edit, Qt::Key_Home);
+  QTest::keyClick(&edit, Qt::Key_Delete);
+  EXPECT_EQ(edit.text(), ",234") << "Delete types nothing, so nothing regroups";
+  Leave();
+  EXPECT_EQ(edit.text(), "234");
+
+  Focus(edit);
+  QTest::keyClick(&edit, Qt::Key_End);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit.text(), "") << "an empty edit is left alone while focused";
+  Leave();
+  EXPECT_EQ(edit.text(), "0");
+}
+
+TEST_F(AmountEdit, FocusDropsTheSeparatorsOnGreyAndBringsThemBackOnWhite) {
+  CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+  // A zero typed on an earlier visit is not regrouped and must not make
+  // this visit regroup the digits straight back.
+  Focus(edit);
+  Type(edit, "0");
+  Leave();
+  edit.setText("1,234,567");
+  Focus(edit);
+  EXPECT_EQ(edit.text(), "1234567");
+  EXPECT_EQ(edit.BkColor(), kGrey);
+  // What is painted, not only what is set: left of the right-aligned text.
+  EXPECT_EQ(edit.grab().toImage().pixelColor(3, edit.height() / 2), kGrey);
+  Leave();
+  EXPECT_EQ(edit.text(), "1,234,567");
+  EXPECT_EQ(edit.BkColor(), kWhite);
+  EXPECT_EQ(edit.grab().toImage().pixelColor(3, edit.height() / 2), kWhite);
+  EXPECT_EQ(edit.palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
+}
+
+TEST_F(AmountEdit, PastedLettersAreRegroupedWholeAtTheFocusLoss) {
+  CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+  Focus(edit);
+  // Refused: digits only from the keyboard.
+  QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QStringLiteral("가"), Qt::NoModifier);
+  EXPECT_EQ(edit.text(), "");
+  QApplication::clipboard()->setText(QStringLiteral("가나다라"));
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(edit.text(), "가나다라") << "a paste is accepted";
+  Leave();
+  EXPECT_EQ(edit.text(), "가,나다라") << "grouped by characters, never inside one";
+}
+
+TEST_F(AmountEdit, EnterMovesToTheNextEnabledEditLikeTab) {
+  Focus(AmountOf(kTotalSalaryRow));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), &AmountOf(kWithheldRow));
+  // Past row 3's fixed amount and its button, past row 5's filled amount.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(QApplication::focusWidget(), &SecondaryOf(kParentsRow));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), &AmountOf(kWithheldRow));
+  EXPECT_TRUE(form.isVisible()) << "Enter must not close the form";
+}
+
+TEST_F(AmountEdit, TabVisitsTheEnabledEditsInCreationOrder) {
+  QList<QWidget*> expected;
+  for (CEditTrans* edit : form.findChildren<CEditTrans*>())
+    if (edit->isEnabled()) expected.append(edit);
+  ASSERT_EQ(expected.size(), 52 - 20 + 19) << "20 amounts are filled in by the form";
+
+  Focus(*expected.front());
+  for (qsizetype i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), expected[i]) << "stop " << i;
+  }
+  EXPECT_EQ(expected[1], &AmountOf(kWithheldRow));
+  EXPECT_EQ(expected[2], &SecondaryOf(kParentsRow));
+}
+
+TEST_F(AmountEdit, PaymentPromptGoesOnFocusAndComesBackWhenLeftEmpty) {
+  CSubEdit& payment = SecondaryOf(kHousingSavingsRow);
+  CMoneyEdit& amount = AmountOf(kHousingSavingsRow);
+  EXPECT_EQ(payment.text(), "불입액 입력");
+  EXPECT_EQ(payment.TextColor(), kPrompt);
+  EXPECT_EQ(amount.text(), "") << "showing the prompt at start fills nothing";
+
+  Focus(payment);
+  EXPECT_EQ(payment.text(), "");
+  EXPECT_EQ(payment.TextColor(), QColor(0, 0, 0));
+  EXPECT_EQ(payment.BkColor(), kGrey);
+  EXPECT_EQ(amount.text(), "0");
+
+  Leave();
+  EXPECT_EQ(payment.text(), "불입액 입력");
+  EXPECT_EQ(payment.TextColor(), kPrompt);
+  EXPECT_EQ(payment.BkColor(), kWhite);
+  EXPECT_EQ(amount.text(), "0");
+}
+
+TEST_F(AmountEdit, PaymentEditStartsWithTheFirstFiveDigitsSelected) {
+  CSubEdit& payment = SecondaryOf(kHousingSavingsRow);
+  payment.setText("1,234,567");
+  Focus(payment);
+  EXPECT_EQ(payment.text(), "1234567");
+  EXPECT_EQ(payment.selectedText(), "12345");
+}
+
+TEST_F(AmountEdit, SecondaryEditsFillTheirAmountsAsTheUserTypes) {
+  struct Case {
+    int row, nth;
+    const char* typed;
+    const char* shown;
+    const char* amount;
+  } const cases[] = {
+      {kHousingSavingsRow, 0, "1234567", "1,234,567", "493,826"},  // 40 %
+      {kHousingSavingsRow, 0, "399", "399", "0"},
+      {kElderly70Row, 0, "3", "3", "4,500,000"},  // 1,500,000 per head
+      {kPoliticalRow, 0, "150000", "150,000", "50,000"},
+      // The investment row: 15 % of the first, and its partner shows its prompt.
+      {kInvestmentRow, 0, "1000", "1,000", "150"},
+      {kInvestmentRow, 1, "1000", "1,000", "250"},  // + 10 % of the second
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    CSubEdit& edit = SecondaryOf(c.row, c.nth);
+    Focus(edit);
+    edit.clear();
+    Type(edit, c.typed);
+    EXPECT_EQ(edit.text(), c.shown);
+    EXPECT_EQ(AmountOf(c.row).text(), c.amount);
+    Leave();
+    EXPECT_EQ(edit.text(), c.shown);
+  }
+  // Emptying the first payment brings its prompt back, which counts as 0.
+  Focus(SecondaryOf(kInvestmentRow, 0));
+  SecondaryOf(kInvestmentRow, 0).clear();
+  Leave();
+  EXPECT_EQ(SecondaryOf(kInvestmentRow, 0).text(), "투자액 입력");
+  EXPECT_EQ(AmountOf(kInvestmentRow).text(), "100");
+}
+
+}  // namespace
+}  // namespace wendrup::testing

@@ -1,0 +1,125 @@
+// The rows' controls: how many, where, with which texts, and what a screen
+// reader learns from each edit.
+#include <gtest/gtest.h>
+
+#include "tests/form/FormTestSupport.h"
+
+namespace wendrup::testing {
+namespace {
+
+// A rectangle given as its edges, right and bottom exclusive.
+QRect Edges(int left, int top, int right, int bottom) {
+  return QRect(left, top, right - left, bottom - top);
+}
+// The edit inside an edit frame.
+QRect InFrame(int left, int top, int right, int bottom) {
+  return Edges(left + 1, top + 3, right - 1, bottom - 1);
+}
+
+class FormLayout : public FormTest {
+ protected:
+  const CLabel* LabelShowing(const char* text) {
+    for (const CLabel& label : form.Labels())
+      if (label.GetWindowText() == QString::fromUtf8(text)) return &label;
+    return nullptr;
+  }
+  int W() const { return form.width(); }  // the window's width, not resized here
+};
+
+TEST_F(FormLayout, BuildsEveryControlOfTheRows) {
+  EXPECT_EQ(form.Labels().size(), 117u);
+  EXPECT_EQ(form.AmountEdits().size(), 52u);
+  EXPECT_EQ(form.SecondaryEdits().size(), 19u);
+  EXPECT_EQ(form.CountArrows().size(), 22u);
+  EXPECT_EQ(form.InputBoxButtons().size(), 5u);
+  for (const CMoneyEdit& edit : form.AmountEdits()) EXPECT_EQ(edit.text(), "");
+  for (const CBtnInputBox& button : form.InputBoxButtons())
+    EXPECT_EQ(button.ShownBitmap(), CBtnInputBox::kInputBitmap);
+}
+
+TEST_F(FormLayout, RowsSitAtTheirPixelsWithTheirSpecialRectangles) {
+  struct LabelCase {
+    const char* text;
+    QRect rect;
+  } const labels[] = {
+      {"21.총급여", Edges(5, 14, 137, 30)},
+      {"1~12월까지 연봉(급여+상여)-비과세소득(식대 등)", Edges(263, 14, W() - 7, 30)},
+      {"한도(A+B+C) = 300만원", Edges(323, 896, W() - 7, 912)},  // beside a payment edit
+      {" B.의료비총액(A)중 \n   본인,장애인, 경로\n   우대자 의료비", Edges(5, 646, 137, 684)},
+      {"최고한도 없음", Edges(263, 654, W() - 7, 670)},
+      {" D.장기주택저당\n   /차입금\n   /이자상환액", Edges(5, 964, 137, 1044)},
+      {"2003년 이전 차입금 *한도(A+B+C+D)=600만원", Edges(263, 968, W() - 7, 984)},
+      {"2004년 이후 차입금 *한도(A+B+C+D)=1,000만원", Edges(263, 993, W() - 7, 1009)},
+      {" 06년까지 투자액(06.12.31 이전 투자분은 공제율 15%)", Edges(323, 1385, W() - 7, 1401)},
+      {" 07년이후 투자액(07.01.01 이후 투자분은 공제율 10%)", Edges(323, 1409, W() - 7, 1425)},
+      {"46.신용카드 등 사용액", Edges(5, 1441, 223, 1457)},
+      {" A.신용·직불·\n   선불카드", Edges(5, 1457, 137, 1481)},
+      {"47.우리사주\n   조합출자금", Edges(5, 1537, 137, 1573)},
+      {"우리사주출자금에 대하여 400만원까지 공제", Edges(263, 1545, W() - 7, 1561)},
+      // Blanks at either end are part of the texts.
+      {"부(장인,조부):만60세이상(1948.12.31 이전), 모(장모,조모):만55세이상(1953.12.31 이전) ",
+       Edges(263, 118, W() - 7, 134)},
+  };
+  for (const LabelCase& c : labels) {
+    const CLabel* label = LabelShowing(c.text);
+    ASSERT_NE(label, nullptr) << c.text;
+    EXPECT_EQ(label->geometry(), c.rect) << c.text;
+  }
+
+  struct EditCase {
+    QWidget* edit;
+    QRect rect;
+  } const edits[] = {
+      {&AmountOf(1), InFrame(140, 10, 223, 30)},
+      {&SecondaryOf(5), InFrame(225, 114, 252, 134)},
+      {&SecondaryOf(35), InFrame(225, 892, 323, 912)},
+      {&AmountOf(26), InFrame(140, 650, 223, 670)},
+      {&AmountOf(38, 0), InFrame(140, 964, 223, 984)},
+      {&AmountOf(38, 1), InFrame(140, 989, 223, 1009)},
+      {&SecondaryOf(53, 0), InFrame(225, 1381, 323, 1401)},
+      {&SecondaryOf(53, 1), InFrame(225, 1405, 323, 1425)},
+      {&AmountOf(55), InFrame(140, 1461, 223, 1481)},
+      {&AmountOf(58), InFrame(140, 1541, 223, 1561)},
+      {&InputBoxOf(3), Edges(225, 60, 260, 80)},
+      {&ArrowOf(5, true), Edges(253, 117, 260, 121)},
+      {&ArrowOf(5, false), Edges(253, 124, 260, 128)},
+  };
+  for (const EditCase& c : edits)
+    EXPECT_EQ(c.edit->geometry(), c.rect) << c.edit->accessibleName().toStdString();
+}
+
+TEST_F(FormLayout, HeadingsAreBoldAndEveryLabelIsTheGreyFixedFont) {
+  const char* headings[] = {"26.부양가족", "39.혼인·장례·이사", "57~60.세액공제"};
+  for (const char* text : headings) EXPECT_TRUE(LabelShowing(text)->GetFont().bold()) << text;
+  EXPECT_FALSE(LabelShowing("-자녀 배우자 형제 자매")->GetFont().bold());
+  for (const CLabel& label : form.Labels()) {
+    EXPECT_EQ(label.GetLogFont().face_name, "굴림체");
+    EXPECT_TRUE(label.IsTransparent());
+  }
+}
+
+TEST_F(FormLayout, EachEditIsNamedByItsCaptionAndDescribedByItsHint) {
+  struct Case {
+    const CEditTrans* edit;
+    const char* name;
+    const char* description;
+  } const cases[] = {
+      {&AmountOf(1), "21.총급여", "1~12월까지 연봉(급여+상여)-비과세소득(식대 등)"},
+      {&SecondaryOf(5), "- 직계존속",
+       "부(장인,조부):만60세이상(1948.12.31 이전), 모(장모,조모):만55세이상(1953.12.31 이전)"},
+      {&AmountOf(26), "B.의료비총액(A)중 본인,장애인, 경로 우대자 의료비", "최고한도 없음"},
+      {&AmountOf(38, 1), "D.장기주택저당 /차입금 /이자상환액",
+       "2004년 이후 차입금 *한도(A+B+C+D)=1,000만원"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.edit->accessibleName(), QString::fromUtf8(c.name));
+    EXPECT_EQ(c.edit->accessibleDescription(), QString::fromUtf8(c.description));
+  }
+  for (const CEditTrans* edit : form.findChildren<CEditTrans*>()) {
+    EXPECT_FALSE(edit->accessibleName().isEmpty()) << edit->y();
+    EXPECT_FALSE(edit->accessibleDescription().isEmpty()) << edit->y();
+  }
+}
+
+}  // namespace
+}  // namespace wendrup::testing

@@ -1,0 +1,132 @@
+// Scrolling the form: line, page and thumb, the wheel, and when the wheel
+// goes on to the main window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "tests/form/FormTestSupport.h"
+
+namespace wendrup::testing {
+namespace {
+
+class FormScroll : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    content_height = form.height();
+    ASSERT_GT(content_height, 1697) << "the last row ends at 1,697";
+    SetMaximum(1000);
+  }
+  void SetMaximum(int maximum) {
+    form.resize(form.width(), content_height - maximum);
+    ASSERT_EQ(form.ScrollMaximum(), maximum);
+  }
+  // The offset, the content and the bar, which move together.
+  void ExpectAt(int offset) {
+    EXPECT_EQ(form.ScrollPosition(), offset);
+    EXPECT_EQ(form.FirstAmountEdit()->y(), kTotalSalaryEditTop - offset) << "content out of step";
+    EXPECT_EQ(form.Labels().back().y(), kLastHintTop - offset) << "content not moved as one";
+    EXPECT_EQ(form.VerticalScrollBar()->value(), offset) << "bar out of step";
+  }
+  void MoveTo(int offset) {
+    form.OnVScroll(SB_THUMBTRACK, offset);
+    ASSERT_EQ(form.ScrollPosition(), offset);
+  }
+  // Sends one wheel message; true when it goes on to the main window.
+  bool Wheel(int delta, QPoint angle = {}) {
+    if (angle.isNull()) angle = QPoint(0, delta);
+    QWheelEvent event(QPointF(300, 300), form.mapToGlobal(QPointF(300, 300)), QPoint(), angle,
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&form, &event);
+    return !event.isAccepted();
+  }
+
+  static constexpr int kTotalSalaryEditTop = 14 - 4 + 3;  // row 1's frame, inset
+  static constexpr int kLastHintTop = 1681;
+  int content_height = 0;
+};
+
+TEST_F(FormScroll, LineAndPageStepsAreATwentiethAndATenthAtLeastFive) {
+  struct Case {
+    int maximum, line, page;
+  } const cases[] = {{1000, 50, 100}, {80, 5, 8}, {40, 5, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maximum);
+    SetMaximum(c.maximum);
+    MoveTo(0);
+    form.OnVScroll(SB_LINEDOWN, 0);
+    ExpectAt(c.line);
+    form.OnVScroll(SB_PAGEDOWN, 0);
+    ExpectAt(c.line + c.page);
+    form.OnVScroll(SB_PAGEUP, 0);
+    ExpectAt(c.line);
+    form.OnVScroll(SB_LINEUP, 0);
+    ExpectAt(0);
+  }
+}
+
+TEST_F(FormScroll, StepsNeverRunPastEitherEnd) {
+  for (const int code : {SB_LINEUP, SB_PAGEUP}) {
+    form.OnVScroll(code, 0);
+    ExpectAt(0);
+  }
+  MoveTo(3);
+  form.OnVScroll(SB_PAGEUP, 0);  // by -3, not -100
+  ExpectAt(0);
+
+  MoveTo(990);
+  form.OnVScroll(SB_PAGEDOWN, 0);  // by 10
+  ExpectAt(1000);
+  for (const int code : {SB_LINEDOWN, SB_PAGEDOWN}) {
+    form.OnVScroll(code, 0);
+    ExpectAt(1000);
+  }
+  // The bar reaches one position past the maximum; the content does not.
+  form.OnVScroll(SB_THUMBTRACK, 1001);
+  ExpectAt(1000);
+  for (const int code : {SB_TOP, SB_BOTTOM, SB_ENDSCROLL}) {
+    form.OnVScroll(code, 200);
+    ExpectAt(1000);
+  }
+  form.OnVScroll(SB_THUMBPOSITION, 400);
+  ExpectAt(400);
+}
+
+TEST_F(FormScroll, WheelMovesOneStepAndGoesOnOnlyWhenItMoved) {
+  EXPECT_FALSE(Wheel(+120)) << "at the top: nothing to pass on";
+  ExpectAt(0);
+  EXPECT_TRUE(Wheel(-120)) << "the main window scrolls one more step";
+  ExpectAt(50);
+  EXPECT_TRUE(Wheel(-720));  // several notches at once: still one step
+  ExpectAt(100);
+  EXPECT_TRUE(Wheel(+240));
+  ExpectAt(50);
+
+  MoveTo(960);
+  EXPECT_TRUE(Wheel(-120));  // by 40 to the end; the main window then finds it there
+  ExpectAt(1000);
+  EXPECT_FALSE(Wheel(-120)) << "at the bottom: nothing to pass on";
+  ExpectAt(1000);
+  EXPECT_TRUE(Wheel(0, QPoint(120, 0))) << "a horizontal wheel is not ours";
+  ExpectAt(1000);
+}
+
+TEST_F(FormScroll, ScrollByAndSizeChangesKeepOffsetBarAndContentTogether) {
+  form.ScrollBy(70);
+  ExpectAt(70);
+  form.ScrollBy(-20);
+  ExpectAt(50);
+  SetMaximum(600);
+  ExpectAt(50);
+  SetMaximum(30);  // a taller page: the content comes back to the new end
+  ExpectAt(30);
+  SetMaximum(-25);  // taller than the content
+  ExpectAt(0);
+  EXPECT_FALSE(form.VerticalScrollBar()->isEnabled()) << "shown disabled, not hidden";
+  EXPECT_TRUE(form.VerticalScrollBar()->isVisible());
+}
+
+}  // namespace
+}  // namespace wendrup::testing

@@ -1,0 +1,72 @@
+// The form fixture and its finders.
+#include "tests/form/FormTestSupport.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "form/FormRows.h"
+
+namespace wendrup::testing {
+namespace {
+
+template <class Edit>
+Edit& NthNamed(CDlgBody1& form, const QString& name, int nth) {
+  QList<Edit*> named;
+  for (Edit* edit : form.findChildren<Edit*>())
+    if (edit->accessibleName() == name) named.append(edit);
+  if (nth >= named.size()) {
+    ADD_FAILURE() << "no edit " << nth << " named " << name.toStdString();
+    std::abort();
+  }
+  return *named[nth];
+}
+
+}  // namespace
+
+QString AccessibleCaption(int row) {
+  const std::string_view caption = kFormRows.at(row - 1).caption;
+  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())).simplified();
+}
+
+void FormTest::SetUp() {
+  ASSERT_TRUE(form.Create(&host));
+  host.resize(1300, 800);
+  host.show();
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+}
+
+CMoneyEdit& FormTest::AmountOf(int row, int nth) {
+  return NthNamed<CMoneyEdit>(form, AccessibleCaption(row), nth);
+}
+
+CSubEdit& FormTest::SecondaryOf(int row, int nth) {
+  return NthNamed<CSubEdit>(form, AccessibleCaption(row), nth);
+}
+
+CBtnInputBox& FormTest::InputBoxOf(int row) {
+  CMoneyEdit* amount = &AmountOf(row);
+  for (CBtnInputBox& button : form.InputBoxButtons())
+    if (button.Target() == amount) return button;
+  ADD_FAILURE() << "row " << row << " has no input box";
+  std::abort();
+}
+
+CMyBtn& FormTest::ArrowOf(int row, bool up) {
+  CSubEdit* count = &SecondaryOf(row);
+  for (CMyBtn& arrow : form.CountArrows())
+    if (arrow.LinkedEdit() == count && (arrow.Step() > 0) == up) return arrow;
+  ADD_FAILURE() << "row " << row << " has no arrow";
+  std::abort();
+}
+
+void FormTest::Focus(QWidget& edit) {
+  edit.setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), &edit);
+}
+
+void FormTest::Type(QWidget& edit, const char* keys) { QTest::keyClicks(&edit, keys); }
+
+void FormTest::Click(QWidget& button) { QTest::mouseClick(&button, Qt::LeftButton); }
+
+}  // namespace wendrup::testing

@@ -1,0 +1,51 @@
+// The input form on the offscreen platform, in an active window, bound to a
+// sheet of its own, with helpers that find a row's controls the way a
+// screen reader does: by the row's caption.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+#include "engine/SettlementSheet.h"
+#include "form/CDlgBody1.h"
+
+namespace wendrup::testing {
+
+// The scroll messages as the scroll bar sends them.
+class TestForm : public CDlgBody1 {
+ public:
+  using CDlgBody1::CDlgBody1;
+  using CDlgBody1::OnVScroll;
+};
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  // The nth amount or secondary edit of row `row` (1 to 63).
+  CMoneyEdit& AmountOf(int row, int nth = 0);
+  CSubEdit& SecondaryOf(int row, int nth = 0);
+  CBtnInputBox& InputBoxOf(int row);
+  // The up (step > 0) or down arrow beside the count edit of `row`.
+  CMyBtn& ArrowOf(int row, bool up);
+
+  // Gives `edit` the keyboard focus; focus events arrive at once.
+  static void Focus(QWidget& edit);
+  // Moves the focus out of the form.
+  void Leave() { Focus(outside); }
+  static void Type(QWidget& edit, const char* keys);
+  static void Click(QWidget& button);
+
+  QWidget host;
+  SettlementSheet sheet;
+  QLineEdit outside{&host};
+  TestForm form{&host, sheet};
+};
+
+// The caption of `row` as the edits carry it in their accessible names.
+QString AccessibleCaption(int row);
+
+}  // namespace wendrup::testing
