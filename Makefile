@@ -5,7 +5,7 @@ CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 FUZZ_DIR  := build-fuzz
 FUZZ_TIME ?= 60
-FUZZ_TARGETS := gif amount settle-input
+FUZZ_TARGETS := gif notice url amount settle-input
 
 .PHONY: all setup build run test bench format fuzz
 
@@ -21,8 +21,21 @@ build: setup
 run: build
 	$(BUILD_DIR)/bin/wendrup
 
+# Every test; then the suite again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the threaded suites with ThreadSanitizer.
+# Any sanitizer report fails the run.
+ASAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+TSAN_FLAGS := -fsanitize=thread
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	cmake -S . -B build-asan $(CMAKE_ARGS) "-DCMAKE_CXX_FLAGS=$(ASAN_FLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+	cmake --build build-asan -j $(JOBS)
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS) -E '^(Browser|Window)\.'
+	cmake -S . -B build-tsan $(CMAKE_ARGS) "-DCMAKE_CXX_FLAGS=$(TSAN_FLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$(TSAN_FLAGS)"
+	cmake --build build-tsan -j $(JOBS) --target picture_tests net_tests net_service_tests
+	ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L threads
 
 bench: build
 	$(BUILD_DIR)/bin/wendrup-bench
