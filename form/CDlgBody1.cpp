@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "form/FillRules.h"
+#include "platform/ControlIds.h"
 
 namespace wendrup {
 namespace {
@@ -37,13 +38,6 @@ constexpr int kMaximumCount = 8;
 constexpr int kMinimumCount = 0;
 
 constexpr int kMinimumScrollStep = 5;
-
-// Controls made at run time take the next identifier of one counter; nothing
-// looks a control up by it.
-int NextControlId() {
-  static int last_id = 3000;
-  return ++last_id;
-}
 
 // A rectangle given as its edges, right and bottom exclusive.
 QRect Edges(int left, int top, int right, int bottom) {

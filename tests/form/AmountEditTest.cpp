@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kTotalSalaryRow = 1;
 constexpr int kWithheldRow = 2;
-constexpr int kParentsRow = 5;             // count, 1,000,000 per head
-constexpr int kElderly70Row = 10;          // count, 1,500,000 per head
-constexpr int kHousingSavingsRow = 35;     // payment, 40 %
-constexpr int kPoliticalRow = 41;          // payment, above 100,000
-constexpr int kInvestmentRow = 53;         // two payments, 15 % + 10 %
+constexpr int kParentsRow = 5;          // count, 1,000,000 per head
+constexpr int kElderly70Row = 10;       // count, 1,500,000 per head
+constexpr int kHousingSavingsRow = 35;  // payment, 40 %
+constexpr int kPoliticalRow = 41;       // payment, above 100,000
+constexpr int kInvestmentRow = 53;      // two payments, 15 % + 10 %
 
 const QColor kGrey(201, 201, 201);
 const QColor kWhite(255, 255, 255);
@@ -28,7 +28,8 @@ using AmountEdit = FormTest;
 TEST_F(AmountEdit, TypingRegroupsLiveWithTheCaretAtTheEnd) {
   CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
   Focus(edit);
-  for (const auto& [key, shown] : {std::pair{"1", "1"}, {"2", "12"}, {"3", "123"}, {"4", "1,234"}}) {
+  for (const auto& [key, shown] :
+       {std::pair{"1", "1"}, {"2", "12"}, {"3", "123"}, {"4", "1,234"}}) {
     Type(edit, key);
     EXPECT_EQ(edit.text(), shown);
     EXPECT_EQ(edit.cursorPosition(), edit.text().size()) << "after " << key;

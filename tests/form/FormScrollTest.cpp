@@ -113,6 +113,15 @@ TEST_F(FormScroll, WheelMovesOneStepAndGoesOnOnlyWhenItMoved) {
   ExpectAt(1000);
 }
 
+TEST_F(FormScroll, WheelOverTheBarIsLeftToTheForm) {
+  QScrollBar* bar = form.VerticalScrollBar();
+  QWheelEvent event(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(bar, &event);
+  EXPECT_FALSE(event.isAccepted()) << "goes on to the form";
+  ExpectAt(0);  // the bar did not scroll by a rule of its own
+}
+
 TEST_F(FormScroll, ScrollByAndSizeChangesKeepOffsetBarAndContentTogether) {
   form.ScrollBy(70);
   ExpectAt(70);
