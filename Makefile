@@ -7,7 +7,7 @@ FUZZ_DIR  := build-fuzz
 FUZZ_TIME ?= 60
 FUZZ_TARGETS := gif notice url amount settle-input
 
-.PHONY: all setup build run test bench format fuzz
+.PHONY: all setup build run test bench format fuzz package
 
 all: build
 
@@ -36,6 +36,10 @@ test: build
 	  "-DCMAKE_EXE_LINKER_FLAGS=$(TSAN_FLAGS)"
 	cmake --build build-tsan -j $(JOBS) --target picture_tests net_tests net_service_tests
 	ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L threads
+
+# A .deb in build/ (install it with: sudo apt install ./build/wendrup_*.deb).
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	$(BUILD_DIR)/bin/wendrup-bench
