@@ -11,6 +11,7 @@
 #include "BuildSettings.h"
 #include "app/CAboutDlg.h"
 #include "platform/Resources.h"
+#include "platform/ScrollRule.h"
 #include "platform/Shell.h"
 
 namespace wendrup {
@@ -52,6 +53,15 @@ constexpr SkinRect kSkin[] = {
 };
 
 constexpr QColor kEdgeBlue(156, 180, 214);
+
+// One wheel step of a panel, whatever the size of the wheel's turn.
+template <typename Panel>
+void WheelStep(Panel& panel, bool down) {
+  const int max = panel.ScrollMaximum(), pos = panel.ScrollPosition();
+  const int step = scroll::LineStep(max);
+  const int move = down ? scroll::DownMove(pos, max, step) : scroll::UpMove(pos, step);
+  if (move != 0) panel.ScrollBy(move);
+}
 
 }  // namespace
 
@@ -159,20 +169,6 @@ void CDlgMain::OnSave() {
 }
 
 void CDlgMain::OnStartOver() { form_.StartOver(); }
-
-namespace {
-
-// One wheel step of a panel: a twentieth of its scroll range, at least 5
-// pixels, never past either end.
-template <typename Panel>
-void WheelStep(Panel& panel, bool down) {
-  const int max = panel.ScrollMaximum(), pos = panel.ScrollPosition();
-  const int step = std::max(max / 20, 5);
-  if (down && pos < max) panel.ScrollBy(std::min(step, max - pos));
-  if (!down && pos > 0) panel.ScrollBy(-std::min(step, pos));
-}
-
-}  // namespace
 
 void CDlgMain::wheelEvent(QWheelEvent* event) {
   const bool down = event->angleDelta().y() < 0;  // turned towards the user

@@ -10,6 +10,7 @@
 
 #include "form/FillRules.h"
 #include "platform/ControlIds.h"
+#include "platform/ScrollRule.h"
 
 namespace wendrup {
 namespace {
@@ -37,7 +38,6 @@ constexpr int kInputBoxRight = 260;
 constexpr int kMaximumCount = 8;
 constexpr int kMinimumCount = 0;
 
-constexpr int kMinimumScrollStep = 5;
 
 // A rectangle given as its edges, right and bottom exclusive.
 QRect Edges(int left, int top, int right, int bottom) {
@@ -247,17 +247,14 @@ void CDlgBody1::StartOver() {
   for (CMoneyEdit& edit : AmountEdits()) edit.setText(QString());
 }
 
-int CDlgBody1::LineStep() const { return std::max(ScrollMaximum() / 20, kMinimumScrollStep); }
+int CDlgBody1::LineStep() const { return scroll::LineStep(ScrollMaximum()); }
 
-int CDlgBody1::PageStep() const { return std::max(ScrollMaximum() / 10, kMinimumScrollStep); }
+int CDlgBody1::PageStep() const { return scroll::PageStep(ScrollMaximum()); }
 
-int CDlgBody1::UpMove(int step) const {
-  return scroll_offset_ <= 0 ? 0 : -std::min(step, scroll_offset_);
-}
+int CDlgBody1::UpMove(int step) const { return scroll::UpMove(scroll_offset_, step); }
 
 int CDlgBody1::DownMove(int step) const {
-  const int maximum = ScrollMaximum();
-  return scroll_offset_ >= maximum ? 0 : std::min(step, maximum - scroll_offset_);
+  return scroll::DownMove(scroll_offset_, ScrollMaximum(), step);
 }
 
 void CDlgBody1::ScrollBy(int move) {

@@ -9,6 +9,7 @@
 
 #include "engine/Arithmetic.h"
 #include "platform/ControlIds.h"
+#include "platform/ScrollRule.h"
 #include "engine/FormatAmount.h"
 
 namespace wendrup {
@@ -19,7 +20,6 @@ const QColor kCaptionColour(230, 230, 230);  // main lines, groups, tax-table ca
 const QColor kGroupedColour(242, 242, 242);  // lines inside a group, head counts
 const QColor kValueColour(255, 255, 255);
 
-constexpr int kMinimumStep = 5;
 
 // A rectangle given as its edges, right and bottom exclusive.
 QRect Edges(int left, int top, int right, int bottom) {
@@ -261,17 +261,14 @@ const CLabel* CDlgBody2::ValueLabel(Slot slot) const {
   return nullptr;
 }
 
-int CDlgBody2::LineStep() const { return std::max(ScrollMaximum() / 20, kMinimumStep); }
+int CDlgBody2::LineStep() const { return scroll::LineStep(ScrollMaximum()); }
 
-int CDlgBody2::PageStep() const { return std::max(ScrollMaximum() / 10, kMinimumStep); }
+int CDlgBody2::PageStep() const { return scroll::PageStep(ScrollMaximum()); }
 
-int CDlgBody2::UpMove(int step) const {
-  return scroll_offset_ <= 0 ? 0 : -std::min(step, scroll_offset_);
-}
+int CDlgBody2::UpMove(int step) const { return scroll::UpMove(scroll_offset_, step); }
 
 int CDlgBody2::DownMove(int step) const {
-  const int max = ScrollMaximum();
-  return scroll_offset_ >= max ? 0 : std::min(step, max - scroll_offset_);
+  return scroll::DownMove(scroll_offset_, ScrollMaximum(), step);
 }
 
 void CDlgBody2::ScrollBy(int move) {
