@@ -1,4 +1,4 @@
-// Stage 2: pension, insurance and the special deductions, lines 32 to 42.
+// Stage 2: pension, insurance and the itemised (special) deductions, lines 32 to 42.
 #include <algorithm>
 
 #include "engine/Arithmetic.h"
