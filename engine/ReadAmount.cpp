@@ -71,6 +71,10 @@ int32_t ReadAmountText(std::string_view text) {
   if (fast.stop == text.size() || static_cast<unsigned char>(text[fast.stop]) < 0x80)
     return fast.value;
 
+  // A payment edit showing its prompt, the usual case: nothing is left.
+  for (std::string_view prompt : kPrompts)
+    if (text == prompt) return 0;
+
   std::string rest;
   rest.reserve(text.size());
   for (char c : text)

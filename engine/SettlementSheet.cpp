@@ -1,7 +1,6 @@
 // Binding, reading and computing the settlement sheet.
 #include "engine/SettlementSheet.h"
 
-#include "engine/Arithmetic.h"
 #include "engine/ReadAmount.h"
 #include "engine/Stages.h"
 
@@ -16,8 +15,6 @@ std::optional<Slot> FindInputSlot(std::string_view name) {
 void SettlementSheet::Bind(Slot slot, const InputBinding* control) {
   if (slot >= 0 && slot < kInputSlotCount) controls_[slot] = control;
 }
-
-void SettlementSheet::Set(Slot slot, int64_t value) { slots_[slot] = ToSlotValue(value); }
 
 void SettlementSheet::Compute() {
   for (int i = 0; i < kInputSlotCount; ++i)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/Arithmetic.h"
 #include "engine/Slots.h"
 
 namespace wendrup {
@@ -33,7 +34,7 @@ class SettlementSheet {
   int32_t Value(int index) const { return slots_[index]; }
 
   // Stores a 64-bit intermediate, saturated to 32 bits. Used by the stages.
-  void Set(Slot slot, int64_t value);
+  void Set(Slot slot, int64_t value) { slots_[slot] = ToSlotValue(value); }
 
  private:
   std::array<int32_t, kSlotCount> slots_{};
