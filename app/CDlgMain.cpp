@@ -29,27 +29,27 @@ struct SkinRect {
 
 constexpr unsigned L = 1, T = 2, R = 4, B = 8, CX = 16;
 constexpr SkinRect kSkin[] = {
-    {1024, 0, 0, 0, 0, 4, 0, 41, 0, L | T},            // top-left corner
-    {1025, 4, 0, 0, 0, -4, 1, 41, 0, L | T | R},       // top edge
-    {1026, -4, 1, 0, 0, 4, 0, 41, 0, T | R},           // top-right corner
-    {1028, 0, 0, -8, 1, 4, 0, 8, 0, L | B},            // bottom-left corner
-    {1027, 4, 0, -8, 1, -4, 1, 8, 0, L | R | B},       // bottom edge
-    {1029, -4, 1, -8, 1, 4, 0, 8, 0, R | B},           // bottom-right corner
-    {1031, 0, 0, 8, 0, 2, 0, -16, 1, L | T | B},       // left edge
-    {1032, -2, 1, 8, 0, 2, 0, -16, 1, R | T | B},      // right edge
-    {161, 5, 0, 4, 0, 259, 0, 30, 0, kNotMoved},       // title logo
-    {1023, -80, 1, 12, 0, 68, 0, 23, 0, T | R},        // calculator
-    {1042, 2, 0, 40, 0, 31, 0, 38, 0, kNotMoved},      // notice bar, left cap
-    {1043, 33, 0, 40, 0, -43, 1, 38, 0, L | T | R},    // notice bar, middle
-    {1044, -10, 1, 40, 0, 8, 0, 38, 0, T | R},         // notice bar, right cap
-    {1041, 37, 0, 53, 0, -47, 1, 20, 0, kNotMoved},    // notice text
+    {1024, 0, 0, 0, 0, 4, 0, 41, 0, L | T},              // top-left corner
+    {1025, 4, 0, 0, 0, -4, 1, 41, 0, L | T | R},         // top edge
+    {1026, -4, 1, 0, 0, 4, 0, 41, 0, T | R},             // top-right corner
+    {1028, 0, 0, -8, 1, 4, 0, 8, 0, L | B},              // bottom-left corner
+    {1027, 4, 0, -8, 1, -4, 1, 8, 0, L | R | B},         // bottom edge
+    {1029, -4, 1, -8, 1, 4, 0, 8, 0, R | B},             // bottom-right corner
+    {1031, 0, 0, 8, 0, 2, 0, -16, 1, L | T | B},         // left edge
+    {1032, -2, 1, 8, 0, 2, 0, -16, 1, R | T | B},        // right edge
+    {161, 5, 0, 4, 0, 259, 0, 30, 0, kNotMoved},         // title logo
+    {1023, -80, 1, 12, 0, 68, 0, 23, 0, T | R},          // calculator
+    {1042, 2, 0, 40, 0, 31, 0, 38, 0, kNotMoved},        // notice bar, left cap
+    {1043, 33, 0, 40, 0, -43, 1, 38, 0, L | T | R},      // notice bar, middle
+    {1044, -10, 1, 40, 0, 8, 0, 38, 0, T | R},           // notice bar, right cap
+    {1041, 37, 0, 53, 0, -47, 1, 20, 0, kNotMoved},      // notice text
     {1000, 2, 0, 78, 0, -4, 1, -189, 1, L | T | R | B},  // frame
-    {1048, 2, 0, -111, 1, -4, 1, 2, 0, L | R | B},     // separator line
-    {1022, 80, 0, -108, 1, 102, 0, 25, 0, R | B},      // result / back
-    {1049, 183, 0, -108, 1, 102, 0, 25, 0, R | B},     // save
-    {1030, 286, 0, -108, 1, 102, 0, 25, 0, R | B},     // start over
-    {1045, 2, 0, -81, 1, -4, 1, 3, 0, L | R | B},      // line above the banner
-    {1001, -130, 0, -74, 1, 260, 0, 62, 0, B | CX},    // banner, centred (x is W/2 - 130)
+    {1048, 2, 0, -111, 1, -4, 1, 2, 0, L | R | B},       // separator line
+    {1022, 80, 0, -108, 1, 102, 0, 25, 0, R | B},        // result / back
+    {1049, 183, 0, -108, 1, 102, 0, 25, 0, R | B},       // save
+    {1030, 286, 0, -108, 1, 102, 0, 25, 0, R | B},       // start over
+    {1045, 2, 0, -81, 1, -4, 1, 3, 0, L | R | B},        // line above the banner
+    {1001, -130, 0, -74, 1, 260, 0, 62, 0, B | CX},      // banner, centred (x is W/2 - 130)
 };
 
 constexpr QColor kEdgeBlue(156, 180, 214);

@@ -87,14 +87,14 @@ class CDlgMain : public CBDialog {
   void OnStartOver();
 
   // Members, in the order of the window's description.
-  CPictureEx banner_;        // 1001
-  QIcon icon_;               // 128
-  CLabel frame_;             // 1000
-  CLabel left_edge_;         // 1031
-  CLabel right_edge_;        // 1032
-  CLabel notice_;            // 1041
-  CMyBitmapButton calculator_;  // 1023
-  CLabel separator_;         // 1048
+  CPictureEx banner_;                  // 1001
+  QIcon icon_;                         // 128
+  CLabel frame_;                       // 1000
+  CLabel left_edge_;                   // 1031
+  CLabel right_edge_;                  // 1032
+  CLabel notice_;                      // 1041
+  CMyBitmapButton calculator_;         // 1023
+  CLabel separator_;                   // 1048
   CMyBitmapButton result_button_;      // 1022
   CMyBitmapButton save_button_;        // 1049
   CMyBitmapButton start_over_button_;  // 1030

@@ -26,7 +26,8 @@ BENCHMARK(BM_StartupPlainDialog)->Unit(benchmark::kMicrosecond);
 void BM_StartupMainWindow(benchmark::State& state) {
   for (auto _ : state) {
     wendrup::NoticeSettings offline;
-    offline.notice_host = QStringLiteral("127.0.0.1:9");  // refused at once: no network in the figure
+    offline.notice_host =
+        QStringLiteral("127.0.0.1:9");  // refused at once: no network in the figure
     wendrup::CDlgMain window(nullptr, offline);
     window.Create(nullptr);
     window.show();

@@ -70,9 +70,12 @@ int DisplayWidth(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[i]);
     char32_t c = lead;
     size_t len = 1;
-    if (lead >= 0xF0) c = lead & 0x07, len = 4;
-    else if (lead >= 0xE0) c = lead & 0x0F, len = 3;
-    else if (lead >= 0xC0) c = lead & 0x1F, len = 2;
+    if (lead >= 0xF0)
+      c = lead & 0x07, len = 4;
+    else if (lead >= 0xE0)
+      c = lead & 0x0F, len = 3;
+    else if (lead >= 0xC0)
+      c = lead & 0x1F, len = 2;
     for (size_t k = 1; k < len && i + k < text.size(); ++k)
       c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     i += len;
@@ -119,8 +122,9 @@ std::string ResultTable(const SettlementSheet& sheet) {
   const TaxRow tax_rows[] = {
       {"64.결정세액", sheet[Line64IncomeTax], sheet[Line64LocalTax], sheet[Line64Total]},
       {"65.기납부세액", sheet[Line65IncomeTax], sheet[Line65LocalTax], sheet[Line65Total]},
-      {refund ? "67.환급받을 예상금액" : "67.납부해야할 예상금액", sign * int64_t{sheet[Line67IncomeTax]},
-       sign * int64_t{sheet[Line67LocalTax]}, sign * int64_t{sheet[Line67Total]}},
+      {refund ? "67.환급받을 예상금액" : "67.납부해야할 예상금액",
+       sign * int64_t{sheet[Line67IncomeTax]}, sign * int64_t{sheet[Line67LocalTax]},
+       sign * int64_t{sheet[Line67Total]}},
   };
   out += '\n';
   PadRight(out, "", kCaptionWidth - 4);

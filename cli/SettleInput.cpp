@@ -66,7 +66,8 @@ SettleInput ParseSettleInput(std::string_view text) {
     const std::string_view line = Trim(raw);
     if (line.empty() || line.front() == '#') continue;
     const size_t eq = line.find('=');
-    if (eq == std::string_view::npos) return fail(line, "'=' 가 없습니다 (이름=값 형식이어야 합니다)");
+    if (eq == std::string_view::npos)
+      return fail(line, "'=' 가 없습니다 (이름=값 형식이어야 합니다)");
 
     const std::string_view name = Trim(line.substr(0, eq));
     const std::string_view value_text = Trim(line.substr(eq + 1));

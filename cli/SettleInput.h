@@ -12,9 +12,9 @@
 namespace wendrup {
 
 struct SettleInputError {
-  int line = 0;          // 1-based line number
-  std::string text;      // the offending text: the line, the name or the value
-  std::string message;   // what is wrong, in Korean
+  int line = 0;         // 1-based line number
+  std::string text;     // the offending text: the line, the name or the value
+  std::string message;  // what is wrong, in Korean
 };
 
 struct SettleInput {

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--lines") {
       options.lines = true;
     } else if (arg == "--report" || arg.rfind("--report=", 0) == 0) {
-      if (arg == "--report" && i + 1 == argc) return Fail(kInputError, "--report 다음에 파일 이름이 필요합니다");
+      if (arg == "--report" && i + 1 == argc)
+        return Fail(kInputError, "--report 다음에 파일 이름이 필요합니다");
       options.report = arg == "--report" ? argv[++i] : arg.substr(9);
       if (options.report.empty()) return Fail(kInputError, "--report 의 파일 이름이 비어 있습니다");
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -97,8 +98,7 @@ int main(int argc, char** argv) {
   const wendrup::SettleInput input = wendrup::ParseSettleInput(text);
   if (input.error) {
     const auto& e = *input.error;
-    return Fail(kInputError,
-                std::to_string(e.line) + "번째 줄: \"" + e.text + "\": " + e.message);
+    return Fail(kInputError, std::to_string(e.line) + "번째 줄: \"" + e.text + "\": " + e.message);
   }
 
   wendrup::SettlementSheet& sheet = wendrup::TheSettlementSheet();

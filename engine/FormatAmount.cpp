@@ -33,8 +33,7 @@ std::string_view Trim(std::string_view s) {
 void AppendGrouped(std::string_view digits, size_t count, std::string& target) {
   size_t first = count % 3 == 0 ? 3 : count % 3;
   size_t at = 0;
-  for (size_t chars = 0; chars < first && at < digits.size(); ++chars)
-    at += CharLength(digits, at);
+  for (size_t chars = 0; chars < first && at < digits.size(); ++chars) at += CharLength(digits, at);
   target.append(digits.substr(0, at));
   while (at < digits.size()) {
     target += ',';

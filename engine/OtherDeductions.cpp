@@ -44,7 +44,8 @@ void ComputeOtherIncomeDeductions(SettlementSheet& s) {
   s.Set(Line46Cards, CardDeduction(s));
   s.Set(Line45InvestmentUnion, InvestmentUnionDeduction(s));
   s.Set(Line47StockUnion, std::min<int64_t>(s[StockUnionContribution], tax::kStockUnionCeiling));
-  s.Set(Line48LongTermStock, std::min<int64_t>(s[LongTermStockSavings], tax::kLongTermStockCeiling));
+  s.Set(Line48LongTermStock,
+        std::min<int64_t>(s[LongTermStockSavings], tax::kLongTermStockCeiling));
 
   const int64_t total = int64_t{s[Line48LongTermStock]} + s[Line46Cards] +
                         s[Line43PersonalPension] + s[Line44PensionSavings] + s[Line47StockUnion] +

@@ -52,8 +52,9 @@ int64_t DonationDeduction(const SettlementSheet& s) {
   const int64_t e1 = std::min<int64_t>(
       s[DesignatedDonation],
       Trunc(r * tax::kDesignatedDonationBaseRate + r * tax::kDesignatedDonationExtraRate));
-  const int64_t e2 = std::min({int64_t{s[ReligiousDonation]}, Trunc(r * tax::kReligiousDonationRate),
-                               Trunc(r * tax::kDesignatedDonationTotalRate) - e1});
+  const int64_t e2 =
+      std::min({int64_t{s[ReligiousDonation]}, Trunc(r * tax::kReligiousDonationRate),
+                Trunc(r * tax::kDesignatedDonationTotalRate) - e1});
   return a + b + c1 + c2 + d + e1 + e2;
 }
 
@@ -74,20 +75,19 @@ void ComputePensionAndSpecialDeductions(SettlementSheet& s) {
                              s[EducationUniversity] + s[EducationDisabled]);
   s.Set(Line37Housing, HousingDeduction(s));
   s.Set(Line38Donations, DonationDeduction(s));
-  s.Set(Line39WeddingFuneralMoving,
-        s[TotalSalary] <= tax::kWeddingFuneralMovingSalaryLimit
-            ? int64_t{s[WeddingCost]} + s[FuneralCost] + s[MovingCost]
-            : 0);
+  s.Set(Line39WeddingFuneralMoving, s[TotalSalary] <= tax::kWeddingFuneralMovingSalaryLimit
+                                        ? int64_t{s[WeddingCost]} + s[FuneralCost] + s[MovingCost]
+                                        : 0);
 
   const int64_t specials = int64_t{s[Line38Donations]} + s[Line36Education] + s[Line34Insurance] +
                            s[Line37Housing] + s[Line39WeddingFuneralMoving] + s[Line35Medical];
   s.Set(Line40SpecialOrStandard, std::max(specials, tax::kStandardDeduction));
 
   int64_t rest = s[Line23EarnedIncome];
-  for (Slot line : {Line24Self, Line25Spouse, Line26Dependents, Line27Elderly, Line28Disabled,
-                    Line29FemaleHouseholder, Line30ChildCare, Line30_1BirthAdoption,
-                    Line31MultiChild, Line32Pension, Line33RetirementPension,
-                    Line40SpecialOrStandard})
+  for (Slot line :
+       {Line24Self, Line25Spouse, Line26Dependents, Line27Elderly, Line28Disabled,
+        Line29FemaleHouseholder, Line30ChildCare, Line30_1BirthAdoption, Line31MultiChild,
+        Line32Pension, Line33RetirementPension, Line40SpecialOrStandard})
     rest -= s[line];
   s.Set(Line42IncomeAfterDeductions, std::max<int64_t>(rest, 0));
 }

@@ -28,35 +28,36 @@ inline constexpr std::array<EarnedIncomeBracket, 5> kEarnedIncomeBrackets = {{
 
 // --- Personal deductions (lines 24 to 31) ---------------------------------
 
-inline constexpr int64_t kSelfDeduction = 1'000'000;            // line 24, always
-inline constexpr int64_t kMultiChildPerChild = 1'000'000;       // line 31, per child
-inline constexpr int64_t kMultiChildOffset = 1'500'000;         // line 31, taken off the product
-inline constexpr int64_t kMultiChildMinimumChildren = 2;        // line 31 needs two children
+inline constexpr int64_t kSelfDeduction = 1'000'000;       // line 24, always
+inline constexpr int64_t kMultiChildPerChild = 1'000'000;  // line 31, per child
+inline constexpr int64_t kMultiChildOffset = 1'500'000;    // line 31, taken off the product
+inline constexpr int64_t kMultiChildMinimumChildren = 2;   // line 31 needs two children
 
 // --- Pension and insurance (lines 32 to 34) -------------------------------
 
-inline constexpr int64_t kNationalPensionCeiling = 1'944'000;   // line 32, national pension only
-inline constexpr int64_t kRetirementPensionCeiling = 3'000'000; // line 33, shared with line 44
-inline constexpr int64_t kProtectionInsuranceCeiling = 1'000'000;          // line 34
+inline constexpr int64_t kNationalPensionCeiling = 1'944'000;      // line 32, national pension only
+inline constexpr int64_t kRetirementPensionCeiling = 3'000'000;    // line 33, shared with line 44
+inline constexpr int64_t kProtectionInsuranceCeiling = 1'000'000;  // line 34
 inline constexpr int64_t kDisabledProtectionInsuranceCeiling = 1'000'000;  // line 34
 
 // --- Medical (line 35) ----------------------------------------------------
 
-inline constexpr double kMedicalFloorRate = 0.03;     // share of salary not deductible
-inline constexpr int64_t kMedicalCeiling = 5'000'000; // beyond it only uncapped expenses count
+inline constexpr double kMedicalFloorRate = 0.03;      // share of salary not deductible
+inline constexpr int64_t kMedicalCeiling = 5'000'000;  // beyond it only uncapped expenses count
 
 // --- Housing funds (line 37), three nested ceilings -----------------------
 
-inline constexpr int64_t kHousingSavingsCeiling = 3'000'000;         // savings, subscription, rent loan
-inline constexpr int64_t kHousingMortgageTo2003Ceiling = 6'000'000;  // plus interest on loans to 2003
-inline constexpr int64_t kHousingMortgageFrom2004Ceiling = 10'000'000; // plus interest from 2004
+inline constexpr int64_t kHousingSavingsCeiling = 3'000'000;  // savings, subscription, rent loan
+inline constexpr int64_t kHousingMortgageTo2003Ceiling =
+    6'000'000;  // plus interest on loans to 2003
+inline constexpr int64_t kHousingMortgageFrom2004Ceiling = 10'000'000;  // plus interest from 2004
 
 // --- Donations (line 38), limits as shares of what earlier kinds left -----
 
 inline constexpr double kSpecialDonation50Rate = 0.5;
 inline constexpr double kStockUnionDonationRate = 0.3;
-inline constexpr double kDesignatedDonationBaseRate = 0.05;   // the two parts of the 15 % limit,
-inline constexpr double kDesignatedDonationExtraRate = 0.1;   // formed separately and added
+inline constexpr double kDesignatedDonationBaseRate = 0.05;  // the two parts of the 15 % limit,
+inline constexpr double kDesignatedDonationExtraRate = 0.1;  // formed separately and added
 inline constexpr double kReligiousDonationRate = 0.1;
 inline constexpr double kDesignatedDonationTotalRate = 0.15;  // designated and religious together
 
@@ -67,13 +68,13 @@ inline constexpr int64_t kStandardDeduction = 1'000'000;  // line 40 when the sp
 
 // --- Other income deductions (lines 44 to 48) -----------------------------
 
-inline constexpr int64_t kPensionSavingsCeiling = 3'000'000;       // line 44, shared with line 33
-inline constexpr double kCardThresholdRate = 0.2;   // spending up to this share of salary counts not
-inline constexpr double kCardDeductionRate = 0.2;   // share of the spending above it
-inline constexpr int64_t kCardDeductionCeiling = 5'000'000;        // line 46
-inline constexpr double kInvestmentUnionRate = 0.5;                // line 45, share of line 23
-inline constexpr int64_t kStockUnionCeiling = 4'000'000;           // line 47
-inline constexpr int64_t kLongTermStockCeiling = 6'000'000;        // line 48
+inline constexpr int64_t kPensionSavingsCeiling = 3'000'000;  // line 44, shared with line 33
+inline constexpr double kCardThresholdRate = 0.2;  // spending up to this share of salary counts not
+inline constexpr double kCardDeductionRate = 0.2;  // share of the spending above it
+inline constexpr int64_t kCardDeductionCeiling = 5'000'000;  // line 46
+inline constexpr double kInvestmentUnionRate = 0.5;          // line 45, share of line 23
+inline constexpr int64_t kStockUnionCeiling = 4'000'000;     // line 47
+inline constexpr int64_t kLongTermStockCeiling = 6'000'000;  // line 48
 
 // --- Calculated tax (line 51) ---------------------------------------------
 
@@ -95,8 +96,9 @@ inline constexpr std::array<TaxBracket, 4> kTaxBrackets = {{
 
 inline constexpr int64_t kEarnedCreditThreshold = 500'000;  // tax up to it: the low rate
 inline constexpr double kEarnedCreditLowRate = 0.55;
-inline constexpr double kEarnedCreditHighRate = 0.3;        // on the tax above the threshold
-inline constexpr int64_t kEarnedCreditAtThreshold = 275'000; // the low rate's credit at the threshold
+inline constexpr double kEarnedCreditHighRate = 0.3;  // on the tax above the threshold
+inline constexpr int64_t kEarnedCreditAtThreshold =
+    275'000;  // the low rate's credit at the threshold
 inline constexpr int64_t kEarnedCreditCeiling = 500'000;
 // Political donations up to 100,000 are credited at 100/110.
 inline constexpr int64_t kPoliticalCreditNumerator = 10;
@@ -113,8 +115,9 @@ inline constexpr double kLocalTaxRate = 0.1;  // of the income tax
 // Per head of the count edits; the standard amount also serves dependants,
 // the elderly aged 65 to 69, child care, weddings, funerals and moves.
 inline constexpr int64_t kFillPerHeadStandard = 1'000'000;
-inline constexpr int64_t kFillPerHeadAged70Plus = 1'500'000;       // the elderly aged 70 or more
-inline constexpr int64_t kFillPerHeadDisabledOrBirth = 2'000'000;  // the disabled, births, adoptions
+inline constexpr int64_t kFillPerHeadAged70Plus = 1'500'000;  // the elderly aged 70 or more
+inline constexpr int64_t kFillPerHeadDisabledOrBirth =
+    2'000'000;                                              // the disabled, births, adoptions
 inline constexpr int32_t kFillFemaleHouseholder = 500'000;  // the fixed amount of its input box
 
 inline constexpr double kFillSavingsRate = 0.4;             // housing and personal pension savings

@@ -19,12 +19,11 @@ int64_t CalculatedTax(int64_t base) {
 
 // Line 56: never more than the ceiling, and never more than the tax itself.
 int64_t EarnedIncomeCredit(int64_t tax_amount) {
-  const int64_t credit =
-      tax_amount <= tax::kEarnedCreditThreshold
-          ? Trunc(static_cast<double>(tax_amount) * tax::kEarnedCreditLowRate)
-          : Trunc(static_cast<double>(tax_amount - tax::kEarnedCreditThreshold) *
-                      tax::kEarnedCreditHighRate +
-                  static_cast<double>(tax::kEarnedCreditAtThreshold));
+  const int64_t credit = tax_amount <= tax::kEarnedCreditThreshold
+                             ? Trunc(static_cast<double>(tax_amount) * tax::kEarnedCreditLowRate)
+                             : Trunc(static_cast<double>(tax_amount - tax::kEarnedCreditThreshold) *
+                                         tax::kEarnedCreditHighRate +
+                                     static_cast<double>(tax::kEarnedCreditAtThreshold));
   return std::min(credit, tax::kEarnedCreditCeiling);
 }
 
@@ -59,7 +58,8 @@ void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount) {
 
 void ComputeTaxAndSettlement(SettlementSheet& s) {
   s.Set(Line50TaxBase,
-        std::max<int64_t>(int64_t{s[Line42IncomeAfterDeductions]} - s[Line49OtherDeductionsTotal], 0));
+        std::max<int64_t>(int64_t{s[Line42IncomeAfterDeductions]} - s[Line49OtherDeductionsTotal],
+                          0));
   s.Set(Line51CalculatedTax, CalculatedTax(s[Line50TaxBase]));
   const int64_t tax_amount = s[Line51CalculatedTax];
 

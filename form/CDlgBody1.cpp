@@ -38,7 +38,6 @@ constexpr int kInputBoxRight = 260;
 constexpr int kMaximumCount = 8;
 constexpr int kMinimumCount = 0;
 
-
 // A rectangle given as its edges, right and bottom exclusive.
 QRect Edges(int left, int top, int right, int bottom) {
   return QRect(left, top, right - left, bottom - top);

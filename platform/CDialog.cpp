@@ -32,11 +32,15 @@ bool CDialog::Build(QWidget* parent) {
   const DialogTemplate& t = *template_;
 
   const bool child = t.style & WS_CHILD;
-  Qt::WindowFlags flags = child ? Qt::Widget : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags = child ? Qt::Widget
+                                : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowCloseButtonHint;
   if (!child && (t.style & WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
   if (!child && (t.style & WS_MAXIMIZEBOX)) flags |= Qt::WindowMaximizeButtonHint;
-  if (parent != parentWidget()) setParent(parent, flags);
-  else setWindowFlags(flags);
+  if (parent != parentWidget())
+    setParent(parent, flags);
+  else
+    setWindowFlags(flags);
 
   setWindowTitle(t.caption);
   QFont font(MapFontFace(t.font_face));
@@ -135,7 +139,8 @@ void CDialog::ScrollWindow(int dx, int dy) {
   setUpdatesEnabled(false);  // one repaint for the whole move
   for (QObject* object : children()) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget != vscroll_ && !widget->isWindow()) widget->move(widget->pos() + QPoint(dx, dy));
+    if (widget && widget != vscroll_ && !widget->isWindow())
+      widget->move(widget->pos() + QPoint(dx, dy));
   }
   setUpdatesEnabled(true);
 }

@@ -4,10 +4,10 @@
 // DoDataExchange. Enter and Escape go to OnOK and OnCancel.
 #pragma once
 
-#include <map>
-#include <optional>
 #include <QDialog>
 #include <QPointer>
+#include <map>
+#include <optional>
 
 #include "platform/DialogTemplate.h"
 

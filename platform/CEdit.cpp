@@ -7,8 +7,9 @@ namespace wendrup {
 
 void CEdit::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
-  const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
-                     !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const bool typed =
+      !text.isEmpty() && text.at(0).isPrint() &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (digits_only_ && typed) {
     for (QChar c : text)
       if (c < u'0' || c > u'9') {

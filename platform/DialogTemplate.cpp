@@ -20,9 +20,15 @@ QSize BaseUnitsOf(const QString& face, int points) {
 
 unsigned StyleBits(const QJsonArray& names) {
   static const std::pair<const char*, unsigned> kStyles[] = {
-      {"child", WS_CHILD},         {"popup", WS_POPUP},       {"visible", WS_VISIBLE},
-      {"caption", WS_CAPTION},     {"sysmenu", WS_SYSMENU},   {"thickframe", WS_THICKFRAME},
-      {"minimizebox", WS_MINIMIZEBOX}, {"maximizebox", WS_MAXIMIZEBOX}, {"vscroll", WS_VSCROLL},
+      {"child", WS_CHILD},
+      {"popup", WS_POPUP},
+      {"visible", WS_VISIBLE},
+      {"caption", WS_CAPTION},
+      {"sysmenu", WS_SYSMENU},
+      {"thickframe", WS_THICKFRAME},
+      {"minimizebox", WS_MINIMIZEBOX},
+      {"maximizebox", WS_MAXIMIZEBOX},
+      {"vscroll", WS_VSCROLL},
   };
   unsigned bits = 0;
   for (const QJsonValue& name : names)

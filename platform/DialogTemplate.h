@@ -2,10 +2,10 @@
 // stored as JSON resources ":/DIALOG/<id>" and read at creation.
 #pragma once
 
-#include <optional>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace wendrup {

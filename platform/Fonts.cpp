@@ -10,7 +10,8 @@ QString MapFontFace(const QString& windows_face) {
   if (windows_face == QStringLiteral("굴림체") || windows_face == QStringLiteral("돋움체"))
     return QStringLiteral("NanumGothicCoding");
   if (windows_face == QStringLiteral("굴림") || windows_face == QStringLiteral("돋움") ||
-      windows_face == QStringLiteral("MS 셸 대화 상자") || windows_face == QStringLiteral("MS Shell Dlg"))
+      windows_face == QStringLiteral("MS 셸 대화 상자") ||
+      windows_face == QStringLiteral("MS Shell Dlg"))
     return QStringLiteral("NanumGothic");
   return windows_face;
 }

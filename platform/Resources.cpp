@@ -20,7 +20,8 @@ std::optional<QByteArray> LoadResourceBytes(const QString& type, int id) {
 
 QPixmap LoadBitmapResource(int id) {
   QPixmap pixmap;
-  if (const auto bytes = LoadResourceBytes(QStringLiteral("BITMAP"), id)) pixmap.loadFromData(*bytes);
+  if (const auto bytes = LoadResourceBytes(QStringLiteral("BITMAP"), id))
+    pixmap.loadFromData(*bytes);
   return pixmap;
 }
 

@@ -2,10 +2,10 @@
 // resource system: ":/<TYPE>/<id>" (for example ":/GIF/184", ":/BITMAP/140").
 #pragma once
 
-#include <optional>
 #include <QByteArray>
 #include <QPixmap>
 #include <QString>
+#include <optional>
 
 namespace wendrup {
 

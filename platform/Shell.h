@@ -2,8 +2,8 @@
 // application for a file or an address, and the host's calculator.
 #pragma once
 
-#include <functional>
 #include <QString>
+#include <functional>
 
 namespace wendrup {
 

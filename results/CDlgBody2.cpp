@@ -8,9 +8,9 @@
 #include <QWheelEvent>
 
 #include "engine/Arithmetic.h"
+#include "engine/FormatAmount.h"
 #include "platform/ControlIds.h"
 #include "platform/ScrollRule.h"
-#include "engine/FormatAmount.h"
 
 namespace wendrup {
 namespace {
@@ -19,7 +19,6 @@ const QColor kFrameColour(183, 183, 183);
 const QColor kCaptionColour(230, 230, 230);  // main lines, groups, tax-table captions
 const QColor kGroupedColour(242, 242, 242);  // lines inside a group, head counts
 const QColor kValueColour(255, 255, 255);
-
 
 // A rectangle given as its edges, right and bottom exclusive.
 QRect Edges(int left, int top, int right, int bottom) {

@@ -1,11 +1,11 @@
 // Replacing a file through a temporary file and rename(2).
 #include "results/ReportFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace wendrup {
 namespace {

@@ -1,9 +1,9 @@
 // Writing a finished page to disk in one step.
 #pragma once
 
+#include <sys/types.h>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace wendrup {
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "app/CDlgMain.h"
-#include "tests/app/OfflineNotices.h"
 #include "controls/CLabel.h"
+#include "tests/app/OfflineNotices.h"
 
 namespace wendrup {
 namespace {
@@ -29,10 +29,10 @@ TEST_F(MainWindowTest, StartsAtTheTemplateSizeWithTheSkinInPlace) {
   EXPECT_EQ(window.size(), QSize(402, 592));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Wendrup 2008 - Orvanta"));
   EXPECT_EQ(window.FrameRect(), QRect(2, 78, 398, 403));  // 2, 78, W-4, H-189
-  EXPECT_EQ(Item(1023), QRect(322, 12, 68, 23));            // W-80
-  EXPECT_EQ(Item(1022), QRect(80, 484, 102, 25));           // H-108
+  EXPECT_EQ(Item(1023), QRect(322, 12, 68, 23));          // W-80
+  EXPECT_EQ(Item(1022), QRect(80, 484, 102, 25));         // H-108
   EXPECT_EQ(Item(1030), QRect(286, 484, 102, 25));
-  EXPECT_EQ(Item(1001), QRect(71, 518, 260, 62));           // (W-260)/2, H-74
+  EXPECT_EQ(Item(1001), QRect(71, 518, 260, 62));  // (W-260)/2, H-74
   EXPECT_EQ(Item(1029), QRect(398, 584, 4, 8));
   EXPECT_EQ(window.NoticeLabel().GetWindowText(), QStringLiteral("공지사항"));
 }
@@ -40,15 +40,15 @@ TEST_F(MainWindowTest, StartsAtTheTemplateSizeWithTheSkinInPlace) {
 TEST_F(MainWindowTest, ResizeKeepsEachControlOnItsEdges) {
   window.resize(800, 700);
   QApplication::processEvents();
-  EXPECT_EQ(window.FrameRect(), QRect(2, 78, 796, 511));    // all four edges
-  EXPECT_EQ(Item(1022), QRect(478, 592, 102, 25));          // 220 from the right, 83 from the bottom
+  EXPECT_EQ(window.FrameRect(), QRect(2, 78, 796, 511));  // all four edges
+  EXPECT_EQ(Item(1022), QRect(478, 592, 102, 25));        // 220 from the right, 83 from the bottom
   EXPECT_EQ(Item(1030), QRect(684, 592, 102, 25));
-  EXPECT_EQ(Item(1023), QRect(720, 12, 68, 23));            // top right
-  EXPECT_EQ(Item(1001), QRect(270, 626, 260, 62));          // centred: 400 - 130
-  EXPECT_EQ(Item(1025), QRect(4, 0, 796, 41));              // top edge stretches
-  EXPECT_EQ(Item(1032), QRect(798, 8, 2, 684));             // right edge stretches in height
-  EXPECT_EQ(Item(161), QRect(5, 4, 259, 30));               // the logo stays
-  EXPECT_EQ(Item(1041), QRect(37, 53, 355, 20));            // the notice text stays
+  EXPECT_EQ(Item(1023), QRect(720, 12, 68, 23));    // top right
+  EXPECT_EQ(Item(1001), QRect(270, 626, 260, 62));  // centred: 400 - 130
+  EXPECT_EQ(Item(1025), QRect(4, 0, 796, 41));      // top edge stretches
+  EXPECT_EQ(Item(1032), QRect(798, 8, 2, 684));     // right edge stretches in height
+  EXPECT_EQ(Item(161), QRect(5, 4, 259, 30));       // the logo stays
+  EXPECT_EQ(Item(1041), QRect(37, 53, 355, 20));    // the notice text stays
 }
 
 TEST_F(MainWindowTest, DraggingStopsAtTheMinimumSize) {
