@@ -37,11 +37,9 @@ xdotool key Tab
 xdotool type --delay 20 1000000
 # The result button: 102 x 25 at (80, H - 108) of the 402 x 592 client area.
 xdotool mousemove --window "$window" 131 496 click 1
-sleep 1
 
-import -window root "$work/shot.png"
 eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "wx=" $4} /Absolute upper-left Y/ {print "wy=" $4}')"
-pixel() {  # the colour at window point (x, y) as r,g,b
+pixel() {  # the colour at window point (x, y) of the last screenshot, as r,g,b
   convert "$work/shot.png" -format "%[fx:int(255*p{$(($1 + wx)),$(($2 + wy))}.r)],%[fx:int(255*p{$(($1 + wx)),$(($2 + wy))}.g)],%[fx:int(255*p{$(($1 + wx)),$(($2 + wy))}.b)]" info:
 }
 expect_pixel() {
@@ -49,13 +47,19 @@ expect_pixel() {
   got=$(pixel "$1" "$2")
   [[ "$got" == "$3" ]] || { cp "$work/shot.png" "${SHOT_ON_FAILURE:-/tmp/wendrup-window-failure.png}"; fail "pixel ($1,$2) is $got, expected $3 ($4)"; }
 }
-expect_pixel 0 200 "156,180,214" "the left edge strip"
-expect_pixel 401 200 "156,180,214" "the right edge strip"
 # The result panel lies on the frame at (2, 78): its grid colour just above
-# the first row, the first caption cell and the first value cell.
+# the first row, the first caption cell and the first value cell. The keys
+# and the click may still be on their way: wait for the grid to show.
+for _ in $(seq 30); do
+  import -window root "$work/shot.png"
+  [[ $(pixel 200 87) == "183,183,183" ]] && break
+  sleep 0.5
+done
 expect_pixel 200 87 "183,183,183" "the result view's grid"
 expect_pixel 200 90 "230,230,230" "the result view's first caption cell"
 expect_pixel 300 90 "255,255,255" "the result view's first value cell"
+expect_pixel 0 200 "156,180,214" "the left edge strip"
+expect_pixel 401 200 "156,180,214" "the right edge strip"
 
 xdotool key Escape
 for _ in $(seq 100); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done
