@@ -27,9 +27,7 @@ void CWendrupApp::InitInstance() {
     return;
   }
   CDlgMain dialog;
-  m_pMainWnd = &dialog;
   dialog.DoModal();
-  m_pMainWnd = nullptr;
 }
 
 }  // namespace wendrup

@@ -9,15 +9,10 @@
 
 namespace {
 
-struct Text final : wendrup::InputBinding {
-  std::string text;
-  std::string_view CurrentText() const override { return text; }
-};
-
 // Edits as the form leaves them: amounts with separators, empty edits and,
 // for the payment edits, their grey prompts.
-std::vector<Text> TypicalEdits() {
-  std::vector<Text> edits(wendrup::kInputSlotCount);
+std::vector<wendrup::FixedText> TypicalEdits() {
+  std::vector<wendrup::FixedText> edits(wendrup::kInputSlotCount);
   edits[wendrup::TotalSalary].text = "30,000,000";
   edits[wendrup::WithheldIncomeTax].text = "1,000,000";
   edits[wendrup::NationalPension].text = "1,350,000";
@@ -27,19 +22,16 @@ std::vector<Text> TypicalEdits() {
   return edits;
 }
 
-std::vector<Text> FullEdits() {
-  std::vector<Text> edits(wendrup::kInputSlotCount);
+std::vector<wendrup::FixedText> FullEdits() {
+  std::vector<wendrup::FixedText> edits(wendrup::kInputSlotCount);
   for (int i = 0; i < wendrup::kInputSlotCount; ++i) edits[i].text = std::to_string(1'234'567 + i);
   edits[wendrup::TotalSalary].text = "45,678,901";
-  for (Text& edit : edits) {  // with separators, as the edits show them
-    std::string grouped;
-    wendrup::FormatAmount(0, grouped = edit.text);
-    edit.text = grouped;
-  }
+  // With separators, as the edits show them.
+  for (wendrup::FixedText& edit : edits) wendrup::FormatAmount(0, edit.text);
   return edits;
 }
 
-void RunCompute(benchmark::State& state, std::vector<Text> edits) {
+void RunCompute(benchmark::State& state, std::vector<wendrup::FixedText> edits) {
   wendrup::SettlementSheet sheet;
   for (int i = 0; i < wendrup::kInputSlotCount; ++i)
     sheet.Bind(static_cast<wendrup::Slot>(i), &edits[i]);

@@ -17,14 +17,9 @@ void BM_CopyTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyTemplate);
 
-struct Text final : wendrup::InputBinding {
-  std::string text;
-  std::string_view CurrentText() const override { return text; }
-};
-
 // The worked example, computed.
 struct WorkedExample {
-  Text salary, withheld;
+  wendrup::FixedText salary, withheld;
   wendrup::SettlementSheet sheet;
   WorkedExample() {
     salary.text = "30,000,000";

@@ -11,13 +11,8 @@
 
 namespace {
 
-struct Text final : wendrup::InputBinding {
-  std::string text;
-  std::string_view CurrentText() const override { return text; }
-};
-
 void BM_ComputeAndShow(benchmark::State& state) {
-  Text salary, withheld;
+  wendrup::FixedText salary, withheld;
   salary.text = "30,000,000";
   withheld.text = "1,000,000";
   wendrup::SettlementSheet sheet;

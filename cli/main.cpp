@@ -34,12 +34,6 @@ int Fail(int status, const std::string& message) {
   return status;
 }
 
-// An input slot's value, bound as the text a person would have typed.
-struct FixedText final : wendrup::InputBinding {
-  std::string text;
-  std::string_view CurrentText() const override { return text; }
-};
-
 struct Options {
   bool lines = false;
   std::string report;
@@ -102,7 +96,7 @@ int main(int argc, char** argv) {
   }
 
   wendrup::SettlementSheet& sheet = wendrup::TheSettlementSheet();
-  std::vector<FixedText> bindings(wendrup::kInputSlotCount);
+  std::vector<wendrup::FixedText> bindings(wendrup::kInputSlotCount);
   for (int i = 0; i < wendrup::kInputSlotCount; ++i) {
     if (!input.values[i]) continue;
     bindings[i].text = std::to_string(*input.values[i]);

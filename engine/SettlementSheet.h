@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/Arithmetic.h"
@@ -20,6 +21,13 @@ class InputBinding {
 
  protected:
   ~InputBinding() = default;
+};
+
+// A binding that always shows the same text: what the settle tool binds the
+// values it parsed to, and what tests and benchmarks type into.
+struct FixedText final : InputBinding {
+  std::string text;
+  std::string_view CurrentText() const override { return text; }
 };
 
 class SettlementSheet {

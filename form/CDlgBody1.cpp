@@ -43,15 +43,11 @@ QRect Edges(int left, int top, int right, int bottom) {
   return QRect(left, top, right - left, bottom - top);
 }
 
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // What a screen reader says for an edit: its row's caption as the name, the
 // hint beside it as the description, without the layout's blanks and breaks.
 void Describe(CEditTrans& edit, std::string_view caption, std::string_view hint) {
-  edit.setAccessibleName(Text(caption).simplified());
-  edit.setAccessibleDescription(Text(hint).simplified());
+  edit.setAccessibleName(QString::fromUtf8(caption).simplified());
+  edit.setAccessibleDescription(QString::fromUtf8(hint).simplified());
 }
 
 }  // namespace
@@ -116,7 +112,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
   } else if (row.kind == RowKind::Payment) {
     payment = &AddSecondaryEdit(at, kPaymentRight);
     // The prompt first: showing it must not fill the amount, which starts empty.
-    payment->SetPrompt(Text(row.prompt));
+    payment->SetPrompt(QString::fromUtf8(row.prompt));
     payment->SetTarget(&amount);
     payment->SetFillRule(row.rule);
     Bind(row.secondary_slot, *payment);
@@ -128,7 +124,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
   const int second_at = row.y + row.second.shift;
   if (payment) {
     CSubEdit& partner = AddSecondaryEdit(second_at, kPaymentRight);
-    partner.SetPrompt(Text(row.prompt));
+    partner.SetPrompt(QString::fromUtf8(row.prompt));
     partner.SetTarget(&amount);
     partner.SetFillRule(row.second.rule);
     partner.SetPartner(payment);
@@ -146,7 +142,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
 
 CLabel& CDlgBody1::AddLabel(std::string_view text, const QRect& rect) {
   CLabel& label = labels_[label_count_++];
-  label.Create(Text(text), SS_LEFTNOWORDWRAP, rect, this, NextControlId());
+  label.Create(QString::fromUtf8(text), SS_LEFTNOWORDWRAP, rect, this, NextControlId());
   label.SetTextColor(kCaptionColour)
       .SetTransparent(true)
       .SetFontName(QStringLiteral("굴림체"))

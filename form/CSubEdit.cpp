@@ -43,8 +43,7 @@ void CSubEdit::focusInEvent(QFocusEvent* event) {
   SetTextColor(QColor(0, 0, 0));
   QString bare = text();
   bare.remove(QLatin1Char(','));
-  for (std::string_view prompt : kPaymentPrompts)
-    bare.remove(QString::fromUtf8(prompt.data(), static_cast<qsizetype>(prompt.size())));
+  for (std::string_view prompt : kPaymentPrompts) bare.remove(QString::fromUtf8(prompt));
   ReplaceText(bare);
   SetBkColor(kFocusBackground);
   setSelection(0, std::min(kFocusSelection, static_cast<int>(text().size())));

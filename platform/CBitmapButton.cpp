@@ -23,10 +23,6 @@ void CBitmapButton::LoadBitmaps(int normal_id, int pressed_id) {
               pressed_id ? LoadBitmapResource(pressed_id) : QPixmap());
 }
 
-void CBitmapButton::SizeToContent() {
-  if (!normal_.isNull()) resize(normal_.size());
-}
-
 QSize CBitmapButton::sizeHint() const { return normal_.isNull() ? QSize(16, 16) : normal_.size(); }
 
 void CBitmapButton::paintEvent(QPaintEvent*) {

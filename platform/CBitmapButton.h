@@ -26,9 +26,6 @@ class CBitmapButton : public QAbstractButton {
   void LoadBitmaps(const QPixmap& normal, const QPixmap& pressed = QPixmap());
   void LoadBitmaps(int normal_id, int pressed_id = 0);
   const QPixmap& NormalBitmap() const { return normal_; }
-  const QPixmap& PressedBitmap() const { return pressed_; }
-  // Resizes the button to its normal picture.
-  void SizeToContent();
 
   QSize sizeHint() const override;
 

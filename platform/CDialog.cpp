@@ -128,8 +128,6 @@ void CDialog::SetScrollInfo(int min, int max, int page, int pos, bool disable_no
   vscroll_->setEnabled(!(disable_no_scroll && last <= min));
 }
 
-int CDialog::GetScrollPos() const { return vscroll_ ? vscroll_->value() : 0; }
-
 void CDialog::SetScrollPos(int pos) {
   if (vscroll_) vscroll_->setValue(pos);
 }

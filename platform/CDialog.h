@@ -49,7 +49,6 @@ class CDialog : public QDialog {
 
   // The vertical scroll bar, for templates that ask for one.
   void SetScrollInfo(int min, int max, int page, int pos, bool disable_no_scroll);
-  int GetScrollPos() const;
   void SetScrollPos(int pos);
   QScrollBar* VerticalScrollBar() const { return vscroll_; }
   // Moves every child but the scroll bar by (dx, dy) in one piece.

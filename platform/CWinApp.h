@@ -2,8 +2,6 @@
 // over to InitInstance, which runs the program's main window.
 #pragma once
 
-class QWidget;
-
 namespace wendrup {
 
 class CWinApp {
@@ -12,9 +10,6 @@ class CWinApp {
 
   // Creates the QApplication, runs InitInstance and returns the exit status.
   int Run(int& argc, char** argv);
-
-  // The main window while it exists; workers find it here.
-  QWidget* m_pMainWnd = nullptr;
 
  protected:
   // Start-up; the program ends when it returns.

@@ -109,12 +109,8 @@ const TaxRow kTaxRows[] = {
 
 const char* const kTaxColumns[] = {"소득세", "주민세", "계"};
 
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // A caption as one line, for the accessible names of its values.
-QString SpokenCaption(std::string_view caption) { return Text(caption).simplified(); }
+QString SpokenCaption(std::string_view caption) { return QString::fromUtf8(caption).simplified(); }
 
 bool IsLine67(Slot slot) {
   return slot == Line67IncomeTax || slot == Line67LocalTax || slot == Line67Total;
@@ -165,7 +161,7 @@ void CDlgBody2::BuildLinesTable() {
   AddCell(QString(), Edges(3, 8, width_ - 48, 846), kFrameColour);
 
   for (const LineRow& row : kLineRows) {
-    const QString caption = Text(row.caption);
+    const QString caption = QString::fromUtf8(row.caption);
     const int bottom = row.top + kRowHeight;
     switch (row.kind) {
       case RowKind::GroupCaption:
@@ -207,13 +203,15 @@ void CDlgBody2::BuildTaxTable() {
   AddCell(QString(), Edges(3, 857, width_ - 48, 957), kFrameColour);
   AddCell(QString(), Edges(columns[0][0], 859, columns[0][1], 879), kCaptionColour);
   for (int c = 1; c < 4; ++c)
-    AddCell(Text(kTaxColumns[c - 1]), Edges(columns[c][0], 859, columns[c][1], 879), kCaptionColour)
+    AddCell(QString::fromUtf8(kTaxColumns[c - 1]), Edges(columns[c][0], 859, columns[c][1], 879),
+            kCaptionColour)
         .SetFontBold(true);
 
   for (const TaxRow& row : kTaxRows) {
     const std::string_view caption = row.caption ? row.caption : kRefundCaption;
-    CLabel& caption_label = AddCell(
-        Text(caption), Edges(columns[0][0], row.top, columns[0][1], row.bottom), kCaptionColour);
+    CLabel& caption_label =
+        AddCell(QString::fromUtf8(caption),
+                Edges(columns[0][0], row.top, columns[0][1], row.bottom), kCaptionColour);
     caption_label.SetFontBold(true);
     if (!row.caption) line67_caption_ = &caption_label;
     for (int c = 1; c < 4; ++c) {
@@ -221,7 +219,7 @@ void CDlgBody2::BuildTaxTable() {
           AddCell(QStringLiteral("0원"), Edges(columns[c][0], row.top, columns[c][1], row.bottom),
                   kValueColour);
       AddValue(value, row.columns[c - 1], Unit::Won,
-               SpokenCaption(caption) + QLatin1Char(' ') + Text(kTaxColumns[c - 1]));
+               SpokenCaption(caption) + QLatin1Char(' ') + QString::fromUtf8(kTaxColumns[c - 1]));
       if (!row.caption) line67_values_[c - 1] = &value;
     }
   }
@@ -240,9 +238,9 @@ void CDlgBody2::ComputeAndShow() {
     text.clear();
     FormatAmount(ToSlotValue(value), text);
     text += cell.unit == Unit::Won ? "원" : "명";
-    cell.label->SetText(Text(text));
+    cell.label->SetText(QString::fromUtf8(text));
   }
-  line67_caption_->SetText(Text(refund ? kRefundCaption : kPaymentCaption));
+  line67_caption_->SetText(QString::fromUtf8(refund ? kRefundCaption : kPaymentCaption));
   if (refund != refund_shown_) NameLine67Values(refund);
 }
 
@@ -251,7 +249,8 @@ void CDlgBody2::NameLine67Values(bool refund) {
   const QString caption = SpokenCaption(refund ? kRefundCaption : kPaymentCaption);
   line67_caption_->setAccessibleName(caption);
   for (int c = 0; c < 3; ++c)
-    line67_values_[c]->setAccessibleName(caption + QLatin1Char(' ') + Text(kTaxColumns[c]));
+    line67_values_[c]->setAccessibleName(caption + QLatin1Char(' ') +
+                                         QString::fromUtf8(kTaxColumns[c]));
 }
 
 const CLabel* CDlgBody2::ValueLabel(Slot slot) const {

@@ -51,7 +51,7 @@ QString SaveReport(const SettlementSheet& sheet, QWidget* parent,
   const Report report = BuildReport(sheet, source);
   if (report.status != TemplateStatus::Loaded) {
     const std::string_view message = TemplateFailureMessage(report.status);
-    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    const QString text = QString::fromUtf8(message);
     if (options.show_message)
       options.show_message(text);
     else

@@ -12,12 +12,6 @@
 
 namespace wendrup::testing {
 
-class TextControl final : public InputBinding {
- public:
-  std::string text;
-  std::string_view CurrentText() const override { return text; }
-};
-
 class TestSheet {
  public:
   TestSheet() = default;
@@ -42,7 +36,7 @@ class TestSheet {
   const SettlementSheet& sheet() const { return sheet_; }
 
  private:
-  std::array<TextControl, kInputSlotCount> controls_;
+  std::array<FixedText, kInputSlotCount> controls_;
   SettlementSheet sheet_;
 };
 
