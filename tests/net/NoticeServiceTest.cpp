@@ -294,6 +294,17 @@ TEST_F(NoticeServiceTest, TheQuestionAfterTheResultViewComesBackUntilYes) {
   }
 }
 
+TEST_F(NoticeServiceTest, TheOfferStaysWhenNothingCouldBeOpened) {
+  ServeNotices("V|1.1.9.8|http://dl.example/setup.exe\n");
+  answers_ = {true, true};
+  StartService([](NoticeSettings& s) { s.opener = [](const QString&) { return false; }; });
+  ASSERT_TRUE(WaitUntil([&] { return asked_ == 1; }));
+  EXPECT_TRUE(State().update_available);
+  service_->AskUpdate();
+  EXPECT_EQ(asked_, 2) << "asked again after a Yes that opened nothing";
+  EXPECT_TRUE(State().update_available);
+}
+
 TEST_F(NoticeServiceTest, NoQuestionWhileTheRunningVersionIsListed) {
   ServeNotices("V|1.1.9.6,1.1.9.7|http://dl.example/\n");
   StartService();
