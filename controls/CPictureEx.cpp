@@ -17,9 +17,23 @@ namespace {
 
 const QColor kEmptyBackground(255, 255, 255);
 
+constexpr std::size_t kBytesPerPixel = 4;  // every picture and surface is 32-bit
+
 bool WithinCap(QSize size) {
   return size.width() <= static_cast<int>(gif::kMaxSide) &&
          size.height() <= static_cast<int>(gif::kMaxSide);
+}
+
+// Decoded bytes of a picture of `size` (at most kMaxSide square: no overflow).
+std::size_t DecodedBytes(QSize size) {
+  return size.isEmpty() ? 0
+                        : std::size_t(size.width()) * std::size_t(size.height()) * kBytesPerPixel;
+}
+
+// The frame's rectangle on the logical screen.
+QRect VisibleRect(const gif::GifScreen& screen, const gif::GraphicBlock& block) {
+  return QRect(block.left, block.top, block.width, block.height)
+      .intersected(QRect(0, 0, screen.width, screen.height));
 }
 
 // Decodes one cut-out frame file. Qt gives the whole logical screen with the
@@ -27,17 +41,24 @@ bool WithinCap(QSize size) {
 // Qt may have filled in the GIF's background colour).
 std::optional<GifFrame> DecodeFrame(gif::Bytes data, const gif::GifScreen& screen,
                                     const gif::GraphicBlock& block) {
+  // A plain-text block has no rectangle, and Qt draws no plain text.
+  if (block.width == 0 || block.height == 0) return std::nullopt;
   const std::vector<std::uint8_t> file = gif::CutOutFrame(data, screen, block);
   if (file.empty()) return std::nullopt;
-  const QImage decoded = QImage::fromData(
+  QImage decoded = QImage::fromData(
       QByteArrayView(reinterpret_cast<const char*>(file.data()), file.size()), "GIF");
+  if (decoded.isNull()) return std::nullopt;
   GifFrame frame;
-  frame.frame_offset = QPoint(block.left, block.top);
-  frame.frame_size = QSize(block.width, block.height);
-  // A plain-text block has no rectangle, and Qt draws no plain text.
-  if (decoded.isNull() || frame.frame_size.isEmpty()) return std::nullopt;
-  frame.picture = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(frame.Rect());
-  if (frame.picture.isNull()) return std::nullopt;
+  const QRect visible = VisibleRect(screen, block);
+  if (!visible.isEmpty()) {
+    // Cut first, then convert the cut in place: no second full-screen copy.
+    frame.picture = decoded.copy(visible);
+    decoded = QImage();
+    frame.picture = std::move(frame.picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (frame.picture.isNull()) return std::nullopt;
+    frame.frame_offset = visible.topLeft();
+    frame.frame_size = visible.size();
+  }
   frame.delay = block.delay;
   frame.disposal = block.disposal;
   return frame;
@@ -92,23 +113,37 @@ bool CPictureEx::LoadStill(QByteArrayView bytes, std::optional<QSize> gif_screen
   QBuffer buffer(&raw);
   if (!buffer.open(QIODevice::ReadOnly)) return false;
   QImageReader reader(&buffer);
-  // Refuse absurd sizes from the header, before anything is decoded.
-  if (reader.size().isValid() && !WithinCap(reader.size())) return false;
+  // Refuse what does not fit from the header's size, before anything is
+  // decoded; the still and its surface are about the same size, so the
+  // reader may take half the budget at most for a size it learns late.
+  const auto fits = [&](QSize size) {
+    return WithinCap(size) &&
+           DecodedBytes(size) + DecodedBytes(gif_screen.value_or(size)) <= kMaxDecodedBytes;
+  };
+  if (reader.size().isValid() && !fits(reader.size())) return false;
+  reader.setAllocationLimit(static_cast<int>((kMaxDecodedBytes / 2) >> 20));
   QImage still = reader.read();
-  if (still.isNull() || !WithinCap(still.size())) return false;
+  if (still.isNull() || !fits(still.size())) return false;
   still_ = std::move(still);
   return PrepareSurface(gif_screen.value_or(still_.size()));
 }
 
 bool CPictureEx::LoadAnimation(gif::Bytes data, const gif::GifLayout& layout) {
+  const QSize screen(layout.screen.width, layout.screen.height);
+  // While a frame decodes, Qt's full-screen picture of it stands where the
+  // surface will stand once all are decoded.
+  std::size_t held = DecodedBytes(screen);
   for (const gif::GraphicBlock& block : layout.frames) {
+    const std::size_t frame_bytes = DecodedBytes(VisibleRect(layout.screen, block).size());
+    if (held + frame_bytes > kMaxDecodedBytes) break;  // this frame and the rest are dropped
     // A frame Qt cannot decode is dropped; the others play.
     if (std::optional<GifFrame> frame = DecodeFrame(data, layout.screen, block)) {
+      held += DecodedBytes(frame->picture.size());
       frames_.push_back(std::move(*frame));
     }
   }
   if (frames_.empty()) return false;
-  return PrepareSurface(QSize(layout.screen.width, layout.screen.height));
+  return PrepareSurface(screen);
 }
 
 bool CPictureEx::PrepareSurface(QSize size) {

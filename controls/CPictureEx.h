@@ -40,9 +40,13 @@ namespace wendrup {
 
 // One frame of an animated GIF.
 struct GifFrame {
-  QImage picture;       // the frame's pixels, decoded by Qt and cut to its rectangle
-  QSize frame_size;     // from the image descriptor
-  QPoint frame_offset;  // from the image descriptor
+  // The frame's pixels, decoded by Qt and cut to its rectangle; null when
+  // the rectangle lies wholly off the screen (the frame still takes its turn).
+  QImage picture;
+  // The image descriptor's rectangle, cut to the logical screen: nothing
+  // outside the screen is ever shown, so nothing outside it is kept.
+  QSize frame_size;
+  QPoint frame_offset;
   std::uint32_t delay = gif::kNoDelay;  // hundredths of a second; kNoDelay without a control block
   unsigned disposal = 0;                // 0-7 from the graphic control extension
   QRect Rect() const { return QRect(frame_offset, frame_size); }
@@ -52,6 +56,15 @@ class CPictureEx : public CStatic {
   Q_OBJECT
 
  public:
+  // The most decoded pixel memory one picture holds: the surface plus the
+  // still picture or the frames, at 4 bytes a pixel. A still picture that
+  // does not fit with its surface is refused (Load fails). Frames of an
+  // animation are decoded in order while they fit; the first that does not
+  // ends the decoding, and the animation plays the frames decoded before it
+  // (as when the data itself ends early). The budget is checked before each
+  // frame is decoded, so Qt's full-screen decode of it fits as well.
+  static constexpr std::size_t kMaxDecodedBytes = std::size_t{64} << 20;
+
   explicit CPictureEx(QWidget* parent = nullptr);
   ~CPictureEx() override;
 

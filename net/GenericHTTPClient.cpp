@@ -70,11 +70,6 @@ std::unique_ptr<CURLU, UrlCleanup> BuildAddress(const UrlParts& parts) {
   return url;
 }
 
-// Called about once a second even while nothing arrives; non-zero aborts.
-int OnProgress(void* quit, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return quit && static_cast<const std::atomic<bool>*>(quit)->load() ? 1 : 0;
-}
-
 }  // namespace
 
 GenericHTTPClient::GenericHTTPClient(const std::atomic<bool>* quit, FetchLimits limits)
@@ -108,6 +103,16 @@ std::size_t GenericHTTPClient::OnBody(char* data, std::size_t size, std::size_t 
   return total;
 }
 
+int GenericHTTPClient::OnProgress(void* self, curl_off_t, curl_off_t received, curl_off_t,
+                                  curl_off_t) {
+  const auto& client = *static_cast<const GenericHTTPClient*>(self);
+  if (client.quit_ && client.quit_->load()) return 1;
+  // `received` counts the bytes of this hop's body, also those curl skips
+  // on a redirect it follows over a kept-alive connection. Beyond the cut
+  // with nothing stored, that is such a skipped body: end it there.
+  return static_cast<std::size_t>(received) > kMaxBody && client.count_ == 0 ? 1 : 0;
+}
+
 std::size_t GenericHTTPClient::Perform(const QString& url) {
   const auto address = BuildAddress(SplitUrl(url));
   if (!address) return 0;
@@ -120,6 +125,14 @@ std::size_t GenericHTTPClient::Perform(const QString& url) {
   CURL* const e = easy.get();
   curl_easy_setopt(e, CURLOPT_CURLU, address.get());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  // Redirects are followed a few hops, and only to the web. Each hop is a
+  // transfer of its own under the same limits: its connection under the
+  // connect time-out, its bytes under the stall limit, and only the last
+  // hop's body reaches OnBody and its cut; the pages of the redirects
+  // curl ends or skips, and OnProgress cuts the skipped ones.
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
   curl_easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
   curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
@@ -135,8 +148,8 @@ std::size_t GenericHTTPClient::Perform(const QString& url) {
   // Quitting must not wait for a name lookup that hangs.
   curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(quit_));
+  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &GenericHTTPClient::OnProgress);
+  curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
 
   const CURLcode result = curl_easy_perform(e);
   long status = 0;
@@ -147,7 +160,10 @@ std::size_t GenericHTTPClient::Perform(const QString& url) {
     case CURLE_WRITE_ERROR:
       return cut_ ? count_ : 0;
     case CURLE_ABORTED_BY_CALLBACK:
-      return 0;  // quitting: nobody wants the bytes
+      return 0;  // quitting, or a redirect's page beyond the cut
+    case CURLE_TOO_MANY_REDIRECTS:
+    case CURLE_UNSUPPORTED_PROTOCOL:  // a redirect off the web
+      return 0;
     default:
       // A read that fails once the response has begun keeps what came
       // before it; without a response there is nothing.

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <memory>
 
+#include <curl/system.h>
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -27,6 +29,8 @@ class GenericHTTPClient {
   static constexpr std::size_t kChunkSize = 1024;
   // The most a fetch stores: just under the mark plus one whole chunk.
   static constexpr std::size_t kMaxBody = kBodyCut - 1 + kChunkSize;
+  // Redirects followed (to http and https only); one more fails the fetch.
+  static constexpr int kMaxRedirects = 5;
 
   // `quit`, when given, aborts a fetch in progress (within about a second)
   // once it becomes true; it must outlive the client.
@@ -34,8 +38,9 @@ class GenericHTTPClient {
   GenericHTTPClient(const GenericHTTPClient&) = delete;
   GenericHTTPClient& operator=(const GenericHTTPClient&) = delete;
 
-  // Fetches `url` and returns the count of body bytes stored: 0 for a
-  // failure and for an empty body alike. The status code is not examined.
+  // Fetches `url`, following redirects, and returns the count of body bytes
+  // stored: 0 for a failure and for an empty body alike. The status code is
+  // not examined.
   std::size_t Fetch(const QString& url);
 
   // The stored bytes; a zero byte follows them, so text can be read as a
@@ -44,6 +49,8 @@ class GenericHTTPClient {
 
  private:
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
+  // Called about once a second even while nothing arrives; non-zero aborts.
+  static int OnProgress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t);
   std::size_t Perform(const QString& url);
 
   const std::atomic<bool>* quit_;

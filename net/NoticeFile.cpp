@@ -12,9 +12,17 @@ bool IsBlank(QChar c) {
   return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
 
+// An address field without the trailing CR, LF and blanks a hand-edited or
+// CR LF file leaves on it: they would only reach the browser as "%0D".
+QString Address(const QString& field) {
+  qsizetype end = field.size();
+  while (end > 0 && IsBlank(field[end - 1])) --end;
+  return field.first(end);
+}
+
 void ReadVersionLine(const QStringList& fields, QStringView version, const QString& home_url,
                      NoticeFile& file) {
-  file.download_url = fields.size() >= 3 ? fields[2] : home_url;
+  file.download_url = fields.size() >= 3 ? Address(fields[2]) : home_url;
   const QStringList versions = SplitFields(fields[1], u',');
   const bool listed = std::any_of(versions.begin(), versions.end(), [&](const QString& v) {
     return v.compare(version, Qt::CaseInsensitive) == 0;
@@ -53,11 +61,11 @@ NoticeFile ReadNoticeFile(QByteArrayView body, QStringView version, const QStrin
     switch (line[0].unicode()) {
       case u'N':
         if (fields.size() >= 3 && file.notices.size() < kNoticeTableSize)
-          file.notices.push_back({fields[1], fields[2]});
+          file.notices.push_back({fields[1], Address(fields[2])});
         break;
       case u'A':
         if (fields.size() >= 4 && file.banners.size() < kNoticeTableSize)
-          file.banners.push_back({fields[1], fields[2], ReadInteger(fields[3])});
+          file.banners.push_back({Address(fields[1]), Address(fields[2]), ReadInteger(fields[3])});
         break;
       case u'V':
         if (fields.size() >= 2) ReadVersionLine(fields, version, home_url, file);

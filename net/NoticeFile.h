@@ -38,10 +38,11 @@ struct NoticeFile {
   std::optional<QString> download_url;
 };
 
-// Reads the body of the notice response. Nothing is trimmed: a CR before
-// the LF stays part of the line's last field. `version` is the running
-// version text; `home_url` the download address of a version line that
-// names none.
+// Reads the body of the notice response. Texts and versions are kept as
+// they are (a CR before the LF stays part of a line's last field), but the
+// addresses (links, picture and download addresses) lose trailing CR, LF
+// and blanks. `version` is the running version text; `home_url` the
+// download address of a version line that names none.
 NoticeFile ReadNoticeFile(QByteArrayView body, QStringView version, const QString& home_url);
 
 // The fields of a line split at `separator`: two in a row give an empty

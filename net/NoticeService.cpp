@@ -196,7 +196,9 @@ void NoticeService::AskUpdate() {
   if (!alive) return;
   asking_ = false;
   if (!yes || quit_) return;
-  open_(address);
+  // An address that cannot be opened gives the home page, where the
+  // download is offered too; the offer ends only when something opened.
+  if (!open_(IsWebAddress(address) ? address : settings_.home_url)) return;
   const std::lock_guard lock(lock_);
   state_.update_available = false;
 }

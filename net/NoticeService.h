@@ -74,8 +74,9 @@ class NoticeService : public QObject {
   bool ClickBanner(const QPoint& pos);
 
   // After each switch to the result view: the update question, when a newer
-  // version was announced. On Yes the download address is opened and the
-  // offer ends; on No it stays for next time.
+  // version was announced. On Yes the download address (the home page for
+  // one that is no web address) is opened and the offer ends; on No, or when
+  // nothing could be opened, it stays for next time.
   void AskUpdate();
 
   // A copy of the shared state, for the owner and for tests.

@@ -1,4 +1,5 @@
-// Replacing a file through a temporary file and rename(2).
+// Writing a file whole through a file of its own: a temporary file renamed
+// over the target, or a file of a fresh name.
 #include "results/ReportFile.h"
 
 #include <fcntl.h>
@@ -10,61 +11,81 @@
 namespace wendrup {
 namespace {
 
-std::string ErrorText(const std::string& what) { return what + ": " + std::strerror(errno); }
-
-// Closes the descriptor and removes the temporary file unless it was renamed.
-class TemporaryFile {
+// Closes the descriptor and removes the file unless it was kept.
+class OwnFile {
  public:
-  explicit TemporaryFile(std::string name_template) : name_(std::move(name_template)) {
-    fd_ = mkstemp(name_.data());
+  // `suffix_length` as for mkstemps.
+  OwnFile(std::string name_template, int suffix_length) : name_(std::move(name_template)) {
+    fd_ = mkstemps(name_.data(), suffix_length);
     created_ = fd_ >= 0;
+    create_error_ = created_ ? 0 : errno;
   }
-  ~TemporaryFile() {
+  ~OwnFile() {
     if (fd_ >= 0) close(fd_);
-    if (created_ && !renamed_) unlink(name_.c_str());
+    if (created_ && !kept_) unlink(name_.c_str());
   }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  OwnFile(const OwnFile&) = delete;
+  OwnFile& operator=(const OwnFile&) = delete;
 
-  bool ok() const { return fd_ >= 0; }
-  int fd() const { return fd_; }
+  // 0, or why the file could not be created.
+  int create_error() const { return create_error_; }
   const std::string& name() const { return name_; }
-  bool Close() {
+  void Keep() { kept_ = true; }
+
+  // Writes all of `bytes`, sets `mode`, flushes and closes: 0, or errno.
+  int WriteAll(std::string_view bytes, mode_t mode) {
+    for (size_t done = 0; done < bytes.size();) {
+      const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return errno;
+      if (n == 0) return EIO;
+      done += static_cast<size_t>(n);
+    }
+    if (fchmod(fd_, mode) != 0 || fsync(fd_) != 0) return errno;
     const int fd = fd_;
     fd_ = -1;
-    return close(fd) == 0;
+    return close(fd) == 0 ? 0 : errno;
   }
-  void MarkRenamed() { renamed_ = true; }
 
  private:
   std::string name_;
   int fd_ = -1;
   bool created_ = false;
-  bool renamed_ = false;
+  int create_error_ = 0;
+  bool kept_ = false;
 };
 
 }  // namespace
 
-std::string ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode) {
+std::string WriteOutcome::Text() const {
+  return ok() ? std::string() : file + ": " + std::strerror(error);
+}
+
+WriteOutcome WriteReplacing(const std::string& path, std::string_view bytes, mode_t mode) {
   const size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (base.empty()) return "no file name in " + path;
+  if (base.empty()) return {path, EISDIR};
 
-  TemporaryFile temp(dir + "." + base + ".XXXXXX");
-  if (!temp.ok()) return ErrorText(dir.empty() ? "." : dir);
+  OwnFile temp(dir + "." + base + ".XXXXXX", 0);
+  if (temp.create_error()) return {path, temp.create_error()};
+  if (const int error = temp.WriteAll(bytes, mode)) return {path, error};
+  if (rename(temp.name().c_str(), path.c_str()) != 0) return {path, errno};
+  temp.Keep();
+  return {path, 0};
+}
 
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t n = write(temp.fd(), bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return ErrorText(temp.name());
-    done += static_cast<size_t>(n);
-  }
-  if (fchmod(temp.fd(), mode) != 0 || fsync(temp.fd()) != 0) return ErrorText(temp.name());
-  if (!temp.Close()) return ErrorText(temp.name());
-  if (rename(temp.name().c_str(), path.c_str()) != 0) return ErrorText(path);
-  temp.MarkRenamed();
-  return {};
+std::string ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode) {
+  return WriteReplacing(path, bytes, mode).Text();
+}
+
+WriteOutcome WriteUnique(const std::string& name_template, int suffix_length,
+                         std::string_view bytes, mode_t mode) {
+  OwnFile file(name_template, suffix_length);
+  if (file.create_error()) return {name_template, file.create_error()};
+  if (const int error = file.WriteAll(bytes, mode)) return {file.name(), error};
+  file.Keep();
+  return {file.name(), 0};
 }
 
 }  // namespace wendrup

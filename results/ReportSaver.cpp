@@ -3,6 +3,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstring>
+#include <string>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -17,13 +20,26 @@ namespace {
 
 constexpr mode_t kUserOnly = 0600;
 
+constexpr int kUniqueSuffixLength = 5;  // ".html" after the "XXXXXX"
+
 // True unless something other than our own earlier report sits at `path`.
 // Replacing never follows a link, but a link or file someone else put in a
-// shared directory is theirs to keep: we leave it and save nothing.
-bool MayReplace(const QByteArray& path) {
+// shared directory is theirs to keep: the page goes to a fresh name instead.
+bool MayReplace(const std::string& path) {
   struct stat info {};
-  if (lstat(path.constData(), &info) != 0) return true;  // nothing there yet
+  if (lstat(path.c_str(), &info) != 0) return true;  // nothing there yet
   return S_ISREG(info.st_mode) && info.st_uid == geteuid();
+}
+
+// The fresh-name template beside the report file `path`.
+std::string UniqueTemplate(const std::string& path) {
+  return path.substr(0, path.rfind('/') + 1) + kUniqueReportFileName;
+}
+
+QString SaveFailureMessage(const WriteOutcome& outcome) {
+  return QStringLiteral("결과 파일을 저장할 수 없습니다.\n\n파일: %1\n이유: %2")
+      .arg(QFile::decodeName(QByteArray::fromStdString(outcome.file)),
+           QString::fromLocal8Bit(std::strerror(outcome.error)));
 }
 
 }  // namespace
@@ -48,24 +64,31 @@ QString SaveReport(const SettlementSheet& sheet, QWidget* parent,
     source = {TemplateStatus::Loaded,
               std::string_view(bytes->constData(), end < 0 ? bytes->size() : end)};
   }
-  const Report report = BuildReport(sheet, source);
-  if (report.status != TemplateStatus::Loaded) {
-    const std::string_view message = TemplateFailureMessage(report.status);
-    const QString text = QString::fromUtf8(message);
+  const auto tell = [&](const QString& text) {
     if (options.show_message)
       options.show_message(text);
     else
       ShowMessage(parent, text);
+  };
+  const Report report = BuildReport(sheet, source);
+  if (report.status != TemplateStatus::Loaded) {
+    tell(QString::fromUtf8(TemplateFailureMessage(report.status)));
     // The empty page is still written and opened.
   }
 
-  const QString path = ReportFilePath(options.temp_dir);
-  const QByteArray native = QFile::encodeName(path);
-  if (!MayReplace(native)) return {};
+  const std::string path = QFile::encodeName(ReportFilePath(options.temp_dir)).toStdString();
   // The page is UTF-8 already; it is written without a byte-order mark.
-  if (!ReplaceFile(native.toStdString(), report.page, kUserOnly).empty()) return {};
-  if (options.opener) options.opener(path);  // a failure to open is ignored
-  return path;
+  const WriteOutcome written =
+      MayReplace(path)
+          ? WriteReplacing(path, report.page, kUserOnly)
+          : WriteUnique(UniqueTemplate(path), kUniqueSuffixLength, report.page, kUserOnly);
+  if (!written.ok()) {
+    tell(SaveFailureMessage(written));
+    return {};
+  }
+  const QString saved = QFile::decodeName(QByteArray::fromStdString(written.file));
+  if (options.opener) options.opener(saved);  // a failure to open is ignored
+  return saved;
 }
 
 }  // namespace wendrup

@@ -15,6 +15,8 @@ class QWidget;
 namespace wendrup {
 
 inline constexpr char kReportFileName[] = "result_back_tax.html";
+// The name used instead when something else holds the fixed one.
+inline constexpr char kUniqueReportFileName[] = "result_back_tax-XXXXXX.html";
 inline constexpr int kReportTemplateId = 188;  // resource ":/TXT/188"
 
 // What saving depends on outside the program; tests replace these.
@@ -23,7 +25,7 @@ struct ReportSaveOptions {
   QString temp_dir;
   // Opens the saved file.
   Opener opener = OpenWithDefaultApplication;
-  // Shows a template failure; empty: a message box over the parent.
+  // Shows a failure; empty: a message box over the parent.
   std::function<void(const QString& text)> show_message;
   // The "TXT" resource holding the template.
   int template_id = kReportTemplateId;
@@ -35,9 +37,12 @@ QString ReportFilePath(const QString& temp_dir = {});
 // Builds the page for the already computed `sheet` and replaces the report
 // file with it (UTF-8 without byte-order mark, readable by the user alone),
 // then opens it. A template that cannot be loaded is reported in a message
-// and gives an empty page. Writing fails silently, and the file is then not
-// opened; so does a link or a file of someone else planted at its path,
-// which stays as it is. Returns the path written, or empty.
+// and gives an empty page. When the fixed name is held by something that is
+// not our own earlier report (a link, another user's file, no regular file),
+// that stays as it is and the page goes to a fresh name beside it
+// (kUniqueReportFileName). A failed write is reported in a message naming
+// the file and the reason, and nothing is opened. Returns the path written,
+// or empty.
 QString SaveReport(const SettlementSheet& sheet, QWidget* parent,
                    const ReportSaveOptions& options = {});
 

@@ -1,6 +1,7 @@
 // GenericHTTPClient against a real HTTP server on the loopback interface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -133,6 +134,106 @@ TEST_F(HttpClientTest, QuittingEndsAFetchInProgress) {
   const Watchdog watchdog("a fetch after the quit flag was set");
   EXPECT_EQ(client.Fetch(Q(server_.Url("/silent"))), 0u);
   quitter.join();
+}
+
+// A server of redirects: /hop/N sends on to /hop/N-1, and /hop/0 answers.
+class RedirectTest : public ::testing::Test {
+ protected:
+  static std::string Redirect(const std::string& location, const std::string& body = "") {
+    return "HTTP/1.0 302 Found\r\nLocation: " + location +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  }
+  LoopbackServer::Reply Answer(const std::string& path) {
+    if (path.starts_with("/hop/")) {
+      const int left = std::stoi(path.substr(5));
+      // Each redirect with a page of its own, which is never the body.
+      if (left > 0) return {Redirect("/hop/" + std::to_string(left - 1), "moved"), false};
+      return {LoopbackServer::Response(200, "arrived"), false};
+    }
+    if (path == "/to-long") return {Redirect(server_.Url("/long")), false};
+    if (path == "/long") return {LoopbackServer::Response(200, long_body_), false};
+    if (path == "/to-silent") return {Redirect("/silent"), false};
+    if (path == "/silent") return {"", true};
+    if (path.starts_with("/to/")) return {Redirect(path.substr(4)), false};
+    return {LoopbackServer::Response(404, "none"), false};
+  }
+
+  std::string long_body_ = std::string(150000, 'r');
+  LoopbackServer server_{
+      [this](const std::string& path, const std::string&) { return Answer(path); }};
+};
+
+TEST_F(RedirectTest, FiveHopsAreFollowedASixthIsNot) {
+  struct Case {
+    int hops;
+    std::size_t count;
+  } const cases[] = {{1, 7}, {5, 7}, {6, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hops);
+    const std::size_t before = server_.Heads().size();
+    GenericHTTPClient client;
+    EXPECT_EQ(client.Fetch(Q(server_.Url("/hop/" + std::to_string(c.hops)))), c.count);
+    EXPECT_EQ(BodyOf(client), c.count ? "arrived" : "");
+    // Every hop is asked for up to the sixth redirect, which is refused.
+    EXPECT_EQ(server_.Heads().size() - before, static_cast<std::size_t>(std::min(c.hops + 1, 6)));
+  }
+  // The hops send the program's request too.
+  const std::string head = server_.Heads().back();
+  EXPECT_EQ(head.substr(0, head.find("\r\n")), "GET /hop/1 HTTP/1.0");
+  EXPECT_NE(head.find("\r\nUser-Agent: ORVANTA_CALC(0.9/;p)\r\n"), std::string::npos) << head;
+}
+
+TEST_F(RedirectTest, OnlyWebAddressesAreFollowed) {
+  const std::string port = std::to_string(server_.Port());
+  const std::string targets[] = {"file:///etc/passwd", "ftp://127.0.0.1:" + port + "/hop/0",
+                                 "gopher://127.0.0.1:" + port + "/", "dict://127.0.0.1:" + port,
+                                 "scp://127.0.0.1:" + port + "/x"};
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    const std::size_t before = server_.Heads().size();
+    GenericHTTPClient client;
+    EXPECT_EQ(client.Fetch(Q(server_.Url("/to/" + target))), 0u);
+    EXPECT_EQ(server_.Heads().size() - before, 1u) << "nothing after the refused redirect";
+  }
+}
+
+TEST_F(RedirectTest, TheRedirectedBodyIsCutAsAnyOther) {
+  GenericHTTPClient client;
+  const std::size_t count = client.Fetch(Q(server_.Url("/to-long")));
+  EXPECT_GE(count, GenericHTTPClient::kBodyCut);
+  EXPECT_LE(count, GenericHTTPClient::kMaxBody);
+  EXPECT_EQ(BodyOf(client), long_body_.substr(0, count));
+}
+
+// Over a kept-alive connection curl would read a redirect's page to its
+// end without storing it; a page beyond the cut ends the fetch instead.
+TEST_F(RedirectTest, ARedirectsPageBeyondTheCutEndsTheFetch) {
+  const auto kept_alive = [](std::size_t page) {
+    return "HTTP/1.1 302 Found\r\nLocation: /hop/0\r\nContent-Length: " + std::to_string(page) +
+           "\r\n\r\n" + std::string(page, 'p');
+  };
+  struct Case {
+    std::size_t page;
+    std::size_t count;
+  } const cases[] = {{50000, 7}, {20000000, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    const std::string response = kept_alive(c.page);
+    LoopbackServer server([&](const std::string& path, const std::string&) {
+      return LoopbackServer::Reply{
+          path == "/hop/0" ? LoopbackServer::Response(200, "arrived") : response, false};
+    });
+    GenericHTTPClient client;
+    EXPECT_EQ(client.Fetch(Q(server.Url("/start"))), c.count);
+    EXPECT_EQ(server.Heads().size(), c.count ? 2u : 1u);
+  }
+}
+
+TEST_F(RedirectTest, ASilentHopIsLeftAtTheStallLimit) {
+  GenericHTTPClient client(nullptr, FetchLimits{std::chrono::seconds(5), std::chrono::seconds(1)});
+  const Watchdog watchdog("a redirect to a silent server with a stall limit of one second");
+  EXPECT_EQ(client.Fetch(Q(server_.Url("/to-silent"))), 0u);
+  EXPECT_EQ(server_.Heads().size(), 2u);
 }
 
 TEST_F(HttpClientTest, HttpsSpeaksTlsToThePort) {

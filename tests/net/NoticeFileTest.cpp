@@ -24,12 +24,13 @@ TEST(NoticeFile, NoticeLines) {
   };
   const Case cases[] = {
       {"N|text|http://l/\n", {{"text", "http://l/"}}},
-      // The CR of a CR LF stays at the end of the last field.
-      {"N|text|http://l/\r\nN|b|c", {{"text", "http://l/\r"}, {"b", "c"}}},
+      // An address loses the CR of a CR LF and trailing blanks.
+      {"N|text|http://l/\r\nN|b|c \t\r\n", {{"text", "http://l/"}, {"b", "c"}}},
       // An empty link needs two "|"; a single trailing "|" leaves two fields.
       {"N|text||\nN|lost|\n", {{"text", ""}}},
       {"N|a|b|extra|fields\n", {{"a", "b"}}},
-      {"N| spaced | kept \n", {{" spaced ", " kept "}}},
+      // Texts are kept as they are; an address keeps its leading blanks.
+      {"N| spaced \r| kept \n", {{" spaced \r", " kept"}}},
       // Too few fields, other second characters, other cases: ignored.
       {"N|only\nN\nNx|a|b\nn|a|b\n\n|N|a|b\n", {}},
       // The text ends at the first zero byte.
@@ -69,6 +70,7 @@ TEST(NoticeFile, BannerLines) {
       {"A|p|l|abc\nA|p|l|\t\n", {{"p", "l", 0}, {"p", "l", 0}}},
       {"A|p|l|99999999999\n", {{"p", "l", 2147483647}}},
       {"A|p||5\n", {{"p", "", 5}}},
+      {"A|http://p/a.gif \t|http://l/ \r|5\r\n", {{"http://p/a.gif", "http://l/", 5}}},
       {"A|p|l|\nA|p|l\nAA|p|l|1\n", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Read(c.file).banners, c.expected) << c.file;
@@ -87,7 +89,8 @@ TEST(NoticeFile, VersionLines) {
        "http://dl/s.exe"},
       {"newer version, no address: home page", "V|1.1.9.8\n", kVersion, true, kHome},
       {"the CR spoils the last version", "V|1.1.9.6,1.1.9.7\r\n", kVersion, true, kHome},
-      {"CR only on the address", "V|1.1.9.7|http://dl/\r\n", kVersion, false, "http://dl/\r"},
+      {"the address loses its CR", "V|1.1.9.7|http://dl/\r\n", kVersion, false, "http://dl/"},
+      {"and trailing blanks", "V|1.1.9.8|http://dl/ \t \r\n", kVersion, true, "http://dl/"},
       {"compared ignoring case", "V|1.1.9.7B|http://dl/\n", "1.1.9.7b", false, "http://dl/"},
       {"trailing comma", "V|1.1.9.7,|x\n", kVersion, false, "x"},
       {"empty versions", "V||x\n", kVersion, true, "x"},

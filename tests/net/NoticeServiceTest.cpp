@@ -166,7 +166,7 @@ class NoticeServiceTest : public ::testing::Test {
 
 TEST_F(NoticeServiceTest, FetchesTheNoticeFileAndRotatesItsNotices) {
   ServeNotices(
-      "N|first|http://one.example/\n"
+      "N|first|http://one.example/\r\n"          // the CR of a CR LF file is no part of the link
       "N|\xB0\xF8\xC1\xF6|file:///etc/passwd\n"  // 공지, with a link that is no web address
       "N|third|https://three.example/\n");
   StartService();
@@ -254,7 +254,7 @@ TEST_F(NoticeServiceTest, TheWindowsMouseHooksShowTheHandAndOpenTheBannerLink) {
 }
 
 TEST_F(NoticeServiceTest, TheWorkerAsksOnTheUserInterfaceThread) {
-  ServeNotices("V|1.1.9.8|http://dl.example/setup.exe\n");
+  ServeNotices("V|1.1.9.8|http://dl.example/setup.exe \r\n");
   answers_ = {true};
   StartService();
   ASSERT_TRUE(WaitUntil([&] { return asked_ == 1 && !State().update_available; }));
@@ -271,7 +271,9 @@ TEST_F(NoticeServiceTest, TheQuestionAfterTheResultViewComesBackUntilYes) {
   } cases[] = {
       {"V|1.1.9.8|http://dl.example/setup.exe\n", {"http://dl.example/setup.exe"}},
       {"V|1.1.9.6,1.1.9.8\n", {kHome}},
-      {"V|1.1.9.8|file:///bin/sh\n", {}},  // Yes, but only web addresses open
+      // No web address: the home page opens instead.
+      {"V|1.1.9.8|file:///bin/sh\n", {kHome}},
+      {"V|1.1.9.8|javascript:alert(1)\n", {kHome}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version_line);
@@ -290,6 +292,17 @@ TEST_F(NoticeServiceTest, TheQuestionAfterTheResultViewComesBackUntilYes) {
     service_->AskUpdate();
     EXPECT_EQ(asked_, 3);
   }
+}
+
+TEST_F(NoticeServiceTest, TheOfferStaysWhenNothingCouldBeOpened) {
+  ServeNotices("V|1.1.9.8|http://dl.example/setup.exe\n");
+  answers_ = {true, true};
+  StartService([](NoticeSettings& s) { s.opener = [](const QString&) { return false; }; });
+  ASSERT_TRUE(WaitUntil([&] { return asked_ == 1; }));
+  EXPECT_TRUE(State().update_available);
+  service_->AskUpdate();
+  EXPECT_EQ(asked_, 2) << "asked again after a Yes that opened nothing";
+  EXPECT_TRUE(State().update_available);
 }
 
 TEST_F(NoticeServiceTest, NoQuestionWhileTheRunningVersionIsListed) {

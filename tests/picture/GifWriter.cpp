@@ -120,6 +120,21 @@ GifWriter& GifWriter::Image(const GifImage& image) {
   return *this;
 }
 
+GifWriter& GifWriter::EmptyImage(int left, int top, int width, int height) {
+  bytes_.push_back(0x2C);
+  PutU16(bytes_, left);
+  PutU16(bytes_, top);
+  PutU16(bytes_, width);
+  PutU16(bytes_, height);
+  bytes_.push_back(0);  // the global colour table
+  bytes_.push_back(2);  // minimum code size: clear 4, end 5, codes of 3 bits
+  BitWriter bits;
+  bits.Put(4, 3);
+  bits.Put(5, 3);
+  SubBlocks(bits.Bytes());
+  return *this;
+}
+
 GifWriter& GifWriter::Comment(std::string_view text) {
   bytes_.insert(bytes_.end(), {0x21, 0xFE});
   SubBlocks(text);

@@ -47,6 +47,10 @@ class GifWriter {
   GifWriter& Frame(const GraphicControl& control, const GifImage& image) {
     return Control(control).Image(image);
   }
+  // An image descriptor of the given rectangle whose pixel data ends at
+  // once (a clear code, then the end code): a few bytes that still decode
+  // to a picture of the whole rectangle.
+  GifWriter& EmptyImage(int left, int top, int width, int height);
   GifWriter& Comment(std::string_view text);
   GifWriter& Looping();  // a NETSCAPE2.0 application extension
   GifWriter& PlainText(std::string_view text);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -92,6 +93,40 @@ TEST_F(ReplaceFileTest, FailedRenameLeavesNoTemporaryFile) {
   EXPECT_NE(ReplaceFile(path, "page", 0644), "");
   EXPECT_EQ(Entries(dir_), std::vector<std::string>{"result.html"});
   EXPECT_TRUE(fs::is_directory(path));
+}
+
+// Each call makes a new file beside the others, with the suffix kept.
+TEST_F(ReplaceFileTest, WriteUniqueMakesAFreshFileEachTime) {
+  const std::string name_template = (dir_ / "page-XXXXXX.html").string();
+  const WriteOutcome first = WriteUnique(name_template, 5, "one", 0640);
+  const WriteOutcome second = WriteUnique(name_template, 5, "two", 0640);
+  ASSERT_TRUE(first.ok()) << first.Text();
+  ASSERT_TRUE(second.ok()) << second.Text();
+  EXPECT_NE(first.file, second.file);
+  for (const auto& [outcome, bytes] : {std::pair{first, "one"}, std::pair{second, "two"}}) {
+    const fs::path path = outcome.file;
+    EXPECT_EQ(path.parent_path(), dir_);
+    EXPECT_TRUE(path.filename().string().starts_with("page-")) << path;
+    EXPECT_EQ(path.extension(), ".html");
+    EXPECT_EQ(path.filename().string().size(), std::string("page-XXXXXX.html").size());
+    EXPECT_EQ(ReadAll(path), bytes);
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  }
+}
+
+TEST_F(ReplaceFileTest, FailuresNameTheFileAndTheReason) {
+  const std::string missing = (dir_ / "missing" / "result.html").string();
+  const WriteOutcome replacing = WriteReplacing(missing, "page", 0644);
+  EXPECT_EQ(replacing.file, missing);
+  EXPECT_EQ(replacing.error, ENOENT);
+  EXPECT_EQ(replacing.Text(), missing + ": No such file or directory");
+
+  const std::string name_template = (dir_ / "missing" / "page-XXXXXX.html").string();
+  const WriteOutcome unique = WriteUnique(name_template, 5, "page", 0644);
+  EXPECT_EQ(unique.file, name_template);
+  EXPECT_EQ(unique.error, ENOENT);
+  EXPECT_TRUE(Entries(dir_).empty());
 }
 
 }  // namespace
