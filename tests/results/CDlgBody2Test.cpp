@@ -151,19 +151,19 @@ TEST_F(ResultPanel, PaintsFrameCaptionAndValueColours) {
   for (const Point& p : points) EXPECT_EQ(image.pixelColor(p.x, p.y), p.colour) << p.what;
 }
 
-TEST_F(ResultPanel, ValuesCarryTheirLineCaptionsAsAccessibleNames) {
+TEST_F(ResultPanel, ValuesAreNamedByTheirLineAndWhatTheyShow) {
   struct Case {
     Slot slot;
     const char* name;
-  } const cases[] = {
-      {Line21Salary, "21.총급여"},
-      {Line26Count, "26.부양가족 인원"},
-      {Line26Dependents, "26.부양가족"},
-      {Line51CalculatedTax, "51.산출세액"},
-      {Line64LocalTax, "64.결정세액 주민세"},
-      {Line67Total, "67.환급받을 예상금액 계"},
+  } const before[] = {
+      {Line21Salary, "21.총급여 0원"},
+      {Line26Count, "26.부양가족 인원"},  // empty until the first compute
+      {Line31Count, "31.다자녀추가공제 인원 0명"},
+      {Line51CalculatedTax, "51.산출세액 0원"},
+      {Line64LocalTax, "64.결정세액 주민세 0원"},
+      {Line67Total, "67.환급받을 예상금액 계 0원"},
   };
-  for (const Case& c : cases)
+  for (const Case& c : before)
     EXPECT_EQ(panel.ValueLabel(c.slot)->accessibleName(), QString::fromUtf8(c.name));
 
   std::set<QString> names;
@@ -171,12 +171,19 @@ TEST_F(ResultPanel, ValuesCarryTheirLineCaptionsAsAccessibleNames) {
     names.insert(panel.ValueLabel(static_cast<Slot>(slot))->accessibleName());
   EXPECT_EQ(names.size(), static_cast<size_t>(CDlgBody2::kShownSlotCount)) << "names repeat";
 
-  // Line 67's names follow its caption.
+  // The worked example; line 67's names follow its caption.
   Type(TotalSalary, "30,000,000");
   Type(WithheldIncomeTax, "1,000,000");
   panel.ComputeAndShow();
-  EXPECT_EQ(panel.ValueLabel(Line67IncomeTax)->accessibleName(),
-            QStringLiteral("67.납부해야할 예상금액 소득세"));
+  const Case after[] = {
+      {Line21Salary, "21.총급여 30,000,000원"},
+      {Line26Count, "26.부양가족 인원 0명"},
+      {Line51CalculatedTax, "51.산출세액 1,597,500원"},
+      {Line67IncomeTax, "67.납부해야할 예상금액 소득세 97,500원"},
+      {Line67Total, "67.납부해야할 예상금액 계 107,250원"},
+  };
+  for (const Case& c : after)
+    EXPECT_EQ(panel.ValueLabel(c.slot)->accessibleName(), QString::fromUtf8(c.name));
 }
 
 }  // namespace
