@@ -39,9 +39,8 @@ bool CAboutDlg::OnInitDialog() {
   for (const DialogControl& c : Template()->controls) {
     if (c.kind == QLatin1String("icon")) {
       icon_ = new QLabel(this);
-      icon_->setPixmap(QPixmap(QStringLiteral(":/ICON/%1").arg(c.image))
-                           .scaled(Template()->ToPixels(c.rect).size(), Qt::KeepAspectRatio,
-                                   Qt::SmoothTransformation));
+      icon_->setPixmap(LoadIconResource(c.image).pixmap(Template()->ToPixels(c.rect).size(),
+                                                        devicePixelRatioF()));
       icon_->setGeometry(Template()->ToPixels(c.rect));
     } else if (c.kind == QLatin1String("button")) {
       ok_ = new QPushButton(c.text, this);

@@ -67,7 +67,7 @@ void WheelStep(Panel& panel, bool down) {
 
 CDlgMain::CDlgMain(QWidget* parent, NoticeSettings notices)
     : CBDialog(102, parent),
-      icon_(QStringLiteral(":/ICON/128")),
+      icon_(LoadIconResource(128)),
       notices_(notice_, banner_, std::move(notices)),
       form_(this),
       result_panel_(this),

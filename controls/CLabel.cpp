@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTimerEvent>
 
+#include "controls/CLabelAccessible.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 
@@ -141,6 +142,8 @@ CLabel::CLabel(QWidget* parent)
       text_colour_(GetSystemColor(SystemColor::WindowText)),
       default_brush_(GetSystemColor(SystemColor::ButtonFace)),
       font_(MakeFont(font_description_)) {
+  // Read as static text, by its text, not as an anonymous filler.
+  InstallLabelAccessibility();
   // A label that paints its background covers every pixel of itself, so Qt
   // need not paint what lies beneath first; that is what keeps it from
   // flickering.

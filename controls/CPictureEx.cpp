@@ -79,36 +79,47 @@ CPictureEx::CPictureEx(QWidget* parent)
 CPictureEx::~CPictureEx() { Unload(); }
 
 bool CPictureEx::LoadFromResource(int id, const QString& type) {
+  // On a dense screen the picture drawn at twice the size, where there is one.
+  if (const int scale = PictureScale(); scale != 1) {
+    if (const std::optional<QByteArray> dense = LoadResourceBytes(type, id, scale)) {
+      if (Load(*dense, scale)) return true;
+    }
+  }
   const std::optional<QByteArray> bytes = LoadResourceBytes(type, id);
   if (!bytes) return false;
   return Load(*bytes);
 }
 
-bool CPictureEx::Load(QByteArrayView bytes) {
+bool CPictureEx::Load(QByteArrayView bytes) { return Load(bytes, 1); }
+
+bool CPictureEx::Load(QByteArrayView bytes, int scale) {
   std::lock_guard lock(op_mutex_);
   UnloadLocked();
-  if (LoadLocked(bytes)) return true;
+  if (LoadLocked(bytes, scale)) return true;
   // A failed load leaves the control empty, whatever step it failed at.
   UnloadLocked();
   return false;
 }
 
-bool CPictureEx::LoadLocked(QByteArrayView bytes) {
+bool CPictureEx::LoadLocked(QByteArrayView bytes, int scale) {
   const gif::Bytes data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                         static_cast<std::size_t>(bytes.size()));
-  if (!gif::HasGifHeader(data)) return LoadStill(bytes, std::nullopt);
+  if (!gif::HasGifHeader(data)) return LoadStill(bytes, std::nullopt, scale);
 
   const gif::Outcome<gif::GifLayout> layout = gif::WalkGif(data);
   if (!layout.ok() || layout->frames.empty()) return false;
   is_gif_ = true;
   if (layout->frames.size() == 1) {
-    return LoadStill(bytes, QSize(layout->screen.width, layout->screen.height));
+    return LoadStill(bytes, QSize(layout->screen.width, layout->screen.height), scale);
   }
+  // Frames are placed in pixels of the picture: an animation plays at its own size.
+  if (scale != 1) return false;
   return LoadAnimation(data, *layout);
 }
 
 // The whole data as one picture; a GIF keeps its logical screen as its size.
-bool CPictureEx::LoadStill(QByteArrayView bytes, std::optional<QSize> gif_screen) {
+// A picture drawn at `scale` times the size shows at its size divided by it.
+bool CPictureEx::LoadStill(QByteArrayView bytes, std::optional<QSize> gif_screen, int scale) {
   QByteArray raw = QByteArray::fromRawData(bytes.data(), bytes.size());
   QBuffer buffer(&raw);
   if (!buffer.open(QIODevice::ReadOnly)) return false;
@@ -124,8 +135,9 @@ bool CPictureEx::LoadStill(QByteArrayView bytes, std::optional<QSize> gif_screen
   reader.setAllocationLimit(static_cast<int>((kMaxDecodedBytes / 2) >> 20));
   QImage still = reader.read();
   if (still.isNull() || !fits(still.size())) return false;
+  still.setDevicePixelRatio(scale);
   still_ = std::move(still);
-  return PrepareSurface(gif_screen.value_or(still_.size()));
+  return PrepareSurface(gif_screen.value_or(still_.size()) / scale, scale);
 }
 
 bool CPictureEx::LoadAnimation(gif::Bytes data, const gif::GifLayout& layout) {
@@ -143,13 +155,15 @@ bool CPictureEx::LoadAnimation(gif::Bytes data, const gif::GifLayout& layout) {
     }
   }
   if (frames_.empty()) return false;
-  return PrepareSurface(screen);
+  return PrepareSurface(screen, 1);
 }
 
-bool CPictureEx::PrepareSurface(QSize size) {
+bool CPictureEx::PrepareSurface(QSize size, int scale) {
   if (size.isEmpty()) return false;
-  QImage surface(size, QImage::Format_ARGB32_Premultiplied);
+  // `size` in logical pixels; the surface holds `scale` device pixels to each.
+  QImage surface(size * scale, QImage::Format_ARGB32_Premultiplied);
   if (surface.isNull()) return false;
+  surface.setDevicePixelRatio(scale);
   surface.fill(menu_colour_);
   background_ = button_face_;
   {
@@ -264,7 +278,7 @@ void CPictureEx::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   std::lock_guard lock(surface_mutex_);
   if (!ready_) return;
-  painter.drawImage(QPoint(0, 0), surface_, QRect(QPoint(0, 0), picture_size_));
+  painter.drawImage(QRect(QPoint(0, 0), picture_size_), surface_);
 }
 
 void CPictureEx::hideEvent(QHideEvent* event) {

@@ -69,7 +69,9 @@ class CPictureEx : public CStatic {
   ~CPictureEx() override;
 
   // Loads resource `id` of `type` (the main window: 184, "GIF"); false when
-  // it is missing or does not load.
+  // it is missing or does not load. On a dense screen a still picture comes
+  // from its resource drawn at twice the size, where there is one; the
+  // control's size is the same either way.
   bool LoadFromResource(int id, const QString& type);
   // Loads a picture from `bytes` (always unloading first); the bytes are not
   // referenced once it returns. On success the control takes the picture's
@@ -103,10 +105,13 @@ class CPictureEx : public CStatic {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  bool LoadLocked(QByteArrayView bytes);
-  bool LoadStill(QByteArrayView bytes, std::optional<QSize> gif_screen);
+  // A picture drawn at `scale` times its size shows at its size divided by
+  // `scale`; an animation loads only at scale 1.
+  bool Load(QByteArrayView bytes, int scale);
+  bool LoadLocked(QByteArrayView bytes, int scale);
+  bool LoadStill(QByteArrayView bytes, std::optional<QSize> gif_screen, int scale);
   bool LoadAnimation(gif::Bytes data, const gif::GifLayout& layout);
-  bool PrepareSurface(QSize size);
+  bool PrepareSurface(QSize size, int scale);
   void StopLocked();
   void UnloadLocked();
 

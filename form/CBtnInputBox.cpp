@@ -17,8 +17,9 @@ CBtnInputBox::CBtnInputBox(QWidget* parent) : CBitmapButton(parent) {
 
 void CBtnInputBox::ShowBitmap(int bitmap) {
   bitmap_ = bitmap;
-  // The picture's caption, for a screen reader.
-  setAccessibleName(bitmap == kCancelBitmap ? QStringLiteral("취소") : QStringLiteral("입력"));
+  // The row and the picture's caption, for a screen reader.
+  const QString caption = bitmap == kCancelBitmap ? QStringLiteral("취소") : QStringLiteral("입력");
+  setAccessibleName(row_name_.isEmpty() ? caption : row_name_ + u' ' + caption);
   // Only the normal picture: a pressed button looks the same.
   LoadBitmaps(bitmap);
 }

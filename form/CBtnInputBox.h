@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include <QString>
+
 #include "platform/CBitmapButton.h"
 
 class QMouseEvent;
@@ -28,6 +30,9 @@ class CBtnInputBox : public CBitmapButton {
   void SetTarget(CMoneyEdit* target) { target_ = target; }
   // Called with 1 at the press; estimate rules read the total salary then.
   void SetFillRule(std::function<int32_t(int32_t)> rule) { rule_ = std::move(rule); }
+  // The caption of the button's row, which a screen reader says before the
+  // button's own caption ("25.배우자공제 입력").
+  void SetRowName(const QString& row) { row_name_ = row; }
   // Shows `bitmap` (kInputBitmap or kCancelBitmap).
   void ShowBitmap(int bitmap);
 
@@ -43,6 +48,7 @@ class CBtnInputBox : public CBitmapButton {
   std::function<int32_t(int32_t)> rule_;
   CMoneyEdit* target_ = nullptr;
   int bitmap_ = 0;
+  QString row_name_;
 };
 
 }  // namespace wendrup

@@ -43,10 +43,30 @@ QRect Edges(int left, int top, int right, int bottom) {
   return QRect(left, top, right - left, bottom - top);
 }
 
-// What a screen reader says for an edit: its row's caption as the name, the
-// hint beside it as the description, without the layout's blanks and breaks.
-void Describe(CEditTrans& edit, std::string_view caption, std::string_view hint) {
-  edit.setAccessibleName(QString::fromUtf8(caption).simplified());
+// The parts of a row a screen reader names after the row's caption.
+constexpr std::string_view kAmountPart = "금액";
+constexpr std::string_view kCountPart = "인원";
+constexpr std::string_view kStepUp = "늘리기";
+constexpr std::string_view kStepDown = "줄이기";
+
+// What a screen reader says for a control: the row's caption, then which
+// part of the row it is, without the layout's blanks and breaks.
+QString SpokenName(std::string_view caption, std::string_view part = {},
+                   std::string_view action = {}) {
+  QString name = QString::fromUtf8(caption).simplified();
+  for (const std::string_view word : {part, action})
+    if (!word.empty()) name += u' ' + QString::fromUtf8(word);
+  return name;
+}
+
+// A payment edit's part is what its prompt asks for ("불입액 입력": 불입액).
+std::string_view PromptedPart(std::string_view prompt) {
+  return prompt.substr(0, prompt.find(' '));
+}
+
+// The name as above; the hint beside the edit as its description.
+void Describe(CEditTrans& edit, const QString& name, std::string_view hint) {
+  edit.setAccessibleName(name);
   edit.setAccessibleDescription(QString::fromUtf8(hint).simplified());
 }
 
@@ -73,7 +93,10 @@ bool CDlgBody1::OnInitDialog() {
   setPalette(colours);
   setAutoFillBackground(true);
 
-  if (QScrollBar* bar = VerticalScrollBar()) bar->installEventFilter(this);
+  if (QScrollBar* bar = VerticalScrollBar()) {
+    bar->installEventFilter(this);
+    bar->setAccessibleName(QStringLiteral("입력 항목 스크롤"));
+  }
   SetScrollInfo(0, content_height_, page_height_, scroll_offset_, true);
   return true;
 }
@@ -96,7 +119,10 @@ void CDlgBody1::BuildRow(const FormRow& row) {
   }
   // The amount of the investment row sums both payments beside it.
   const bool shared_amount = row.kind == RowKind::Payment && HasSecondEdit(row);
-  Describe(amount, row.caption,
+  // Beside a count or payment edit it is the row's amount; on a row of two
+  // amounts, the first of them.
+  const std::string_view amount_part = HasSecondaryEdit(row.kind) ? kAmountPart : row.part;
+  Describe(amount, SpokenName(row.caption, amount_part),
            shared_amount ? std::string(row.hint) + " " + std::string(row.second.hint) : row.hint);
 
   CSubEdit* payment = nullptr;
@@ -104,11 +130,11 @@ void CDlgBody1::BuildRow(const FormRow& row) {
     AddInputBox(row, amount, at);
   } else if (row.kind == RowKind::Count) {
     CSubEdit& count = AddSecondaryEdit(at, kCountRight);
-    AddCountArrows(count, at);
+    AddCountArrows(count, row.caption, at);
     count.SetTarget(&amount);
     count.SetFillRule(row.rule);
     Bind(row.secondary_slot, count);
-    Describe(count, row.caption, row.hint);
+    Describe(count, SpokenName(row.caption, kCountPart), row.hint);
   } else if (row.kind == RowKind::Payment) {
     payment = &AddSecondaryEdit(at, kPaymentRight);
     // The prompt first: showing it must not fill the amount, which starts empty.
@@ -116,7 +142,8 @@ void CDlgBody1::BuildRow(const FormRow& row) {
     payment->SetTarget(&amount);
     payment->SetFillRule(row.rule);
     Bind(row.secondary_slot, *payment);
-    Describe(*payment, row.caption, row.hint);
+    const std::string_view part = row.part.empty() ? PromptedPart(row.prompt) : row.part;
+    Describe(*payment, SpokenName(row.caption, part), row.hint);
   }
   AddHint(row.hint, payment ? kPaymentHintLeft : kHintLeft, at);
 
@@ -130,12 +157,12 @@ void CDlgBody1::BuildRow(const FormRow& row) {
     partner.SetPartner(payment);
     payment->SetPartner(&partner);
     Bind(row.second.slot, partner);
-    Describe(partner, row.caption, row.second.hint);
+    Describe(partner, SpokenName(row.caption, row.second.part), row.second.hint);
     AddHint(row.second.hint, kPaymentHintLeft, second_at);
   } else {
     CMoneyEdit& second = AddAmountEdit(second_at);
     Bind(row.second.slot, second);
-    Describe(second, row.caption, row.second.hint);
+    Describe(second, SpokenName(row.caption, row.second.part), row.second.hint);
     AddHint(row.second.hint, kHintLeft, second_at);
   }
 }
@@ -186,13 +213,14 @@ void CDlgBody1::PlaceEdit(CEditTrans& edit, int left, int top, int right, int bo
   edit.show();
 }
 
-void CDlgBody1::AddCountArrows(CSubEdit& count, int at) {
+void CDlgBody1::AddCountArrows(CSubEdit& count, std::string_view caption, int at) {
   struct Arrow {
     int bitmap, top, bottom, step, limit;
+    std::string_view action;
   };
   const Arrow arrows[] = {
-      {171, at - 1, at + 3, +1, kMaximumCount},
-      {172, at + 6, at + 10, -1, kMinimumCount},
+      {171, at - 1, at + 3, +1, kMaximumCount, kStepUp},
+      {172, at + 6, at + 10, -1, kMinimumCount, kStepDown},
   };
   for (const Arrow& a : arrows) {
     CMyBtn& arrow = arrows_[arrow_count_++];
@@ -203,6 +231,7 @@ void CDlgBody1::AddCountArrows(CSubEdit& count, int at) {
     arrow.SetLinkedEdit(&count);
     arrow.SetStep(a.step);
     arrow.SetLimit(a.limit);
+    arrow.setAccessibleName(SpokenName(caption, kCountPart, a.action));
     arrow.show();
   }
 }
@@ -211,6 +240,7 @@ void CDlgBody1::AddInputBox(const FormRow& row, CMoneyEdit& amount, int at) {
   CBtnInputBox& button = input_boxes_[input_box_count_++];
   button.setParent(this);
   button.setGeometry(Edges(kSecondaryLeft, at - 2, kInputBoxRight, at + 18));
+  button.SetRowName(SpokenName(row.caption));
   button.ShowBitmap(CBtnInputBox::kInputBitmap);
   button.SetTarget(&amount);
   if (row.estimate) {

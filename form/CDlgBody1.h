@@ -84,7 +84,7 @@ class CDlgBody1 : public CDialog {
   CMoneyEdit& AddAmountEdit(int at);
   CSubEdit& AddSecondaryEdit(int at, int right);
   void PlaceEdit(CEditTrans& edit, int left, int top, int right, int bottom);
-  void AddCountArrows(CSubEdit& count, int at);
+  void AddCountArrows(CSubEdit& count, std::string_view caption, int at);
   void AddInputBox(const FormRow& row, CMoneyEdit& amount, int at);
   void Bind(int slot, const CEditTrans& edit);
 

@@ -33,6 +33,7 @@ struct SecondEdit {
   int slot = kUnbound;
   FillRule rule = nullptr;
   std::string_view hint = {};
+  std::string_view part = {};  // its name after the row's caption
 };
 
 struct FormRow {
@@ -49,6 +50,8 @@ struct FormRow {
   int shift = 0;          // the edits and the hint sit where a row at y + shift has them
   int label_right = 137;  // the row label's right edge
   int label_height = 16;  // more for captions of several lines
+  // On a row of two like edits: the first one's name after the caption.
+  std::string_view part = {};
   SecondEdit second = {};
 };
 
@@ -153,8 +156,9 @@ inline constexpr std::array<FormRow, 63> kFormRows = {{
   {.number = 38, .caption = " D.장기주택저당\n   /차입금\n   /이자상환액", .y = 964, .kind = RowKind::Amount,
    .amount_slot = MortgageInterestTo2003,
    .hint = "2003년 이전 차입금 *한도(A+B+C+D)=600만원",
-   .shift = 4, .label_height = 80,
-   .second = {.shift = 29, .slot = MortgageInterestFrom2004, .hint = "2004년 이후 차입금 *한도(A+B+C+D)=1,000만원"}},
+   .shift = 4, .label_height = 80, .part = "2003년 이전 차입금",
+   .second = {.shift = 29, .slot = MortgageInterestFrom2004, .hint = "2004년 이후 차입금 *한도(A+B+C+D)=1,000만원",
+              .part = "2004년 이후 차입금"}},
   {.number = 39, .caption = "38.기부금", .y = 1025, .kind = RowKind::Heading},
   {.number = 40, .caption = " A.법정기부금", .y = 1049, .kind = RowKind::Amount,
    .amount_slot = StatutoryDonation,
@@ -196,8 +200,9 @@ inline constexpr std::array<FormRow, 63> kFormRows = {{
    .hint = "연금저축과 퇴직연금저축의 합계액을 300만원"},
   {.number = 53, .caption = "45.투자조합출자", .y = 1385, .kind = RowKind::Payment,
    .amount_slot = InvestmentUnion, .rule = InvestmentTo2006, .prompt = kInvestmentPrompt,
-   .hint = " 06년까지 투자액(06.12.31 이전 투자분은 공제율 15%)",
-   .second = {.shift = 24, .slot = kUnbound, .rule = InvestmentFrom2007, .hint = " 07년이후 투자액(07.01.01 이후 투자분은 공제율 10%)"}},
+   .hint = " 06년까지 투자액(06.12.31 이전 투자분은 공제율 15%)", .part = "06년까지 투자액",
+   .second = {.shift = 24, .slot = kUnbound, .rule = InvestmentFrom2007, .hint = " 07년이후 투자액(07.01.01 이후 투자분은 공제율 10%)",
+              .part = "07년이후 투자액"}},
   {.number = 54, .caption = "46.신용카드 등 사용액", .y = 1441, .kind = RowKind::Heading,
    .label_right = 223},
   {.number = 55, .caption = " A.신용·직불·\n   선불카드", .y = 1457, .kind = RowKind::Amount,

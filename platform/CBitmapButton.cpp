@@ -23,7 +23,9 @@ void CBitmapButton::LoadBitmaps(int normal_id, int pressed_id) {
               pressed_id ? LoadBitmapResource(pressed_id) : QPixmap());
 }
 
-QSize CBitmapButton::sizeHint() const { return normal_.isNull() ? QSize(16, 16) : normal_.size(); }
+QSize CBitmapButton::sizeHint() const {
+  return normal_.isNull() ? QSize(16, 16) : normal_.deviceIndependentSize().toSize();
+}
 
 void CBitmapButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -17,7 +17,9 @@ void CStaticBitmap::SetBitmap(const QPixmap& bitmap) {
 void CStaticBitmap::paintEvent(QPaintEvent*) {
   if (bitmap_.isNull()) return;
   QPainter painter(this);
-  if (bitmap_.width() == 1 || bitmap_.height() == 1)
+  // In logical pixels: a strip drawn at twice the size is two pixels wide.
+  const QSizeF size = bitmap_.deviceIndependentSize();
+  if (size.width() == 1 || size.height() == 1)
     painter.drawPixmap(rect(), bitmap_);  // a strip: its one column or row stretched
   else
     painter.drawPixmap(0, 0, bitmap_);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QPalette>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "engine/Arithmetic.h"
@@ -112,6 +113,12 @@ const char* const kTaxColumns[] = {"소득세", "주민세", "계"};
 // A caption as one line, for the accessible names of its values.
 QString SpokenCaption(std::string_view caption) { return QString::fromUtf8(caption).simplified(); }
 
+// What a screen reader says for a value cell: its line, then what it shows
+// (nothing more while it is empty, as head counts are before the first compute).
+QString SpokenValue(const QString& line, const QString& shown) {
+  return shown.isEmpty() ? line : line + u' ' + shown;
+}
+
 bool IsLine67(Slot slot) {
   return slot == Line67IncomeTax || slot == Line67LocalTax || slot == Line67Total;
 }
@@ -137,6 +144,8 @@ bool CDlgBody2::OnInitDialog() {
   BuildTaxTable();
   for (int i = 0; i < value_count_; ++i) values_[i].label->ModifyStyle(0, SS_RIGHT);
   line67_caption_->ModifyStyle(0, SS_RIGHT);
+  if (QScrollBar* bar = VerticalScrollBar())
+    bar->setAccessibleName(QStringLiteral("계산 결과 스크롤"));
   return true;
 }
 
@@ -151,9 +160,9 @@ CLabel& CDlgBody2::AddCell(const QString& text, const QRect& cell, const QColor&
   return label;
 }
 
-void CDlgBody2::AddValue(CLabel& label, Slot slot, Unit unit, const QString& accessible_name) {
-  values_[value_count_++] = {&label, slot, unit};
-  label.setAccessibleName(accessible_name);
+void CDlgBody2::AddValue(CLabel& label, Slot slot, Unit unit, const QString& line) {
+  values_[value_count_++] = {&label, slot, unit, line};
+  label.setAccessibleName(SpokenValue(line, label.GetWindowText()));
 }
 
 void CDlgBody2::BuildLinesTable() {
@@ -220,7 +229,6 @@ void CDlgBody2::BuildTaxTable() {
                   kValueColour);
       AddValue(value, row.columns[c - 1], Unit::Won,
                SpokenCaption(caption) + QLatin1Char(' ') + QString::fromUtf8(kTaxColumns[c - 1]));
-      if (!row.caption) line67_values_[c - 1] = &value;
     }
   }
   line67_caption_->setAccessibleName(SpokenCaption(kRefundCaption));
@@ -229,6 +237,7 @@ void CDlgBody2::BuildTaxTable() {
 void CDlgBody2::ComputeAndShow() {
   sheet_.Compute();
   const bool refund = sheet_[Line67Total] <= 0;
+  if (refund != refund_shown_) NameLine67Values(refund);
   std::string text;
   for (int i = 0; i < value_count_; ++i) {
     const ValueCell& cell = values_[i];
@@ -238,19 +247,23 @@ void CDlgBody2::ComputeAndShow() {
     text.clear();
     FormatAmount(ToSlotValue(value), text);
     text += cell.unit == Unit::Won ? "원" : "명";
-    cell.label->SetText(QString::fromUtf8(text));
+    const QString shown = QString::fromUtf8(text);
+    cell.label->SetText(shown);
+    cell.label->setAccessibleName(SpokenValue(cell.line, shown));
   }
   line67_caption_->SetText(QString::fromUtf8(refund ? kRefundCaption : kPaymentCaption));
-  if (refund != refund_shown_) NameLine67Values(refund);
 }
 
+// Line 67's values are named by the caption they stand under.
 void CDlgBody2::NameLine67Values(bool refund) {
   refund_shown_ = refund;
   const QString caption = SpokenCaption(refund ? kRefundCaption : kPaymentCaption);
   line67_caption_->setAccessibleName(caption);
-  for (int c = 0; c < 3; ++c)
-    line67_values_[c]->setAccessibleName(caption + QLatin1Char(' ') +
-                                         QString::fromUtf8(kTaxColumns[c]));
+  const Slot columns[] = {Line67IncomeTax, Line67LocalTax, Line67Total};
+  for (int i = 0; i < value_count_; ++i)
+    for (int c = 0; c < 3; ++c)
+      if (values_[i].slot == columns[c])
+        values_[i].line = caption + QLatin1Char(' ') + QString::fromUtf8(kTaxColumns[c]);
 }
 
 const CLabel* CDlgBody2::ValueLabel(Slot slot) const {

@@ -68,6 +68,7 @@ class CDlgBody2 : public CResizableDialog {
     CLabel* label = nullptr;
     Slot slot = Line21Salary;
     Unit unit = Unit::Won;
+    QString line;  // what a screen reader says before the value
   };
   struct Size {
     int type = 0;
@@ -80,7 +81,7 @@ class CDlgBody2 : public CResizableDialog {
   // One cell: a background label of `colour` over `cell` and a text label
   // inside it. `cell` is left, top, right, bottom, right and bottom exclusive.
   CLabel& AddCell(const QString& text, const QRect& cell, const QColor& colour);
-  void AddValue(CLabel& label, Slot slot, Unit unit, const QString& accessible_name);
+  void AddValue(CLabel& label, Slot slot, Unit unit, const QString& line);
   void NameLine67Values(bool refund);
 
   // Moves that a line or page request makes from the current offset.
@@ -99,8 +100,7 @@ class CDlgBody2 : public CResizableDialog {
   std::array<ValueCell, kShownSlotCount> values_{};
   int value_count_ = 0;
   CLabel* line67_caption_ = nullptr;
-  std::array<CLabel*, 3> line67_values_{};  // income tax, local tax, total
-  bool refund_shown_ = true;                // which caption line 67 shows
+  bool refund_shown_ = true;  // which caption line 67 shows
 };
 
 }  // namespace wendrup

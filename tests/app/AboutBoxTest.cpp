@@ -16,8 +16,9 @@ TEST(AboutBoxTest, ShowsVersionLinkAndCredits) {
     EXPECT_EQ(about.size(), QSize(470, 132));
     EXPECT_EQ(about.VersionLabel().GetWindowText(), CAboutDlg::VersionLine());
     EXPECT_EQ(about.VersionLabel().GetLinkKind(), CLabel::LinkKind::Web);
-    EXPECT_EQ(about.CreditsLabel().GetWindowText(), CAboutDlg::CreditsText());
-    EXPECT_EQ(about.CreditsLabel().GetWindowText().count('\n'), 2);
+    EXPECT_EQ(
+        about.CreditsLabel().GetWindowText(),
+        QStringLiteral("만든 사람: Orvanta 연말정산 계산기 팀\n문의: help@orvanta.example\n"));
   }
 }
 

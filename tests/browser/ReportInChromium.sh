@@ -25,8 +25,12 @@ render() {
   pdftotext -layout "$work/report.pdf" "$work/text"
 }
 
+# A figure is found whole: "97,500원" is not the end of "1,097,500원".
+whole() {
+  grep -qE -- "(^|[^0-9,])$(printf '%s' "$1" | sed 's/[][\\.*^$]/\\&/g')" "$work/text"
+}
 expect() {
-  grep -qF -- "$1" "$work/text" || { echo "laid-out text lacks: $1" >&2; cat "$work/text" >&2; exit 1; }
+  whole "$1" || { echo "laid-out text lacks: $1" >&2; cat "$work/text" >&2; exit 1; }
 }
 refuse() {
   if grep -qF -- "$1" "$work/text"; then echo "laid-out text has: $1" >&2; exit 1; fi

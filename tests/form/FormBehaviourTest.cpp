@@ -83,6 +83,26 @@ TEST_F(FormBehaviour, EstimatesReadTheTotalSalaryAtThePress) {
   EXPECT_EQ(InputBoxOf(kHealthRow).ShownBitmap(), kInput);
 }
 
+TEST_F(FormBehaviour, EachCountRowFillsItsAmountPerHead) {
+  struct Case {
+    int row;
+    const char* for_three;  // the amount that a count of 3 fills
+  } const cases[] = {
+      {5, "3,000,000"},  {6, "3,000,000"},  {7, "3,000,000"},
+      {9, "3,000,000"},                      // 65 to 69: 1,000,000 a head
+      {10, "4,500,000"},                     // 70 and over: 1,500,000 a head
+      {11, "6,000,000"},                     // 28.장애인: 2,000,000 a head
+      {13, "3,000,000"}, {14, "6,000,000"},  // child care; birth or adoption 2,000,000
+      {48, "3,000,000"}, {49, "3,000,000"}, {50, "3,000,000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(AccessibleCaption(c.row).toStdString());
+    Focus(SecondaryOf(c.row));
+    Type(SecondaryOf(c.row), "3");
+    EXPECT_EQ(AmountOf(c.row).text(), c.for_three);
+  }
+}
+
 TEST_F(FormBehaviour, ArrowsStepTypedCountsAndTheAmountFollows) {
   CSubEdit& count = SecondaryOf(kParentsRow);
   CMoneyEdit& amount = AmountOf(kParentsRow);

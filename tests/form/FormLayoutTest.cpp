@@ -98,23 +98,38 @@ TEST_F(FormLayout, HeadingsAreBoldAndEveryLabelIsTheGreyFixedFont) {
   }
 }
 
-TEST_F(FormLayout, EachEditIsNamedByItsCaptionAndDescribedByItsHint) {
+TEST_F(FormLayout, EachEditIsNamedByItsCaptionAndPartAndDescribedByItsHint) {
   struct Case {
     const CEditTrans* edit;
     const char* name;
     const char* description;
   } const cases[] = {
       {&AmountOf(1), "21.총급여", "1~12월까지 연봉(급여+상여)-비과세소득(식대 등)"},
-      {&SecondaryOf(5), "- 직계존속",
+      {&SecondaryOf(5), "- 직계존속 인원",
+       "부(장인,조부):만60세이상(1948.12.31 이전), 모(장모,조모):만55세이상(1953.12.31 이전)"},
+      {&AmountOf(5), "- 직계존속 금액",
        "부(장인,조부):만60세이상(1948.12.31 이전), 모(장모,조모):만55세이상(1953.12.31 이전)"},
       {&AmountOf(26), "B.의료비총액(A)중 본인,장애인, 경로 우대자 의료비", "최고한도 없음"},
-      {&AmountOf(38, 1), "D.장기주택저당 /차입금 /이자상환액",
+      {&AmountOf(38, 0), "D.장기주택저당 /차입금 /이자상환액 2003년 이전 차입금",
+       "2003년 이전 차입금 *한도(A+B+C+D)=600만원"},
+      {&AmountOf(38, 1), "D.장기주택저당 /차입금 /이자상환액 2004년 이후 차입금",
        "2004년 이후 차입금 *한도(A+B+C+D)=1,000만원"},
+      {&SecondaryOf(41), "B.정치자금기부금 기부액",
+       "한도 = 근로소득금액-법정기부금, 10만원까지는 세액공제, 초과분은 소득공제 됨"},
+      {&SecondaryOf(53, 1), "45.투자조합출자 07년이후 투자액",
+       "07년이후 투자액(07.01.01 이후 투자분은 공제율 10%)"},
+      {&SecondaryOf(59), "48.장기주식형저축 납입액", "2008.10.20 이후 적립식펀드 불입액 20%"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.edit->accessibleName(), QString::fromUtf8(c.name));
     EXPECT_EQ(c.edit->accessibleDescription(), QString::fromUtf8(c.description));
   }
+  // The buttons beside the edits say their row too.
+  EXPECT_EQ(InputBoxOf(3).accessibleName(), QStringLiteral("25.배우자공제 입력"));
+  Click(InputBoxOf(3));
+  EXPECT_EQ(InputBoxOf(3).accessibleName(), QStringLiteral("25.배우자공제 취소"));
+  EXPECT_EQ(ArrowOf(11, true).accessibleName(), QStringLiteral("28.장애인 인원 늘리기"));
+  EXPECT_EQ(ArrowOf(11, false).accessibleName(), QStringLiteral("28.장애인 인원 줄이기"));
   for (const CEditTrans* edit : form.findChildren<CEditTrans*>()) {
     EXPECT_FALSE(edit->accessibleName().isEmpty()) << edit->y();
     EXPECT_FALSE(edit->accessibleDescription().isEmpty()) << edit->y();

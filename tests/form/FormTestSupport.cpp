@@ -9,13 +9,17 @@
 namespace wendrup::testing {
 namespace {
 
+// The nth edit named by `caption`: the caption alone, or the caption and
+// the part of its row ("- 자녀 인원").
 template <class Edit>
-Edit& NthNamed(CDlgBody1& form, const QString& name, int nth) {
+Edit& NthNamed(CDlgBody1& form, const QString& caption, int nth) {
   QList<Edit*> named;
-  for (Edit* edit : form.findChildren<Edit*>())
-    if (edit->accessibleName() == name) named.append(edit);
+  for (Edit* edit : form.findChildren<Edit*>()) {
+    const QString name = edit->accessibleName();
+    if (name == caption || name.startsWith(caption + u' ')) named.append(edit);
+  }
   if (nth >= named.size()) {
-    ADD_FAILURE() << "no edit " << nth << " named " << name.toStdString();
+    ADD_FAILURE() << "no edit " << nth << " named " << caption.toStdString();
     std::abort();
   }
   return *named[nth];

@@ -45,7 +45,8 @@ class FormTest : public ::testing::Test {
   TestForm form{&host, sheet};
 };
 
-// The caption of `row` as the edits carry it in their accessible names.
+// The caption of `row` as the edits carry it in their accessible names,
+// before the part of the row they are.
 QString AccessibleCaption(int row);
 
 }  // namespace wendrup::testing

@@ -1,4 +1,5 @@
 // How a label takes its font settings and what its clicks do.
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStringList>
@@ -33,6 +34,23 @@ TEST_F(LabelTest, LongFaceNamesAreCutToThirtyOneCharacters) {
   // A character outside the basic plane is not split in half.
   label_.SetFontName(QString(30, QLatin1Char('F')) + QString::fromUcs4(U"\U0001F600"));
   EXPECT_EQ(label_.GetLogFont().face_name, QString(30, QLatin1Char('F')));
+}
+
+// A screen reader hears a label as static text saying what it shows, its
+// lines as one phrase; an accessible name the owner gives takes precedence,
+// and a link label is a link.
+TEST_F(LabelTest, ReadsAsStaticTextByWhatItShows) {
+  CreateLabel(QStringLiteral("67.환급받을\n   예상금액"), SS_LEFT, QRect(0, 0, 100, 30));
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&label_);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->role(), QAccessible::StaticText);
+  EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("67.환급받을 예상금액"));
+  label_.SetText(QStringLiteral("1,597,500원"));
+  EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("1,597,500원"));
+  label_.setAccessibleName(QStringLiteral("51.산출세액 1,597,500원"));
+  EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("51.산출세액 1,597,500원"));
+  label_.SetLink(true, false);
+  EXPECT_EQ(node->role(), QAccessible::Link);
 }
 
 // A label whose link clicks go to a recorder instead of a browser.

@@ -83,8 +83,9 @@ TEST_F(HttpClientTest, ALongBodyIsCutAfterTheChunkThatCrossesTheMark) {
   reply_.bytes = LoopbackServer::Response(200, body);
   GenericHTTPClient client;
   const std::size_t count = client.Fetch(Q(server_.Url("/long")));
-  EXPECT_GE(count, GenericHTTPClient::kBodyCut);
-  EXPECT_LE(count, GenericHTTPClient::kMaxBody);
+  // Cut at 100,000 bytes: at most 99,999 stored before the last chunk of 1,024.
+  EXPECT_GE(count, 100000u);
+  EXPECT_LE(count, 101023u);
   EXPECT_EQ(BodyOf(client), body.substr(0, count));
   EXPECT_EQ(client.Body().data()[count], '\0');
 }

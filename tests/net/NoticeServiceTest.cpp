@@ -374,5 +374,34 @@ TEST_F(NoticeServiceTest, ARefreshThatEmptiesTheTablesDuringABannerFetch) {
   EXPECT_EQ(RequestsFor("/held.gif"), 1u);
 }
 
+TEST(NoticeSettingsTest, TheProgramFetchesASecondAfterStartThenHourly) {
+  const NoticeSettings program;  // what the main window starts with
+  EXPECT_EQ(program.first_wait, 1000ms);
+  EXPECT_EQ(program.period, 3600000ms);
+  EXPECT_EQ(program.banner_wait, 300ms);
+}
+
+TEST_F(NoticeServiceTest, TheNextFetchWaitsForThePeriod) {
+  ServeNotices("N|only|http://o.example/\n");
+  StartService([](NoticeSettings& s) { s.period = 1500ms; });
+  ASSERT_TRUE(WaitUntil([&] { return RequestsFor(kNoticePath) == 1; }));
+  // Well inside the period, nothing more is asked for ...
+  QTest::qWait(1000);
+  EXPECT_EQ(RequestsFor(kNoticePath), 1u);
+  // ... and after it, the file once more.
+  EXPECT_TRUE(WaitUntil([&] { return RequestsFor(kNoticePath) == 2; }));
+}
+
+TEST_F(NoticeServiceTest, AFailedFetchLeavesTheNoticesAsTheyWere) {
+  ServeNotices("N|kept|http://k.example/\nA|" + PictureUrl("/b.gif") + "|http://b.example/|30\n",
+               Route{LoopbackServer::Response(200, "")});  // later: an empty body
+  StartService([](NoticeSettings& s) { s.period = 20ms; });
+  ASSERT_TRUE(WaitUntil([&] { return RequestsFor(kNoticePath) >= 3; }));
+  const NoticeState state = State();
+  ASSERT_EQ(state.notices.size(), 1u) << "an empty body is no notice file";
+  EXPECT_EQ(state.notices[0].text, "kept");
+  EXPECT_EQ(state.banners.size(), 1u);
+}
+
 }  // namespace
 }  // namespace wendrup::testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -76,12 +77,24 @@ TEST_F(PictureThreadTest, AnimationFromAnotherThreadRepaintsTheWindow) {
   picture.Stop();
 }
 
+// The threads of this process.
+std::size_t ThreadCount() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+    ++count;
+  return count;
+}
+
 TEST(PictureLifetime, DestroyingAnAnimatingControlStopsItsWorker) {
+  const std::size_t before = ThreadCount();
   auto picture = std::make_unique<CPictureEx>();
   ASSERT_TRUE(picture->Load(test::ToQByteArray(test::TwoFrameGif(5, 5))));
   picture->Draw();
   ASSERT_TRUE(test::WaitUntil([&] { return picture->CurrentFrame() == 1; }));
+  EXPECT_EQ(ThreadCount(), before + 1) << "the animation plays on a thread of its own";
   picture.reset();
+  // The worker has ended, not been left running.
+  EXPECT_EQ(ThreadCount(), before);
   // Repaints the worker queued for the control die with it.
   QCoreApplication::processEvents();
 }

@@ -2,8 +2,10 @@
 // and show, their alignment, their colours on screen and their names.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QWidget>
@@ -151,19 +153,141 @@ TEST_F(ResultPanel, PaintsFrameCaptionAndValueColours) {
   for (const Point& p : points) EXPECT_EQ(image.pixelColor(p.x, p.y), p.colour) << p.what;
 }
 
-TEST_F(ResultPanel, ValuesCarryTheirLineCaptionsAsAccessibleNames) {
+// The lines table as a reader sees it: the caption at the left of a row and
+// the slots whose values stand to its right, head count first.
+struct TableRow {
+  const char* caption;
+  std::vector<Slot> shown;
+};
+const TableRow kTableRows[] = {
+    {"21.총급여", {Line21Salary}},
+    {"22.근로소득공제", {Line22EarnedIncomeDeduction}},
+    {"23.근로소득금액", {Line23EarnedIncome}},
+    {"24.본인", {Line24Self}},
+    {"25.배우자", {Line25Spouse}},
+    {"26.부양가족", {Line26Count, Line26Dependents}},
+    {"27.경로우대", {Line27Count, Line27Elderly}},
+    {"28.장애인", {Line28Count, Line28Disabled}},
+    {"29.부녀자", {Line29FemaleHouseholder}},
+    {"30.자녀양육비", {Line30Count, Line30ChildCare}},
+    {"30-1.출산·입양자", {Line30_1Count, Line30_1BirthAdoption}},
+    {"31.다자녀추가공제", {Line31Count, Line31MultiChild}},
+    {"32.연금보험료공제", {Line32Pension}},
+    {"33.퇴직연금소득공제", {Line33RetirementPension}},
+    {"34.보험료", {Line34Insurance}},
+    {"35.의료비", {Line35Medical}},
+    {"36.교육비", {Line36Education}},
+    {"37.주택자금", {Line37Housing}},
+    {"38.기부금", {Line38Donations}},
+    {"39.혼인/이사/장례비", {Line39WeddingFuneralMoving}},
+    {"40.계(또는 표준공제)", {Line40SpecialOrStandard}},
+    {"42.차감소득금액", {Line42IncomeAfterDeductions}},
+    {"43.개인연금저축소득공제", {Line43PersonalPension}},
+    {"44.연금저축소득공제", {Line44PensionSavings}},
+    {"45.투자조합출자등소득공제", {Line45InvestmentUnion}},
+    {"46.신용카드등소득공제", {Line46Cards}},
+    {"47.우리사주조합소득공제", {Line47StockUnion}},
+    {"48.장기주식형저축", {Line48LongTermStock}},
+    {"49.그 밖의 소득공제 계", {Line49OtherDeductionsTotal}},
+    {"50.종합소득과세표준", {Line50TaxBase}},
+    {"51.산출세액", {Line51CalculatedTax}},
+    {"55.감면세액 계", {Line55Reductions}},
+    {"56.근로소득", {Line56EarnedIncomeCredit}},
+    {"57.납세조합공제", {Line57TaxUnionCredit}},
+    {"58.주택차입금", {Line58HousingLoanCredit}},
+    {"59.기부정치자금", {Line59PoliticalCredit}},
+    {"60.외국납부", {Line60ForeignTaxCredit}},
+    {"63.세액공제 계", {Line63CreditsTotal}},
+    {"64.결정세액", {Line64IncomeTax, Line64LocalTax, Line64Total}},
+    {"65.기납부세액", {Line65IncomeTax, Line65LocalTax, Line65Total}},
+};
+
+// Two settlements that between them give every pair of rows a different
+// value somewhere: a low salary with the wedding deduction and every credit,
+// and a high one with every other deduction.
+const std::vector<std::pair<Slot, const char*>> kSettlements[] = {
+    {{TotalSalary, "20,000,000"},
+     {WithheldIncomeTax, "900,000"},
+     {SpouseDeduction, "1,000,000"},
+     {Elderly65To69Deduction, "1,000,000"},
+     {Elderly65To69Count, "1"},
+     {DisabledDeduction, "2,000,000"},
+     {DisabledCount, "1"},
+     {FemaleHouseholderDeduction, "500,000"},
+     {WeddingCost, "1,000,000"},
+     {FuneralCost, "1,000,000"},
+     {LongTermStockSavings, "300,000"},
+     {TaxUnionCredit, "7,000"},
+     {HousingLoanInterestCredit, "3,000"},
+     {ForeignTaxCredit, "2,000"},
+     {PoliticalDonation, "40,000"}},
+    {{TotalSalary, "85,000,000"},           {WithheldIncomeTax, "6,500,000"},
+     {ChildrenDeduction, "3,000,000"},      {ChildrenCount, "3"},
+     {Elderly70PlusDeduction, "1,500,000"}, {Elderly70PlusCount, "1"},
+     {ChildCareDeduction, "2,000,000"},     {ChildCareCount, "2"},
+     {BirthAdoptionDeduction, "2,000,000"}, {BirthAdoptionCount, "1"},
+     {NationalPension, "1,890,000"},        {RetirementPension, "1,200,000"},
+     {HealthInsurance, "1,100,000"},        {ProtectionInsurance, "900,000"},
+     {MedicalTotal, "3,800,000"},           {EducationSelf, "1,700,000"},
+     {HousingSavings, "720,000"},           {StatutoryDonation, "2,300,000"},
+     {PersonalPensionSavings, "620,000"},   {PensionSavings, "2,400,000"},
+     {InvestmentUnion, "1,100,000"},        {CardSpending, "24,000,000"},
+     {StockUnionContribution, "1,300,000"}, {LongTermStockSavings, "500,000"}},
+};
+
+// Each row of both tables shows, right of its caption, the values of its
+// own lines: the caption and the values stand at the same height.
+TEST_F(ResultPanel, EachRowShowsItsOwnLines) {
+  std::vector<std::vector<QString>> shown_by_row(std::size(kTableRows));
+  for (const auto& settlement : kSettlements) {
+    TestSheet inputs;
+    for (const auto& [slot, text] : settlement) inputs.Type(slot, text);
+    CDlgBody2 shown{&host, inputs.sheet()};
+    ASSERT_TRUE(shown.Create(&host));
+    shown.ComputeAndShow();
+    for (std::size_t r = 0; r < std::size(kTableRows); ++r) {
+      const TableRow& row = kTableRows[r];
+      SCOPED_TRACE(row.caption);
+      const CLabel* caption = nullptr;
+      for (int i = 0; i < shown.CellCount(); ++i)
+        if (shown.CellLabel(i).GetWindowText() == QString::fromUtf8(row.caption))
+          caption = &shown.CellLabel(i);
+      ASSERT_NE(caption, nullptr);
+      // The cells right of the caption at its height, left to right.
+      std::map<int, QString> right_of_caption;
+      for (int i = 0; i < shown.CellCount(); ++i) {
+        const CLabel& cell = shown.CellLabel(i);
+        if (cell.y() == caption->y() && cell.x() > caption->x())
+          right_of_caption[cell.x()] = cell.GetWindowText();
+      }
+      std::vector<QString> expected, actual;
+      for (const Slot slot : row.shown)
+        expected.push_back(Q(AmountText(inputs[slot]) + (IsHeadCount(slot) ? "명" : "원")));
+      for (const auto& [x, text] : right_of_caption) actual.push_back(text);
+      EXPECT_EQ(actual, expected);
+      for (const QString& text : actual) shown_by_row[r].push_back(text);
+    }
+  }
+  // Rows that showed the same in both settlements could trade places unseen.
+  for (std::size_t a = 0; a < std::size(kTableRows); ++a)
+    for (std::size_t b = a + 1; b < std::size(kTableRows); ++b)
+      EXPECT_NE(shown_by_row[a], shown_by_row[b])
+          << kTableRows[a].caption << " and " << kTableRows[b].caption << " look alike";
+}
+
+TEST_F(ResultPanel, ValuesAreNamedByTheirLineAndWhatTheyShow) {
   struct Case {
     Slot slot;
     const char* name;
-  } const cases[] = {
-      {Line21Salary, "21.총급여"},
-      {Line26Count, "26.부양가족 인원"},
-      {Line26Dependents, "26.부양가족"},
-      {Line51CalculatedTax, "51.산출세액"},
-      {Line64LocalTax, "64.결정세액 주민세"},
-      {Line67Total, "67.환급받을 예상금액 계"},
+  } const before[] = {
+      {Line21Salary, "21.총급여 0원"},
+      {Line26Count, "26.부양가족 인원"},  // empty until the first compute
+      {Line31Count, "31.다자녀추가공제 인원 0명"},
+      {Line51CalculatedTax, "51.산출세액 0원"},
+      {Line64LocalTax, "64.결정세액 주민세 0원"},
+      {Line67Total, "67.환급받을 예상금액 계 0원"},
   };
-  for (const Case& c : cases)
+  for (const Case& c : before)
     EXPECT_EQ(panel.ValueLabel(c.slot)->accessibleName(), QString::fromUtf8(c.name));
 
   std::set<QString> names;
@@ -171,12 +295,19 @@ TEST_F(ResultPanel, ValuesCarryTheirLineCaptionsAsAccessibleNames) {
     names.insert(panel.ValueLabel(static_cast<Slot>(slot))->accessibleName());
   EXPECT_EQ(names.size(), static_cast<size_t>(CDlgBody2::kShownSlotCount)) << "names repeat";
 
-  // Line 67's names follow its caption.
+  // The worked example; line 67's names follow its caption.
   Type(TotalSalary, "30,000,000");
   Type(WithheldIncomeTax, "1,000,000");
   panel.ComputeAndShow();
-  EXPECT_EQ(panel.ValueLabel(Line67IncomeTax)->accessibleName(),
-            QStringLiteral("67.납부해야할 예상금액 소득세"));
+  const Case after[] = {
+      {Line21Salary, "21.총급여 30,000,000원"},
+      {Line26Count, "26.부양가족 인원 0명"},
+      {Line51CalculatedTax, "51.산출세액 1,597,500원"},
+      {Line67IncomeTax, "67.납부해야할 예상금액 소득세 97,500원"},
+      {Line67Total, "67.납부해야할 예상금액 계 107,250원"},
+  };
+  for (const Case& c : after)
+    EXPECT_EQ(panel.ValueLabel(c.slot)->accessibleName(), QString::fromUtf8(c.name));
 }
 
 }  // namespace

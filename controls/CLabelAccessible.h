@@ -1,0 +1,24 @@
+// What the accessibility layer sees of a CLabel: static text (a link, for a
+// link label) whose name is the label's accessible name or, without one,
+// the text it shows.
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace wendrup {
+
+class CLabel;
+
+class CLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit CLabelAccessible(CLabel* label);
+
+  QAccessible::Role role() const override;
+  QString text(QAccessible::Text kind) const override;
+};
+
+// The factory that gives every CLabel the interface above; installed once
+// by the first label made.
+void InstallLabelAccessibility();
+
+}  // namespace wendrup
