@@ -43,7 +43,8 @@ class CSubEdit : public CEditTrans {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  int32_t RuleAmount() const;
+  // The number the fill rule reads from the text.
+  int32_t Number() const;
   void ShowAtRest();
 
   CSubEdit* partner_ = nullptr;

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/SettleInput.h"
-#include "tests/engine/TestSheet.h"
+#include "engine/Slots.h"
 
 extern char** environ;
 
@@ -107,26 +106,23 @@ TEST_F(SettleTool, LinesOfTheWorkedExample) {
   EXPECT_EQ(lines[Line67Total - kFirstComputedSlot], "Line67Total=107250");
 }
 
-// Every input of the fuller example reaches its slot: the tool's lines are
-// the sheet computed here from the same parsed input.
-TEST_F(SettleTool, LinesMatchTheSheetForEveryInput) {
-  const fs::path example = kExamples / "every-deduction.txt";
-  const SettleInput input = ParseSettleInput(ReadAll(example));
-  ASSERT_FALSE(input.error);
-  testing::TestSheet sheet;
-  for (int i = 0; i < kInputSlotCount; ++i)
-    if (input.values[i]) sheet.Type(static_cast<Slot>(i), std::to_string(*input.values[i]));
-  sheet.Compute();
-
-  const Outcome run = Settle({"--lines", example});
+// What a person naturally writes is what the form derives its amounts from.
+TEST_F(SettleTool, DerivesAmountsFromFieldsAsTheFormDoes) {
+  const Outcome run = Settle({"--lines"},
+                             "TotalSalary=30,000,000\nChildrenCount=2\nPoliticalDonation=300,000\n"
+                             "PersonalPensionPayment=2,000,000\nSpouse=1\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 53u);
-  for (int i = 0; i < 53; ++i) {
-    const int slot = kFirstComputedSlot + i;
-    EXPECT_EQ(lines[i],
-              std::string(kSlotNames[slot]) + "=" + std::to_string(sheet.sheet().Value(slot)));
-  }
+  const auto line = [&](Slot slot) { return lines[slot - kFirstComputedSlot]; };
+  EXPECT_EQ(line(Line25Spouse), "Line25Spouse=1000000");          // the switch's fixed amount
+  EXPECT_EQ(line(Line26Dependents), "Line26Dependents=2000000");  // 2 x 1,000,000
+  EXPECT_EQ(line(Line31MultiChild), "Line31MultiChild=500000");   // two children
+  EXPECT_EQ(line(Line43PersonalPension), "Line43PersonalPension=720000");  // 40 %, capped
+  // 100,000 of the donation is credited at 100/110: 90,909; the 200,000
+  // above it is deducted with the other donations.
+  EXPECT_EQ(line(Line59PoliticalCredit), "Line59PoliticalCredit=90909");
+  EXPECT_EQ(line(Line38Donations), "Line38Donations=200000");
 }
 
 TEST_F(SettleTool, TableShowsPaymentOrRefund) {
@@ -184,6 +180,8 @@ TEST_F(SettleTool, InputErrorsExitWithTwoAndWriteNothing) {
       {"line without =", "# x\n\nTotalSalary\n", "3번째 줄: \"TotalSalary\""},
       {"not a number", "TotalSalary=1,,0\n", "1번째 줄: \"1,,0\""},
       {"out of range", "TotalSalary=2147483648\n", "1번째 줄: \"2147483648\""},
+      {"derived amount", "SpouseDeduction=1,000,000\n", "대신 Spouse 을(를)"},
+      {"computed line", "Line21Salary=1\n", "1번째 줄: \"Line21Salary\""},
   };
   const fs::path report = dir_ / "report.html";
   for (const auto& c : cases) {
