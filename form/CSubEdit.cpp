@@ -63,6 +63,21 @@ void CSubEdit::ShowAtRest() {
   SetBkColor(kRestBackground);
 }
 
+void CSubEdit::ShowValue(const QString& text) {
+  if (IsPaymentEdit() && (text.isEmpty() || text == prompt_)) {
+    typed_ = false;
+    if (focused_) {
+      setText(QString());
+    } else {
+      setText(prompt_);
+      SetTextColor(kPromptColour);
+    }
+    return;
+  }
+  SetTextColor(QColor(0, 0, 0));
+  CEditTrans::ShowValue(text);
+}
+
 void CSubEdit::Reset() {
   setText(QString());
   ShowAtRest();

@@ -40,6 +40,12 @@ std::optional<int> FindField(std::string_view name) {
   return std::nullopt;
 }
 
+bool RowLeftEmpty(const FieldValues& values, int row) {
+  for (int edit = 0; edit < 2; ++edit)
+    if (const int i = FieldIndex(row, edit); i >= 0 && values[i]) return false;
+  return true;
+}
+
 std::string_view FieldKindName(FieldKind kind) {
   switch (kind) {
     case FieldKind::Amount:

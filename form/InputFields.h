@@ -120,9 +120,21 @@ static_assert(
     }(),
     "every field has a name of its own");
 
+// The index of the field of row `row` (1 to 63) and its `edit` (0 or 1),
+// or -1 for none.
+constexpr int FieldIndex(int row, int edit = 0) {
+  for (int i = 0; i < kFieldCount; ++i)
+    if (kInputFields[i].row == row && kInputFields[i].edit == edit) return i;
+  return -1;
+}
+
 // A value for each field of kInputFields, by index; empty for a field left
 // empty, which counts as 0.
 using FieldValues = std::array<std::optional<int32_t>, kFieldCount>;
+
+// True when no field of row `row` has a value: an amount the row derives
+// then stays empty, as on a fresh form.
+bool RowLeftEmpty(const FieldValues& values, int row);
 
 // The field spelled exactly `name`, by index.
 std::optional<int> FindField(std::string_view name);

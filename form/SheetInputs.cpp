@@ -30,8 +30,8 @@ void FillSheetInputs(const FieldValues& values, std::array<std::string, kInputSl
 
     // The amount beside a count or payment edit: empty on a fresh form,
     // filled by the rule of every edit of the row once one is filled in.
+    if (RowLeftEmpty(values, row.number)) continue;
     const bool pair = HasSecondEdit(row);
-    if (!values[i] && !(pair && values[i + 1])) continue;
     const int32_t first = ReadEditNumber(text);
     const int32_t second = pair ? ReadEditNumber(FieldText(kInputFields[i + 1], values[i + 1])) : 0;
     texts[row.amount_slot] =

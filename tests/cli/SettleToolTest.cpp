@@ -2,35 +2,27 @@
 // streams redirected to files of a scratch directory.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Slots.h"
-
-extern char** environ;
+#include "tests/cli/RunSettle.h"
 
 namespace wendrup {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Outcome;
 
 const fs::path kExamples = WENDRUP_EXAMPLES_DIR;
 const fs::path kWorkedExample = kExamples / "worked-example.txt";
 
 constexpr char kRefundInput[] = "TotalSalary=30,000,000\nWithheldIncomeTax=2,000,000\n";
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string ReadAll(const fs::path& path) { return testing::ReadFile(path); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -38,11 +30,6 @@ std::vector<std::string> Lines(const std::string& text) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
-
-struct Outcome {
-  int status;  // the exit status; 128 + the signal for a crash
-  std::string out, err;
-};
 
 class SettleTool : public ::testing::Test {
  protected:
@@ -56,31 +43,8 @@ class SettleTool : public ::testing::Test {
   // Runs the tool with `args` and `input` on its standard input, or with
   // `stdin_from` opened as its standard input when that is given.
   Outcome Settle(const std::vector<std::string>& args, const std::string& input = "",
-                 const fs::path& stdin_from = {}) {
-    const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-    const fs::path in = stdin_from.empty() ? dir_ / "stdin" : stdin_from;
-    if (stdin_from.empty()) std::ofstream(in, std::ios::binary) << input;
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> words = {WENDRUP_SETTLE_PROGRAM};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0) << "cannot start " << argv[0];
-    int wait_status = 0;
-    if (spawned != 0 || waitpid(pid, &wait_status, 0) != pid) return {-1, {}, {}};
-    const int status =
-        WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
-    return {status, ReadAll(out), ReadAll(err)};
+                 const fs::path& stdin_from = {}, const fs::path& stdout_to = {}) {
+    return testing::RunSettle(WENDRUP_SETTLE_PROGRAM, dir_, args, input, stdin_from, stdout_to);
   }
 
   fs::path dir_;
