@@ -2,6 +2,8 @@
 // streams redirected to files of a scratch directory.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -181,6 +183,184 @@ TEST_F(SettleTool, HelpExitsWithZero) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("wendrup-settle"), std::string::npos);
   EXPECT_NE(run.out.find("--report"), std::string::npos);
+  EXPECT_NE(run.out.find("종료 상태"), std::string::npos);
+  for (const char* code : {"  0  ", "  1  ", "  2  "})
+    EXPECT_NE(run.out.find(code), std::string::npos);
+}
+
+TEST_F(SettleTool, NamesListsEveryFieldWithKindAndCaption) {
+  const Outcome run = Settle({"--names"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  EXPECT_EQ(lines.size(), 53u);
+  EXPECT_EQ(lines.front().rfind("TotalSalary ", 0), 0u);
+  EXPECT_NE(run.out.find("HousingSavingsPayment       payment   37.주택자금 A.장기주택\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("Spouse                      switch    25.배우자공제\n"),
+            std::string::npos);
+  EXPECT_EQ(run.out.find("SpouseDeduction"), std::string::npos);
+}
+
+// The batch form: the header of field names, an id carried through, the 53
+// lines of each row in slot order.
+TEST_F(SettleTool, CsvSettlesEveryRowAndCarriesTheId) {
+  const Outcome run = Settle({"--csv", "-"},
+                             "id,TotalSalary,WithheldIncomeTax,ChildrenCount\r\n"
+                             "\"Kim, J.\",\"30,000,000\",\"1,000,000\",\r\n"
+                             "E2,30000000,\"2,000,000\",2\r\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u);
+  std::string header = "id";
+  for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot)
+    header += "," + std::string(kSlotNames[slot]);
+  EXPECT_EQ(lines[0], header);
+  // The worked example: 12,250,000 deducted, 107,250 to pay.
+  EXPECT_EQ(lines[1].rfind("\"Kim, J.\",30000000,12250000,", 0), 0u) << lines[1];
+  EXPECT_NE(lines[1].find(",97500,9750,"), std::string::npos);  // line 67's two columns
+  EXPECT_EQ(lines[2].rfind("E2,30000000,", 0), 0u) << lines[2];
+
+  // Without an id column the rows are numbered; the same lines as --lines.
+  const Outcome numbered = Settle({"--csv", "-"}, "TotalSalary\n30000000\n\n1\n");
+  ASSERT_EQ(numbered.status, 0) << numbered.err;
+  const std::vector<std::string> rows = Lines(numbered.out);
+  ASSERT_EQ(rows.size(), 3u);
+  std::string expected = "1";
+  for (const std::string& line : Lines(Settle({"--lines", kWorkedExample}).out))
+    if (line.rfind("Line", 0) == 0) {
+      const std::string value = line.substr(line.find('=') + 1);
+      expected += "," + value;
+    }
+  const Outcome worked =
+      Settle({"--csv", "-"}, "TotalSalary,WithheldIncomeTax\n30000000,1000000\n");
+  EXPECT_EQ(Lines(worked.out).at(1), expected);
+  EXPECT_EQ(rows[2].rfind("2,1,", 0), 0u);
+}
+
+TEST_F(SettleTool, CsvToAFileAppearsWhole) {
+  const fs::path output = dir_ / "out.csv";
+  const std::string input = "id,TotalSalary\nA,30000000\n";
+  const Outcome run = Settle({"--csv", "-", "--output", output}, input);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadAll(output), Settle({"--csv", "-"}, input).out);
+}
+
+TEST_F(SettleTool, CsvErrorsNameTheLineAndFieldAndLeaveNoOutput) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string where;
+  } const cases[] = {
+      {"bad value", "id,TotalSalary\nA,1\nB,12a\n", "3번째 줄: TotalSalary: \"12a\": 숫자가"},
+      {"derived amount in the header", "id,SpouseDeduction\n", "1번째 줄: \"SpouseDeduction\""},
+      {"repeated column", "TotalSalary,TotalSalary\n", "두 번"},
+      {"too many cells", "id,TotalSalary\nA,1,2\n", "2번째 줄: 칸이 2개"},
+      {"switch out of range", "Spouse\n2\n", "2번째 줄: Spouse: \"2\""},
+      {"unclosed quote", "id,TotalSalary\n\"A,1\n", "2번째 줄: 따옴표가"},
+      {"line past the cap", "TotalSalary\n" + std::string(70'000, '1') + "\n",
+       "2번째 줄: 줄이 너무"},
+      {"empty input", "", "비어 있습니다"},
+  };
+  const fs::path output = dir_ / "out" / "result.csv";
+  fs::create_directory(dir_ / "out");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Settle({"--csv", "-", "--output", output}, c.input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.where), std::string::npos) << run.err;
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_TRUE(fs::is_empty(dir_ / "out"));  // neither the output nor a temporary file
+  }
+}
+
+TEST_F(SettleTool, RefusesOversizedAndBinaryInputInOneLine) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string says;
+  } const cases[] = {
+      {"more than 1 MiB", std::string((1 << 20) + 1, '#'), "1 MiB"},
+      {"a NUL byte", std::string("TotalSalary=1\0\n", 15), "NUL"},
+      {"UTF-16", "\xFF\xFET\0o\0", "UTF-16"},
+      {"invalid UTF-8", "TotalSalary=\xFF\n", "UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Settle({"--lines"}, c.input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+  }
+}
+
+TEST_F(SettleTool, QuotedInputIsEscapedAndCut) {
+  const Outcome run = Settle({}, "TotalSalary=1\x1b[31m" + std::string(100, '9') + "\n");
+  EXPECT_EQ(run.status, 2);
+  // The escape shown as \x1B, the value cut after 80 characters (6 before the nines).
+  EXPECT_NE(run.err.find("\"1\\x1B[31m" + std::string(74, '9') + "...\""), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+}
+
+TEST_F(SettleTool, ReportModeFollowsTheUmaskOrTheReplacedFile) {
+  const fs::path report = dir_ / "report.html";
+  const mode_t old_mask = umask(027);
+  const Outcome fresh = Settle({"--report", report, kWorkedExample});
+  umask(old_mask);
+  ASSERT_EQ(fresh.status, 0) << fresh.err;
+  struct stat st;
+  ASSERT_EQ(stat(report.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);  // 0666 less the umask 027
+
+  ASSERT_EQ(chmod(report.c_str(), 0604), 0);
+  const Outcome replaced = Settle({"--report", report, kWorkedExample});
+  ASSERT_EQ(replaced.status, 0) << replaced.err;
+  ASSERT_EQ(stat(report.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+}
+
+TEST_F(SettleTool, ReportOverTheInputIsRefused) {
+  const fs::path input = dir_ / "input.txt";
+  std::ofstream(input) << "TotalSalary=30,000,000\n";
+  const Outcome run = Settle({"--report", input, input});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("입력 파일과 같습니다"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadAll(input), "TotalSalary=30,000,000\n");
+}
+
+TEST_F(SettleTool, OptionsEndAtDoubleDashAndMayNotRepeat) {
+  const fs::path dashed = dir_ / "-input.txt";
+  std::ofstream(dashed) << "TotalSalary=30,000,000\nWithheldIncomeTax=1,000,000\n";
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_);
+  const Outcome run = Settle({"--lines", "--", "-input.txt"});
+  fs::current_path(cwd);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Line67Total=107250"), std::string::npos);
+
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--lines", "--lines"}, {"--report", "a", "--report=b"}, {"--csv", "-", "--lines"}}) {
+    const Outcome repeated = Settle(args);
+    EXPECT_EQ(repeated.status, 2);
+    EXPECT_EQ(Lines(repeated.err).size(), 1u) << repeated.err;
+  }
+}
+
+TEST_F(SettleTool, FailuresGiveTheSystemsReason) {
+  const Outcome missing = Settle({dir_ / "no-such-file.txt"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
+
+  const Outcome full = Settle({kWorkedExample}, "", {}, "/dev/full");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.err.find("표준 출력"), std::string::npos) << full.err;
+  EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
+
+  const Outcome full_csv = Settle({"--csv", "-"}, "TotalSalary\n1\n", {}, "/dev/full");
+  EXPECT_EQ(full_csv.status, 1);
+  EXPECT_NE(full_csv.err.find("No space left on device"), std::string::npos) << full_csv.err;
 }
 
 }  // namespace
