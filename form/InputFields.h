@@ -120,13 +120,18 @@ static_assert(
     }(),
     "every field has a name of its own");
 
+namespace detail {
+inline constexpr auto kFieldsOfRow = [] {
+  std::array<std::array<int, 2>, kFormRows.size() + 1> table{};
+  for (auto& row : table) row = {-1, -1};
+  for (int i = 0; i < kFieldCount; ++i) table[kInputFields[i].row][kInputFields[i].edit] = i;
+  return table;
+}();
+}  // namespace detail
+
 // The index of the field of row `row` (1 to 63) and its `edit` (0 or 1),
 // or -1 for none.
-constexpr int FieldIndex(int row, int edit = 0) {
-  for (int i = 0; i < kFieldCount; ++i)
-    if (kInputFields[i].row == row && kInputFields[i].edit == edit) return i;
-  return -1;
-}
+constexpr int FieldIndex(int row, int edit = 0) { return detail::kFieldsOfRow[row][edit]; }
 
 // A value for each field of kInputFields, by index; empty for a field left
 // empty, which counts as 0.

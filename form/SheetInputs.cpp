@@ -6,12 +6,21 @@
 
 namespace wendrup {
 
-std::string FieldText(const InputField& field, std::optional<int32_t> value) {
+void AppendFieldText(const InputField& field, std::optional<int32_t> value, std::string& out) {
   const FormRow& row = RowOf(field);
-  if (field.kind == FieldKind::Switch)
-    return value.value_or(0) != 0 ? AmountText(row.rule(1)) : std::string();
-  if (!value) return std::string(field.kind == FieldKind::Payment ? row.prompt : "");
-  return AmountText(*value);
+  if (field.kind == FieldKind::Switch) {
+    if (value.value_or(0) != 0) AppendAmountText(row.rule(1), out);
+  } else if (value) {
+    AppendAmountText(*value, out);
+  } else if (field.kind == FieldKind::Payment) {
+    out += row.prompt;
+  }
+}
+
+std::string FieldText(const InputField& field, std::optional<int32_t> value) {
+  std::string text;
+  AppendFieldText(field, value, text);
+  return text;
 }
 
 void FillSheetInputs(const FieldValues& values, std::array<std::string, kInputSlotCount>& texts) {
@@ -20,22 +29,22 @@ void FillSheetInputs(const FieldValues& values, std::array<std::string, kInputSl
     const InputField& field = kInputFields[i];
     const FormRow& row = RowOf(field);
     if (field.kind == FieldKind::Switch) {
-      texts[row.amount_slot] = FieldText(field, values[i]);
+      AppendFieldText(field, values[i], texts[row.amount_slot]);
       continue;
     }
-    const std::string text = FieldText(field, values[i]);
-    if (field.slot != kUnbound) texts[field.slot] = text;
+    if (field.slot != kUnbound) AppendFieldText(field, values[i], texts[field.slot]);
     if (field.kind != FieldKind::Count && field.kind != FieldKind::Payment) continue;
     if (field.edit == 1) continue;  // its row's amount was filled with the first field
 
     // The amount beside a count or payment edit: empty on a fresh form,
-    // filled by the rule of every edit of the row once one is filled in.
+    // filled by the rules of the row's edits once one is filled in. Each
+    // edit's text reads back (ReadEditNumber) as its value, a prompt as 0.
     if (RowLeftEmpty(values, row.number)) continue;
     const bool pair = HasSecondEdit(row);
-    const int32_t first = ReadEditNumber(text);
-    const int32_t second = pair ? ReadEditNumber(FieldText(kInputFields[i + 1], values[i + 1])) : 0;
-    texts[row.amount_slot] =
-        AmountText(RowAmount(row.rule, first, pair ? row.second.rule : nullptr, second));
+    const int32_t first = values[i].value_or(0);
+    const int32_t second = pair ? values[i + 1].value_or(0) : 0;
+    AppendAmountText(RowAmount(row.rule, first, pair ? row.second.rule : nullptr, second),
+                     texts[row.amount_slot]);
   }
 }
 

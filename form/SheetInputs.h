@@ -17,6 +17,8 @@ namespace wendrup {
 // separators, or for no value an empty edit (a payment edit its prompt).
 // A switch's edit is its row's amount: the fixed amount when on, else empty.
 std::string FieldText(const InputField& field, std::optional<int32_t> value);
+// The same, appended to `out`.
+void AppendFieldText(const InputField& field, std::optional<int32_t> value, std::string& out);
 
 // Fills `texts` (reusing their storage) with the text of each input slot.
 void FillSheetInputs(const FieldValues& values, std::array<std::string, kInputSlotCount>& texts);
