@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "cli/CsvBatch.h"
-#include "cli/SheetFromFields.h"
+#include "cli/CsvReader.h"
 #include "engine/FormatAmount.h"
+#include "engine/SettlementSheet.h"
 #include "form/InputFile.h"
 #include "form/SheetInputs.h"
 
@@ -87,56 +88,35 @@ BENCHMARK(BM_CsvBatchPerRow)->Unit(benchmark::kMillisecond);
 
 // Compute alone over the same rows' sheet texts, formed beforehand.
 void BM_ComputeAlonePerRow(benchmark::State& state) {
-  std::string text = kHeader;
   constexpr unsigned kDistinct = 1000;
-  for (unsigned n = 0; n < kDistinct; ++n) AppendRow(text, n);
-  // The rows as fields, through the same reader the batch uses.
-  const int in = memfd_create("rows", MFD_CLOEXEC);
-  if (write(in, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return;
+  const int in = GeneratedCsv(kDistinct);
+  lseek(in, 0, SEEK_SET);
+  wendrup::CsvReader reader(in, wendrup::kCsvRecordCap);
+  reader.Next();
+  std::vector<int> field_of;  // the header's fields, after the id
+  for (size_t c = 1; c < reader.CellCount(); ++c)
+    field_of.push_back(*wendrup::FindField(reader.Cells()[c]));
   std::vector<std::vector<wendrup::FixedText>> rows;
-  {
-    const std::vector<std::string> names = {
-        "TotalSalary",           "WithheldIncomeTax",   "Spouse",
-        "ChildrenCount",         "ParentsCount",        "NationalPension",
-        "HealthInsurance",       "EmploymentInsurance", "MedicalTotal",
-        "HousingSavingsPayment", "PoliticalDonation",   "PersonalPensionPayment",
-        "CardSpending",          "InvestmentFrom2007"};
-    wendrup::SheetFromFields settlement;
-    for (unsigned n = 0; n < kDistinct; ++n) {
-      std::string line;
-      AppendRow(line, n);
-      // Split the generated row back into its cells (no commas inside quotes
-      // but the separators, which the quotes carry).
-      std::vector<std::string> cells(1);
-      bool quoted = false;
-      for (char c : line) {
-        if (c == '"')
-          quoted = !quoted;
-        else if (c == ',' && !quoted)
-          cells.emplace_back();
-        else if (c != '\n')
-          cells.back() += c;
-      }
-      wendrup::FieldValues values{};
-      for (size_t i = 0; i < names.size(); ++i) {
-        int32_t value = 0;
-        if (!cells[i + 1].empty() &&
-            wendrup::ParseFieldValue(wendrup::kInputFields[*wendrup::FindField(names[i])],
-                                     cells[i + 1], value)
-                .empty())
-          values[*wendrup::FindField(names[i])] = value;
-      }
-      std::array<std::string, wendrup::kInputSlotCount> texts;
-      wendrup::FillSheetInputs(values, texts);
-      std::vector<wendrup::FixedText>& row = rows.emplace_back(wendrup::kInputSlotCount);
-      for (int i = 0; i < wendrup::kInputSlotCount; ++i) row[i].text = texts[i];
+  std::array<std::string, wendrup::kInputSlotCount> texts;
+  while (reader.Next()) {
+    wendrup::FieldValues values{};
+    for (size_t c = 1; c < reader.CellCount(); ++c) {
+      int32_t value = 0;
+      const wendrup::InputField& field = wendrup::kInputFields[field_of[c - 1]];
+      if (!reader.Cells()[c].empty() &&
+          wendrup::ParseFieldValue(field, reader.Cells()[c], value).empty())
+        values[field_of[c - 1]] = value;
     }
+    wendrup::FillSheetInputs(values, texts);
+    std::vector<wendrup::FixedText>& row = rows.emplace_back(wendrup::kInputSlotCount);
+    for (int i = 0; i < wendrup::kInputSlotCount; ++i) row[i].text = texts[i];
   }
   close(in);
+
   wendrup::SettlementSheet sheet;
   size_t n = 0;
   for (auto _ : state) {
-    const std::vector<wendrup::FixedText>& row = rows[n++ % kDistinct];
+    const std::vector<wendrup::FixedText>& row = rows[n++ % rows.size()];
     for (int i = 0; i < wendrup::kInputSlotCount; ++i)
       sheet.Bind(static_cast<wendrup::Slot>(i), &row[i]);
     sheet.Compute();

@@ -142,7 +142,7 @@ int SettleCsv(const Options& options) {
   if (!out.Error().empty()) return Fail(kWriteError, out.Error());
   const std::string error = wendrup::SettleCsv(fd, out);
   if (fd != 0) close(fd);
-  if (!error.empty()) return Fail(error == out.Error() ? kWriteError : kInputError, error);
+  if (!error.empty()) return Fail(out.Error().empty() ? kInputError : kWriteError, error);
   return out.Commit() ? 0 : Fail(kWriteError, out.Error());
 }
 
