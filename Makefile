@@ -5,7 +5,7 @@ CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 FUZZ_DIR  := build-fuzz
 FUZZ_TIME ?= 60
-FUZZ_TARGETS := gif notice url amount settle-input
+FUZZ_TARGETS := gif notice url amount settle-input csv
 
 .PHONY: all setup build run test bench format fuzz package
 

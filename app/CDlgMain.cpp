@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
 
@@ -84,6 +85,7 @@ CDlgMain::~CDlgMain() {
 }
 
 void CDlgMain::done(int result) {
+  input_files_.KeepLast();
   notices_.Stop();
   CBDialog::done(result);
 }
@@ -137,6 +139,20 @@ bool CDlgMain::OnInitDialog() {
   connect(&save_button_, &QAbstractButton::clicked, this, &CDlgMain::OnSave);
   connect(&start_over_button_, &QAbstractButton::clicked, this, &CDlgMain::OnStartOver);
   if (CMoneyEdit* first = form_.FirstAmountEdit()) first->setFocus();
+
+  // The input file commands work from anywhere in the window.
+  save_inputs_.setText(QStringLiteral("입력 저장..."));
+  save_inputs_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  open_inputs_.setText(QStringLiteral("입력 불러오기..."));
+  open_inputs_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  last_inputs_.setText(QStringLiteral("지난 입력 불러오기"));
+  connect(&save_inputs_, &QAction::triggered, this, [this] { input_files_.SaveAs(); });
+  connect(&open_inputs_, &QAction::triggered, this, [this] { input_files_.Open(); });
+  connect(&last_inputs_, &QAction::triggered, this, [this] { input_files_.LoadLast(); });
+  addAction(&save_inputs_);
+  addAction(&open_inputs_);
+  if (!startup_inputs_.isEmpty())
+    QTimer::singleShot(0, this, [this] { input_files_.Load(startup_inputs_); });
   return true;
 }
 
@@ -291,15 +307,23 @@ void CDlgMain::ShowAboutBox() {
 }
 
 // The window manager gives a program no entry of its own in the window menu,
-// so the about item lives in a context menu of the title band and on F1.
+// so the input file commands and the about item live in a context menu of
+// the title band (the about box also on F1).
 void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
   const QString about = LoadStringResource(101);
-  if (about.isEmpty() || event->pos().y() >= 41) {
+  if (event->pos().y() >= 41) {
     CBDialog::contextMenuEvent(event);
     return;
   }
   QMenu menu(this);
-  connect(menu.addAction(about), &QAction::triggered, this, &CDlgMain::ShowAboutBox);
+  menu.addAction(&save_inputs_);
+  menu.addAction(&open_inputs_);
+  last_inputs_.setEnabled(input_files_.HaveLast());
+  menu.addAction(&last_inputs_);
+  if (!about.isEmpty()) {
+    menu.addSeparator();
+    connect(menu.addAction(about), &QAction::triggered, this, &CDlgMain::ShowAboutBox);
+  }
   menu.exec(event->globalPos());
 }
 

@@ -6,9 +6,11 @@
 #include <functional>
 #include <vector>
 
+#include <QAction>
 #include <QBasicTimer>
 
 #include "app/CBDialog.h"
+#include "app/InputFiles.h"
 #include "controls/CLabel.h"
 #include "controls/CMyBitmapButton.h"
 #include "controls/CPictureEx.h"
@@ -49,6 +51,12 @@ class CDlgMain : public CBDialog {
   void SetCalculatorStarter(std::function<bool()> start) { start_calculator_ = std::move(start); }
   // Runs the about box; replaced by tests.
   void SetAboutBoxRunner(std::function<void()> run) { run_about_box_ = std::move(run); }
+
+  // Saving and loading the form's inputs (the title band's menu, Ctrl+S
+  // and Ctrl+O); tests replace the file dialogs and the state directory.
+  InputFiles& Inputs() { return input_files_; }
+  // A file to load once the window is up (the command line's FILE).
+  void SetStartupInputs(const QString& path) { startup_inputs_ = path; }
 
   // The smallest window, frame included, that dragging the border leaves.
   static constexpr QSize kMinimumWindowSize{400, 250};
@@ -106,6 +114,12 @@ class CDlgMain : public CBDialog {
   bool result_view_ = false;
   CDlgBody1 form_;
   CDlgBody2 result_panel_;
+
+  InputFiles input_files_{form_, *this};
+  QAction save_inputs_;
+  QAction open_inputs_;
+  QAction last_inputs_;
+  QString startup_inputs_;
 
   QSize client_at_start_;
   std::vector<Anchor> anchors_;

@@ -3,6 +3,9 @@
 
 #include <curl/curl.h>
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "app/CDlgMain.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
@@ -27,6 +30,9 @@ void CWendrupApp::InitInstance() {
     return;
   }
   CDlgMain dialog;
+  // wendrup FILE: starts with the inputs of FILE.
+  if (const QStringList args = QCoreApplication::arguments(); args.size() > 1)
+    dialog.SetStartupInputs(args.at(1));
   dialog.DoModal();
 }
 

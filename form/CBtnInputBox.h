@@ -39,12 +39,13 @@ class CBtnInputBox : public CBitmapButton {
   CMoneyEdit* Target() const { return target_; }
   int ShownBitmap() const { return bitmap_; }
 
+  // What a press does: fills an empty or zero amount, else clears it.
+  void Press();
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  void Press();
-
   std::function<int32_t(int32_t)> rule_;
   CMoneyEdit* target_ = nullptr;
   int bitmap_ = 0;

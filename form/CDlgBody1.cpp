@@ -125,11 +125,18 @@ void CDlgBody1::BuildRow(const FormRow& row) {
   Describe(amount, SpokenName(row.caption, amount_part),
            shared_amount ? std::string(row.hint) + " " + std::string(row.second.hint) : row.hint);
 
+  const int field = FieldIndex(row.number);
+  if (row.kind == RowKind::Amount || row.kind == RowKind::EstimateButton)
+    field_edits_[field] = &amount;
+
   CSubEdit* payment = nullptr;
   if (HasInputBox(row.kind)) {
     AddInputBox(row, amount, at);
+    if (row.kind == RowKind::FixedButton)
+      field_switches_[field] = &input_boxes_[input_box_count_ - 1];
   } else if (row.kind == RowKind::Count) {
     CSubEdit& count = AddSecondaryEdit(at, kCountRight);
+    field_edits_[field] = &count;
     AddCountArrows(count, row.caption, at);
     count.SetTarget(&amount);
     count.SetFillRule(row.rule);
@@ -137,6 +144,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
     Describe(count, SpokenName(row.caption, kCountPart), row.hint);
   } else if (row.kind == RowKind::Payment) {
     payment = &AddSecondaryEdit(at, kPaymentRight);
+    field_edits_[field] = payment;
     // The prompt first: showing it must not fill the amount, which starts empty.
     payment->SetPrompt(QString::fromUtf8(row.prompt));
     payment->SetTarget(&amount);
@@ -151,6 +159,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
   const int second_at = row.y + row.second.shift;
   if (payment) {
     CSubEdit& partner = AddSecondaryEdit(second_at, kPaymentRight);
+    field_edits_[FieldIndex(row.number, 1)] = &partner;
     partner.SetPrompt(QString::fromUtf8(row.prompt));
     partner.SetTarget(&amount);
     partner.SetFillRule(row.second.rule);
@@ -161,6 +170,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
     AddHint(row.second.hint, kPaymentHintLeft, second_at);
   } else {
     CMoneyEdit& second = AddAmountEdit(second_at);
+    field_edits_[FieldIndex(row.number, 1)] = &second;
     Bind(row.second.slot, second);
     Describe(second, SpokenName(row.caption, row.second.part), row.second.hint);
     AddHint(row.second.hint, kHintLeft, second_at);

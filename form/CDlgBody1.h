@@ -16,6 +16,7 @@
 #include "form/CMoneyEdit.h"
 #include "form/CSubEdit.h"
 #include "form/FormRows.h"
+#include "form/InputFields.h"
 #include "platform/CDialog.h"
 
 class QResizeEvent;
@@ -48,6 +49,16 @@ class CDlgBody1 : public CDialog {
   // edit has the focus (unless the form is hidden). Input boxes and the
   // scroll position stay.
   void StartOver();
+
+  // The fields as the form shows them (form/InputFields.h): an empty edit,
+  // or a payment edit showing its prompt, is a field without a value; a
+  // switch is 1 while its amount is not 0.
+  FieldValues Fields() const;
+  // Shows `values` as if a person had filled them in on a fresh form: the
+  // field edits show their values at rest, the amounts beside counts and
+  // payments are filled by their rules, a switch that is on has been
+  // pressed once, every other input box shows "입력".
+  void SetFields(const FieldValues& values);
 
   // The content scroll: how far the content is scrolled up, how far it can
   // go (content height less page height), the steps, and a move that sets
@@ -108,6 +119,9 @@ class CDlgBody1 : public CDialog {
   std::array<CMyBtn, kFormControlCounts.count_arrows> arrows_;
   std::array<CBtnInputBox, kFormControlCounts.input_boxes> input_boxes_;
   std::vector<Slot> bound_slots_;
+  // By field index: the edit a person fills in, or the input box of a switch.
+  std::array<CEditTrans*, kFieldCount> field_edits_{};
+  std::array<CBtnInputBox*, kFieldCount> field_switches_{};
 };
 
 }  // namespace wendrup

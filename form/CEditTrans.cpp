@@ -46,6 +46,11 @@ void CEditTrans::ApplyColours() {
   update();
 }
 
+void CEditTrans::ShowValue(const QString& text) {
+  typed_ = false;  // nothing typed: no live regrouping of the new text
+  setText(focused_ ? QString(text).remove(QLatin1Char(',')) : text);
+}
+
 void CEditTrans::RegroupWhileTyping() {
   if (!focused_ || !typed_) return;
   const int32_t number = ReadEditNumber(Utf8Text());

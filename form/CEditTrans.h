@@ -35,6 +35,11 @@ class CEditTrans : public CEdit {
   // The current text as UTF-8.
   std::string_view Utf8Text() const { return binding_.CurrentText(); }
 
+  // Shows `text` (as the edit shows a value at rest) as if it had been
+  // typed and left; an edit with the focus shows it as it does while
+  // focused.
+  virtual void ShowValue(const QString& text);
+
  protected:
   // Runs on every change of the text, typed or set, once the UTF-8 copy is
   // up to date.

@@ -2,7 +2,6 @@
 #include "form/CSubEdit.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <QFocusEvent>
 
@@ -24,15 +23,14 @@ void CSubEdit::SetPrompt(const QString& prompt) {
   SetTextColor(kPromptColour);
 }
 
-int32_t CSubEdit::RuleAmount() const { return rule_ ? rule_(ReadEditNumber(Utf8Text())) : 0; }
+int32_t CSubEdit::Number() const { return ReadEditNumber(Utf8Text()); }
 
 void CSubEdit::OnTextChange() {
   if (rule_ && target_) {
-    int64_t amount = RuleAmount();
-    if (partner_) amount += partner_->RuleAmount();
-    amount = std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(),
-                                 std::numeric_limits<int32_t>::max());
-    target_->setText(QString::fromStdString(AmountText(static_cast<int32_t>(amount))));
+    const int32_t amount = partner_
+                               ? RowAmount(rule_, Number(), partner_->rule_, partner_->Number())
+                               : RowAmount(rule_, Number());
+    target_->setText(QString::fromStdString(AmountText(amount)));
   }
   RegroupWhileTyping();
 }
@@ -63,6 +61,21 @@ void CSubEdit::ShowAtRest() {
     RegroupAtRest();
   }
   SetBkColor(kRestBackground);
+}
+
+void CSubEdit::ShowValue(const QString& text) {
+  if (IsPaymentEdit() && (text.isEmpty() || text == prompt_)) {
+    typed_ = false;
+    if (focused_) {
+      setText(QString());
+    } else {
+      setText(prompt_);
+      SetTextColor(kPromptColour);
+    }
+    return;
+  }
+  SetTextColor(QColor(0, 0, 0));
+  CEditTrans::ShowValue(text);
 }
 
 void CSubEdit::Reset() {

@@ -33,6 +33,9 @@ class CSubEdit : public CEditTrans {
   const QString& Prompt() const { return prompt_; }
   bool IsPaymentEdit() const { return !prompt_.isEmpty(); }
 
+  // A payment edit given an empty text or its prompt shows the prompt.
+  void ShowValue(const QString& text) override;
+
   // For an edit without the focus: empties it and shows it as an empty edit
   // shows once left, a count edit "0" and a payment edit its prompt.
   void Reset();
@@ -43,7 +46,8 @@ class CSubEdit : public CEditTrans {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  int32_t RuleAmount() const;
+  // The number the fill rule reads from the text.
+  int32_t Number() const;
   void ShowAtRest();
 
   CSubEdit* partner_ = nullptr;

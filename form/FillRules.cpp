@@ -87,6 +87,13 @@ int32_t EmploymentEstimate(int32_t salary) {
   return std::min(estimate, tax::kEmploymentEstimateCeiling);
 }
 
+int32_t RowAmount(FillRule rule, int32_t number, FillRule partner_rule, int32_t partner_number) {
+  int64_t amount = rule ? rule(number) : 0;
+  if (partner_rule) amount += partner_rule(partner_number);
+  return static_cast<int32_t>(std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
 int32_t ReadEditNumber(std::string_view text) {
   // One pass over the text: a prompt that only forms once another is gone
   // stays, as in a single replace-all.

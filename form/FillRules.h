@@ -37,6 +37,12 @@ int32_t PensionEstimate(int32_t salary);
 int32_t HealthEstimate(int32_t salary);
 int32_t EmploymentEstimate(int32_t salary);
 
+// The amount a row's secondary edits fill in: `rule` of the edit's number,
+// plus for the paired edits of one row `partner_rule` of the other's number,
+// the sum saturated at the 32-bit limits.
+int32_t RowAmount(FillRule rule, int32_t number, FillRule partner_rule = nullptr,
+                  int32_t partner_number = 0);
+
 // The number in a form edit's text (UTF-8): without "," and without the
 // prompt "투자액 입력", read as ParseLeadingInteger reads (so any other
 // prompt reads as 0).

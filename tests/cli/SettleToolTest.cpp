@@ -2,36 +2,29 @@
 // streams redirected to files of a scratch directory.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/SettleInput.h"
-#include "tests/engine/TestSheet.h"
-
-extern char** environ;
+#include "engine/Slots.h"
+#include "tests/cli/RunSettle.h"
 
 namespace wendrup {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Outcome;
 
 const fs::path kExamples = WENDRUP_EXAMPLES_DIR;
 const fs::path kWorkedExample = kExamples / "worked-example.txt";
 
 constexpr char kRefundInput[] = "TotalSalary=30,000,000\nWithheldIncomeTax=2,000,000\n";
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string ReadAll(const fs::path& path) { return testing::ReadFile(path); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -39,11 +32,6 @@ std::vector<std::string> Lines(const std::string& text) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
-
-struct Outcome {
-  int status;  // the exit status; 128 + the signal for a crash
-  std::string out, err;
-};
 
 class SettleTool : public ::testing::Test {
  protected:
@@ -57,31 +45,8 @@ class SettleTool : public ::testing::Test {
   // Runs the tool with `args` and `input` on its standard input, or with
   // `stdin_from` opened as its standard input when that is given.
   Outcome Settle(const std::vector<std::string>& args, const std::string& input = "",
-                 const fs::path& stdin_from = {}) {
-    const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-    const fs::path in = stdin_from.empty() ? dir_ / "stdin" : stdin_from;
-    if (stdin_from.empty()) std::ofstream(in, std::ios::binary) << input;
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> words = {WENDRUP_SETTLE_PROGRAM};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0) << "cannot start " << argv[0];
-    int wait_status = 0;
-    if (spawned != 0 || waitpid(pid, &wait_status, 0) != pid) return {-1, {}, {}};
-    const int status =
-        WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
-    return {status, ReadAll(out), ReadAll(err)};
+                 const fs::path& stdin_from = {}, const fs::path& stdout_to = {}) {
+    return testing::RunSettle(WENDRUP_SETTLE_PROGRAM, dir_, args, input, stdin_from, stdout_to);
   }
 
   fs::path dir_;
@@ -107,26 +72,23 @@ TEST_F(SettleTool, LinesOfTheWorkedExample) {
   EXPECT_EQ(lines[Line67Total - kFirstComputedSlot], "Line67Total=107250");
 }
 
-// Every input of the fuller example reaches its slot: the tool's lines are
-// the sheet computed here from the same parsed input.
-TEST_F(SettleTool, LinesMatchTheSheetForEveryInput) {
-  const fs::path example = kExamples / "every-deduction.txt";
-  const SettleInput input = ParseSettleInput(ReadAll(example));
-  ASSERT_FALSE(input.error);
-  testing::TestSheet sheet;
-  for (int i = 0; i < kInputSlotCount; ++i)
-    if (input.values[i]) sheet.Type(static_cast<Slot>(i), std::to_string(*input.values[i]));
-  sheet.Compute();
-
-  const Outcome run = Settle({"--lines", example});
+// What a person naturally writes is what the form derives its amounts from.
+TEST_F(SettleTool, DerivesAmountsFromFieldsAsTheFormDoes) {
+  const Outcome run = Settle({"--lines"},
+                             "TotalSalary=30,000,000\nChildrenCount=2\nPoliticalDonation=300,000\n"
+                             "PersonalPensionPayment=2,000,000\nSpouse=1\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 53u);
-  for (int i = 0; i < 53; ++i) {
-    const int slot = kFirstComputedSlot + i;
-    EXPECT_EQ(lines[i],
-              std::string(kSlotNames[slot]) + "=" + std::to_string(sheet.sheet().Value(slot)));
-  }
+  const auto line = [&](Slot slot) { return lines[slot - kFirstComputedSlot]; };
+  EXPECT_EQ(line(Line25Spouse), "Line25Spouse=1000000");          // the switch's fixed amount
+  EXPECT_EQ(line(Line26Dependents), "Line26Dependents=2000000");  // 2 x 1,000,000
+  EXPECT_EQ(line(Line31MultiChild), "Line31MultiChild=500000");   // two children
+  EXPECT_EQ(line(Line43PersonalPension), "Line43PersonalPension=720000");  // 40 %, capped
+  // 100,000 of the donation is credited at 100/110: 90,909; the 200,000
+  // above it is deducted with the other donations.
+  EXPECT_EQ(line(Line59PoliticalCredit), "Line59PoliticalCredit=90909");
+  EXPECT_EQ(line(Line38Donations), "Line38Donations=200000");
 }
 
 TEST_F(SettleTool, TableShowsPaymentOrRefund) {
@@ -184,6 +146,8 @@ TEST_F(SettleTool, InputErrorsExitWithTwoAndWriteNothing) {
       {"line without =", "# x\n\nTotalSalary\n", "3번째 줄: \"TotalSalary\""},
       {"not a number", "TotalSalary=1,,0\n", "1번째 줄: \"1,,0\""},
       {"out of range", "TotalSalary=2147483648\n", "1번째 줄: \"2147483648\""},
+      {"derived amount", "SpouseDeduction=1,000,000\n", "대신 Spouse 을(를)"},
+      {"computed line", "Line21Salary=1\n", "1번째 줄: \"Line21Salary\""},
   };
   const fs::path report = dir_ / "report.html";
   for (const auto& c : cases) {
@@ -219,6 +183,184 @@ TEST_F(SettleTool, HelpExitsWithZero) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("wendrup-settle"), std::string::npos);
   EXPECT_NE(run.out.find("--report"), std::string::npos);
+  EXPECT_NE(run.out.find("종료 상태"), std::string::npos);
+  for (const char* code : {"  0  ", "  1  ", "  2  "})
+    EXPECT_NE(run.out.find(code), std::string::npos);
+}
+
+TEST_F(SettleTool, NamesListsEveryFieldWithKindAndCaption) {
+  const Outcome run = Settle({"--names"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  EXPECT_EQ(lines.size(), 53u);
+  EXPECT_EQ(lines.front().rfind("TotalSalary ", 0), 0u);
+  EXPECT_NE(run.out.find("HousingSavingsPayment       payment   37.주택자금 A.장기주택\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("Spouse                      switch    25.배우자공제\n"),
+            std::string::npos);
+  EXPECT_EQ(run.out.find("SpouseDeduction"), std::string::npos);
+}
+
+// The batch form: the header of field names, an id carried through, the 53
+// lines of each row in slot order.
+TEST_F(SettleTool, CsvSettlesEveryRowAndCarriesTheId) {
+  const Outcome run = Settle({"--csv", "-"},
+                             "id,TotalSalary,WithheldIncomeTax,ChildrenCount\r\n"
+                             "\"Kim, J.\",\"30,000,000\",\"1,000,000\",\r\n"
+                             "E2,30000000,\"2,000,000\",2\r\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u);
+  std::string header = "id";
+  for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot)
+    header += "," + std::string(kSlotNames[slot]);
+  EXPECT_EQ(lines[0], header);
+  // The worked example: 12,250,000 deducted, 107,250 to pay.
+  EXPECT_EQ(lines[1].rfind("\"Kim, J.\",30000000,12250000,", 0), 0u) << lines[1];
+  EXPECT_NE(lines[1].find(",97500,9750,"), std::string::npos);  // line 67's two columns
+  EXPECT_EQ(lines[2].rfind("E2,30000000,", 0), 0u) << lines[2];
+
+  // Without an id column the rows are numbered; the same lines as --lines.
+  const Outcome numbered = Settle({"--csv", "-"}, "TotalSalary\n30000000\n\n1\n");
+  ASSERT_EQ(numbered.status, 0) << numbered.err;
+  const std::vector<std::string> rows = Lines(numbered.out);
+  ASSERT_EQ(rows.size(), 3u);
+  std::string expected = "1";
+  for (const std::string& line : Lines(Settle({"--lines", kWorkedExample}).out))
+    if (line.rfind("Line", 0) == 0) {
+      const std::string value = line.substr(line.find('=') + 1);
+      expected += "," + value;
+    }
+  const Outcome worked =
+      Settle({"--csv", "-"}, "TotalSalary,WithheldIncomeTax\n30000000,1000000\n");
+  EXPECT_EQ(Lines(worked.out).at(1), expected);
+  EXPECT_EQ(rows[2].rfind("2,1,", 0), 0u);
+}
+
+TEST_F(SettleTool, CsvToAFileAppearsWhole) {
+  const fs::path output = dir_ / "out.csv";
+  const std::string input = "id,TotalSalary\nA,30000000\n";
+  const Outcome run = Settle({"--csv", "-", "--output", output}, input);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadAll(output), Settle({"--csv", "-"}, input).out);
+}
+
+TEST_F(SettleTool, CsvErrorsNameTheLineAndFieldAndLeaveNoOutput) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string where;
+  } const cases[] = {
+      {"bad value", "id,TotalSalary\nA,1\nB,12a\n", "3번째 줄: TotalSalary: \"12a\": 숫자가"},
+      {"derived amount in the header", "id,SpouseDeduction\n", "1번째 줄: \"SpouseDeduction\""},
+      {"repeated column", "TotalSalary,TotalSalary\n", "두 번"},
+      {"too many cells", "id,TotalSalary\nA,1,2\n", "2번째 줄: 칸이 2개"},
+      {"switch out of range", "Spouse\n2\n", "2번째 줄: Spouse: \"2\""},
+      {"unclosed quote", "id,TotalSalary\n\"A,1\n", "2번째 줄: 따옴표가"},
+      {"line past the cap", "TotalSalary\n" + std::string(70'000, '1') + "\n",
+       "2번째 줄: 줄이 너무"},
+      {"empty input", "", "비어 있습니다"},
+  };
+  const fs::path output = dir_ / "out" / "result.csv";
+  fs::create_directory(dir_ / "out");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Settle({"--csv", "-", "--output", output}, c.input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.where), std::string::npos) << run.err;
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_TRUE(fs::is_empty(dir_ / "out"));  // neither the output nor a temporary file
+  }
+}
+
+TEST_F(SettleTool, RefusesOversizedAndBinaryInputInOneLine) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string says;
+  } const cases[] = {
+      {"more than 1 MiB", std::string((1 << 20) + 1, '#'), "1 MiB"},
+      {"a NUL byte", std::string("TotalSalary=1\0\n", 15), "NUL"},
+      {"UTF-16", "\xFF\xFET\0o\0", "UTF-16"},
+      {"invalid UTF-8", "TotalSalary=\xFF\n", "UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Settle({"--lines"}, c.input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+  }
+}
+
+TEST_F(SettleTool, QuotedInputIsEscapedAndCut) {
+  const Outcome run = Settle({}, "TotalSalary=1\x1b[31m" + std::string(100, '9') + "\n");
+  EXPECT_EQ(run.status, 2);
+  // The escape shown as \x1B, the value cut after 80 characters (6 before the nines).
+  EXPECT_NE(run.err.find("\"1\\x1B[31m" + std::string(74, '9') + "...\""), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+}
+
+TEST_F(SettleTool, ReportModeFollowsTheUmaskOrTheReplacedFile) {
+  const fs::path report = dir_ / "report.html";
+  const mode_t old_mask = umask(027);
+  const Outcome fresh = Settle({"--report", report, kWorkedExample});
+  umask(old_mask);
+  ASSERT_EQ(fresh.status, 0) << fresh.err;
+  struct stat st;
+  ASSERT_EQ(stat(report.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);  // 0666 less the umask 027
+
+  ASSERT_EQ(chmod(report.c_str(), 0604), 0);
+  const Outcome replaced = Settle({"--report", report, kWorkedExample});
+  ASSERT_EQ(replaced.status, 0) << replaced.err;
+  ASSERT_EQ(stat(report.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+}
+
+TEST_F(SettleTool, ReportOverTheInputIsRefused) {
+  const fs::path input = dir_ / "input.txt";
+  std::ofstream(input) << "TotalSalary=30,000,000\n";
+  const Outcome run = Settle({"--report", input, input});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("입력 파일과 같습니다"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadAll(input), "TotalSalary=30,000,000\n");
+}
+
+TEST_F(SettleTool, OptionsEndAtDoubleDashAndMayNotRepeat) {
+  const fs::path dashed = dir_ / "-input.txt";
+  std::ofstream(dashed) << "TotalSalary=30,000,000\nWithheldIncomeTax=1,000,000\n";
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_);
+  const Outcome run = Settle({"--lines", "--", "-input.txt"});
+  fs::current_path(cwd);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Line67Total=107250"), std::string::npos);
+
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--lines", "--lines"}, {"--report", "a", "--report=b"}, {"--csv", "-", "--lines"}}) {
+    const Outcome repeated = Settle(args);
+    EXPECT_EQ(repeated.status, 2);
+    EXPECT_EQ(Lines(repeated.err).size(), 1u) << repeated.err;
+  }
+}
+
+TEST_F(SettleTool, FailuresGiveTheSystemsReason) {
+  const Outcome missing = Settle({dir_ / "no-such-file.txt"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
+
+  const Outcome full = Settle({kWorkedExample}, "", {}, "/dev/full");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.err.find("표준 출력"), std::string::npos) << full.err;
+  EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
+
+  const Outcome full_csv = Settle({"--csv", "-"}, "TotalSalary\n1\n", {}, "/dev/full");
+  EXPECT_EQ(full_csv.status, 1);
+  EXPECT_NE(full_csv.err.find("No space left on device"), std::string::npos) << full_csv.err;
 }
 
 }  // namespace

@@ -1,14 +1,24 @@
-// Fuzz target: the settle tool's input parser over any bytes.
+// Fuzz target: the input file reader (the settle tool's input, the window's
+// saved inputs) over any bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
-#include "cli/SettleInput.h"
+#include "form/InputFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const wendrup::SettleInput input = wendrup::ParseSettleInput(text);
-  // An error names a line that exists.
-  if (input.error && (input.error->line < 1 || input.error->message.empty())) std::abort();
+  const wendrup::InputFile file = wendrup::ParseInputFile(text);
+  if (file.error) {
+    // An error has a message, and describing it quotes at most 80 characters.
+    if (file.error->line < 0 || file.error->message.empty()) std::abort();
+    if (wendrup::DescribeError(*file.error).size() > 80 * 4 + 200) std::abort();
+    return 0;
+  }
+  // What was read is written back and read again to the same values.
+  const wendrup::InputFile again = wendrup::ParseInputFile(wendrup::InputFileText(file.values));
+  if (again.error) std::abort();
+  for (int i = 0; i < wendrup::kFieldCount; ++i)
+    if (again.values[i].value_or(0) != file.values[i].value_or(0)) std::abort();
   return 0;
 }

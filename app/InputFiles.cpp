@@ -1,0 +1,100 @@
+// The input file commands of the main window.
+#include "app/InputFiles.h"
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "form/CDlgBody1.h"
+#include "form/InputFile.h"
+#include "platform/MessageBox.h"
+#include "results/ReportFile.h"
+
+namespace wendrup {
+namespace {
+
+const QString kFileFilter = QStringLiteral("입력 파일 (*.txt);;모든 파일 (*)");
+constexpr mode_t kUserOnly = 0600;
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
+
+}  // namespace
+
+QString InputFiles::StateDir() const {
+  if (!options_.state_dir.isEmpty()) return options_.state_dir;
+  const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+  // A relative value is to be ignored.
+  const QString base = QDir::isAbsolutePath(state) ? state : QDir::homePath() + "/.local/state";
+  return base + "/wendrup";
+}
+
+QString InputFiles::LastInputsPath() const { return StateDir() + "/last-input.txt"; }
+
+bool InputFiles::HaveLast() const { return QFileInfo(LastInputsPath()).isFile(); }
+
+void InputFiles::Show(const QString& text) {
+  if (options_.show_message)
+    options_.show_message(text);
+  else
+    ShowMessage(&window_, text);
+}
+
+bool InputFiles::Save(const QString& path) {
+  const std::string error =
+      ReplaceFile(QFile::encodeName(path).toStdString(), InputFileText(form_.Fields()), kUserOnly);
+  if (error.empty()) return true;
+  Show(QStringLiteral("입력을 저장할 수 없습니다: %1").arg(FromUtf8(error)));
+  return false;
+}
+
+bool InputFiles::Load(const QString& path) {
+  std::string text;
+  std::string error = ReadInputFile(QFile::encodeName(path).toStdString(), text);
+  InputFile file;
+  if (error.empty()) {
+    file = ParseInputFile(text);
+    if (file.error) error = DescribeError(*file.error);
+  }
+  if (!error.empty()) {
+    Show(QStringLiteral("\"%1\" 을(를) 불러올 수 없습니다: %2").arg(path, FromUtf8(error)));
+    return false;
+  }
+  form_.SetFields(file.values);
+  return true;
+}
+
+void InputFiles::SaveAs() {
+  const QString path = options_.choose_file
+                           ? options_.choose_file(true)
+                           : QFileDialog::getSaveFileName(&window_, QStringLiteral("입력 저장"),
+                                                          last_dir_, kFileFilter);
+  if (path.isEmpty()) return;
+  last_dir_ = QFileInfo(path).absolutePath();
+  Save(path);
+}
+
+void InputFiles::Open() {
+  const QString path = options_.choose_file
+                           ? options_.choose_file(false)
+                           : QFileDialog::getOpenFileName(&window_, QStringLiteral("입력 불러오기"),
+                                                          last_dir_, kFileFilter);
+  if (path.isEmpty()) return;
+  last_dir_ = QFileInfo(path).absolutePath();
+  Load(path);
+}
+
+void InputFiles::KeepLast() {
+  const FieldValues values = form_.Fields();
+  if (std::none_of(values.begin(), values.end(), [](const auto& v) { return v.value_or(0) != 0; }))
+    return;  // an empty form would only lose the inputs kept before
+  const QByteArray dir = QFile::encodeName(StateDir());
+  // The directory and its parents, private to the user.
+  for (qsizetype at = 1; at <= dir.size(); ++at)
+    if (at == dir.size() || dir[at] == '/') mkdir(dir.left(at).constData(), 0700);
+  // Silent: nothing can be done about it while the program ends.
+  ReplaceFile(QFile::encodeName(LastInputsPath()).toStdString(), InputFileText(values), kUserOnly);
+}
+
+}  // namespace wendrup

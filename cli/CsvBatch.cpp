@@ -1,0 +1,112 @@
+// Header, rows, and the computed lines of each row.
+#include "cli/CsvBatch.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "cli/CsvReader.h"
+#include "cli/SheetFromFields.h"
+#include "form/InputFile.h"
+
+namespace wendrup {
+namespace {
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// A cell as CSV writes it: in quotes when it holds a comma, quote or line break.
+void AppendCell(std::string& out, std::string_view cell) {
+  if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += cell;
+    return;
+  }
+  out += '"';
+  for (char c : cell) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void AppendNumber(std::string& out, int32_t value) {
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, end);
+}
+
+std::string Where(int record) { return std::to_string(record) + "번째 줄: "; }
+
+}  // namespace
+
+std::string SettleCsv(int in, OutputFile& out) {
+  CsvReader reader(in, kCsvRecordCap);
+  if (!reader.Next())
+    return reader.Error().empty() ? "입력이 비어 있습니다: 첫 줄은 항목 이름이어야 합니다"
+                                  : Where(reader.Record()) + reader.Error();
+
+  // The header: which field each column holds; the id column has none.
+  const std::vector<std::string>& header = reader.Cells();
+  const size_t columns = reader.CellCount();
+  const bool has_id = TrimBlanks(header[0]) == "id";
+  std::vector<int> field_of(columns, -1);
+  std::vector<bool> seen(kFieldCount, false);
+  for (size_t c = has_id ? 1 : 0; c < columns; ++c) {
+    const std::string_view name = TrimBlanks(header[c]);
+    if (std::string problem = NameProblem(name); !problem.empty())
+      return Where(1) + Quoted(name) + ": " + problem;
+    const int field = *FindField(name);
+    if (seen[field]) return Where(1) + Quoted(name) + ": 같은 항목이 두 번 나옵니다";
+    seen[field] = true;
+    field_of[c] = field;
+  }
+
+  std::string& line = out.Buffer();
+  line += "id";
+  for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot) {
+    line += ',';
+    line += kSlotNames[slot];
+  }
+  line += '\n';
+
+  SheetFromFields settlement;
+  FieldValues values;
+  for (int row = 1; reader.Next(); ++row) {
+    const std::vector<std::string>& cells = reader.Cells();
+    if (reader.CellCount() != columns)
+      return Where(reader.Record()) + "칸이 " + std::to_string(columns) + "개여야 하는데 " +
+             std::to_string(reader.CellCount()) + "개입니다";
+    values.fill(std::nullopt);
+    for (size_t c = has_id ? 1 : 0; c < columns; ++c) {
+      const std::string_view text = TrimBlanks(cells[c]);
+      if (text.empty()) continue;
+      const InputField& field = kInputFields[field_of[c]];
+      int32_t value = 0;
+      if (std::string problem = ParseFieldValue(field, text, value); !problem.empty())
+        return Where(reader.Record()) + std::string(field.name) + ": " + Quoted(text) + ": " +
+               problem;
+      values[field_of[c]] = value;
+    }
+    const SettlementSheet& sheet = settlement.Compute(values);
+
+    std::string& buffer = out.Buffer();
+    if (has_id)
+      AppendCell(buffer, cells[0]);
+    else
+      AppendNumber(buffer, row);
+    for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot) {
+      buffer += ',';
+      AppendNumber(buffer, sheet.Value(slot));
+    }
+    buffer += '\n';
+    out.FlushIfFull();
+    if (!out.Error().empty()) return out.Error();
+  }
+  if (!reader.Error().empty()) return Where(reader.Record()) + reader.Error();
+  return {};
+}
+
+}  // namespace wendrup

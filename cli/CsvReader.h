@@ -1,0 +1,44 @@
+// A streaming reader of RFC 4180 CSV: quoted fields with "" for a quote,
+// commas, CR and LF allowed inside quotes; records end with CRLF or LF.
+// It holds one record at a time, each capped in size.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace wendrup {
+
+class CsvReader {
+ public:
+  // Reads from the descriptor `fd`; a record longer than `record_cap` bytes
+  // is an error.
+  CsvReader(int fd, size_t record_cap);
+
+  // Reads the next record into Cells(). False at the end of the input or at
+  // an error (then Error() says which). Empty lines are skipped.
+  bool Next();
+
+  // The cells of the last record; the vector keeps its storage between records.
+  const std::vector<std::string>& Cells() const { return cells_; }
+  size_t CellCount() const { return count_; }
+  // The 1-based number of the last record read (the header is record 1).
+  int Record() const { return record_; }
+  // Empty, or what is wrong with record Record(), in Korean.
+  const std::string& Error() const { return error_; }
+
+ private:
+  bool Fill();  // more bytes into the buffer; false at the end or an error
+  std::string& NewCell();
+
+  int fd_;
+  size_t cap_;
+  std::vector<char> buffer_;
+  size_t at_ = 0, end_ = 0;
+  bool eof_ = false;
+  std::vector<std::string> cells_;
+  size_t count_ = 0;
+  int record_ = 0;
+  std::string error_;
+};
+
+}  // namespace wendrup

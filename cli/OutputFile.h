@@ -1,0 +1,56 @@
+// Where the settle tool writes: standard output, or a file that appears in
+// one step once it is complete, with the mode a new file gets or the mode
+// of the file it replaces. Errors come back in Korean with the system's
+// reason.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+namespace wendrup {
+
+// The mode for a file written at `path`: that of the regular file already
+// there, else 0666 less the umask.
+mode_t NewFileMode(const std::string& path);
+
+// True when `a` and `b` name the same existing file; "-" is standard input.
+bool SameFile(const std::string& a, const std::string& b);
+
+// Buffered output to standard output (path "-") or to a temporary file
+// beside `path`, renamed over it by Commit. Dropped without Commit, the
+// temporary file goes and nothing is left behind.
+class OutputFile {
+ public:
+  explicit OutputFile(std::string path);
+  // Output to an open descriptor, which stays open; `name` is for messages.
+  OutputFile(int fd, std::string name);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Empty when the file is open, else what went wrong.
+  const std::string& Error() const { return error_; }
+
+  // Appends to the buffer, writing it out when it is full.
+  void Write(std::string_view bytes);
+  std::string& Buffer() { return buffer_; }  // for appending in place; flushed by Write or Commit
+  void FlushIfFull();
+
+  // Writes what is left and puts the file in place. False on any error.
+  bool Commit();
+
+ private:
+  bool Flush();
+
+  std::string path_;
+  std::string name_;  // in messages
+  std::string temp_;  // the file renamed to path_ at Commit; empty for a descriptor
+  int fd_ = -1;
+  mode_t mode_ = 0;
+  std::string buffer_;
+  std::string error_;
+};
+
+}  // namespace wendrup

@@ -1,0 +1,19 @@
+// Field values through the form's fill rules into a sheet of its own.
+#include "cli/SheetFromFields.h"
+
+#include "form/SheetInputs.h"
+
+namespace wendrup {
+
+SheetFromFields::SheetFromFields() {
+  for (int i = 0; i < kInputSlotCount; ++i) sheet_.Bind(static_cast<Slot>(i), &bindings_[i]);
+}
+
+const SettlementSheet& SheetFromFields::Compute(const FieldValues& values) {
+  FillSheetInputs(values, texts_);
+  for (int i = 0; i < kInputSlotCount; ++i) bindings_[i].text.swap(texts_[i]);
+  sheet_.Compute();
+  return sheet_;
+}
+
+}  // namespace wendrup

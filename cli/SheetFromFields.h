@@ -1,0 +1,33 @@
+// A settlement sheet computed from field values, as the window computes it
+// from the same fields typed into its form.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/SettlementSheet.h"
+#include "form/InputFields.h"
+
+namespace wendrup {
+
+class SheetFromFields {
+ public:
+  SheetFromFields();
+  SheetFromFields(const SheetFromFields&) = delete;
+  SheetFromFields& operator=(const SheetFromFields&) = delete;
+
+  // Fills the sheet's input texts from `values` and computes.
+  const SettlementSheet& Compute(const FieldValues& values);
+  const SettlementSheet& sheet() const { return sheet_; }
+
+ private:
+  struct Text final : InputBinding {
+    std::string text;
+    std::string_view CurrentText() const override { return text; }
+  };
+  std::array<std::string, kInputSlotCount> texts_;
+  std::array<Text, kInputSlotCount> bindings_;
+  SettlementSheet sheet_;
+};
+
+}  // namespace wendrup

@@ -1,0 +1,90 @@
+// Field names, kinds and captions.
+#include "form/InputFields.h"
+
+namespace wendrup {
+namespace {
+
+// The caption's lines joined by blanks, runs of blanks made one.
+std::string OneLine(std::string_view text) {
+  std::string out;
+  bool blank = true;  // drops leading blanks
+  for (char c : text) {
+    if (c == ' ' || c == '\n') {
+      blank = true;
+      continue;
+    }
+    if (blank && !out.empty()) out += ' ';
+    blank = false;
+    out += c;
+  }
+  return out;
+}
+
+// The heading a row stands under, when its caption is indented or starts
+// with "-" (" -국민연금" under "32.연금 보험료").
+const FormRow* HeadingOf(const FormRow& row) {
+  if (row.caption.empty() || (row.caption.front() != ' ' && row.caption.front() != '-'))
+    return nullptr;
+  for (int i = row.number - 2; i >= 0; --i) {
+    const RowKind kind = kFormRows[i].kind;
+    if (kind == RowKind::Heading || kind == RowKind::HeadingWithHint) return &kFormRows[i];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<int> FindField(std::string_view name) {
+  for (int i = 0; i < kFieldCount; ++i)
+    if (kInputFields[i].name == name) return i;
+  return std::nullopt;
+}
+
+bool RowLeftEmpty(const FieldValues& values, int row) {
+  for (int edit = 0; edit < 2; ++edit)
+    if (const int i = FieldIndex(row, edit); i >= 0 && values[i]) return false;
+  return true;
+}
+
+std::string_view FieldKindName(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Amount:
+      return "amount";
+    case FieldKind::Estimate:
+      return "estimate";
+    case FieldKind::Count:
+      return "count";
+    case FieldKind::Payment:
+      return "payment";
+    case FieldKind::Switch:
+      return "switch";
+  }
+  return {};
+}
+
+std::string FieldCaption(const InputField& field) {
+  const FormRow& row = RowOf(field);
+  std::string caption;
+  if (const FormRow* heading = HeadingOf(row)) caption = OneLine(heading->caption) + " ";
+  caption += OneLine(row.caption);
+  if (HasSecondEdit(row))
+    caption += " (" + OneLine(field.edit == 0 ? row.hint : row.second.hint) + ")";
+  return caption;
+}
+
+std::optional<std::string> FieldsFilling(std::string_view slot_name) {
+  const std::optional<Slot> slot = FindInputSlot(slot_name);
+  if (!slot) return std::nullopt;
+  std::string names;
+  for (const InputField& field : kInputFields) {
+    const FormRow& row = RowOf(field);
+    const bool derived = row.kind == RowKind::FixedButton || HasSecondaryEdit(row.kind);
+    if (!derived || row.amount_slot != *slot) continue;
+    if (!names.empty()) names += " / ";
+    names += field.name;
+  }
+  if (names.empty()) return std::nullopt;
+  return names;
+}
+
+}  // namespace wendrup

@@ -1,0 +1,161 @@
+// The input model: every field of the form as a person fills it - the
+// amounts typed, the head counts, the payments and the two fixed-amount
+// switches - with a stable English name, a caption and a kind. The window
+// and the settle tool both read and write fields; the amounts the form
+// derives from them (per-head deductions, shares of payments, ...) are
+// never fields. No Qt here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "form/FormRows.h"
+
+namespace wendrup {
+
+enum class FieldKind {
+  Amount,    // an amount in won, typed
+  Estimate,  // an amount in won, typed or filled by the row's estimate button
+  Count,     // a head count; the row's amount is the count times its per-head amount
+  Payment,   // a payment in won; the row's amount is the form's share of it
+  Switch,    // 1 or 0: the fixed-amount input box pressed or not
+};
+
+struct InputField {
+  std::string_view name;
+  int row;   // the form row, 1 to 63
+  int edit;  // 0 for the row's first field, 1 for the second of rows 38 and 53
+  FieldKind kind;
+  int slot;  // the input slot its edit is bound to, or kUnbound
+};
+
+namespace detail {
+
+// The names of the fields whose edit is bound to no slot of its own.
+struct OwnName {
+  int row, edit;
+  std::string_view name;
+};
+inline constexpr OwnName kOwnNames[] = {
+    {3, 0, "Spouse"},
+    {12, 0, "FemaleHouseholder"},
+    {35, 0, "HousingSavingsPayment"},
+    {36, 0, "HousingSubscriptionPayment"},
+    {37, 0, "RentLoanPayment"},
+    {48, 0, "WeddingCount"},
+    {49, 0, "FuneralCount"},
+    {50, 0, "MovingCount"},
+    {51, 0, "PersonalPensionPayment"},
+    {53, 0, "InvestmentTo2006"},
+    {53, 1, "InvestmentFrom2007"},
+    {59, 0, "LongTermStockPayment"},
+};
+
+constexpr std::string_view FieldName(int row, int edit, int slot) {
+  if (slot != kUnbound) return kSlotNames[slot];
+  for (const OwnName& own : kOwnNames)
+    if (own.row == row && own.edit == edit) return own.name;
+  return {};
+}
+
+constexpr int CountFields() {
+  int n = 0;
+  for (const FormRow& row : kFormRows)
+    if (HasAmountEdit(row.kind)) n += HasSecondEdit(row) ? 2 : 1;
+  return n;
+}
+
+}  // namespace detail
+
+inline constexpr int kFieldCount = detail::CountFields();
+
+// The fields in the form's order (top to bottom, which is also the order
+// of a saved file).
+inline constexpr std::array<InputField, kFieldCount> kInputFields = [] {
+  std::array<InputField, kFieldCount> fields{};
+  int n = 0;
+  for (const FormRow& row : kFormRows) {
+    if (!HasAmountEdit(row.kind)) continue;
+    FieldKind kind = FieldKind::Amount;
+    int slot = row.amount_slot;
+    switch (row.kind) {
+      case RowKind::EstimateButton:
+        kind = FieldKind::Estimate;
+        break;
+      case RowKind::FixedButton:
+        kind = FieldKind::Switch, slot = kUnbound;
+        break;
+      case RowKind::Count:
+        kind = FieldKind::Count, slot = row.secondary_slot;
+        break;
+      case RowKind::Payment:
+        kind = FieldKind::Payment, slot = row.secondary_slot;
+        break;
+      default:
+        break;
+    }
+    fields[n] = {detail::FieldName(row.number, 0, slot), row.number, 0, kind, slot};
+    ++n;
+    if (HasSecondEdit(row)) {
+      fields[n] = {detail::FieldName(row.number, 1, row.second.slot), row.number, 1, kind,
+                   row.second.slot};
+      ++n;
+    }
+  }
+  return fields;
+}();
+
+static_assert(kFieldCount == 53);
+static_assert(
+    [] {
+      for (size_t i = 0; i < kInputFields.size(); ++i) {
+        if (kInputFields[i].name.empty()) return false;
+        for (size_t j = 0; j < i; ++j)
+          if (kInputFields[i].name == kInputFields[j].name) return false;
+      }
+      return true;
+    }(),
+    "every field has a name of its own");
+
+namespace detail {
+inline constexpr auto kFieldsOfRow = [] {
+  std::array<std::array<int, 2>, kFormRows.size() + 1> table{};
+  for (auto& row : table) row = {-1, -1};
+  for (int i = 0; i < kFieldCount; ++i) table[kInputFields[i].row][kInputFields[i].edit] = i;
+  return table;
+}();
+}  // namespace detail
+
+// The index of the field of row `row` (1 to 63) and its `edit` (0 or 1),
+// or -1 for none.
+constexpr int FieldIndex(int row, int edit = 0) { return detail::kFieldsOfRow[row][edit]; }
+
+// A value for each field of kInputFields, by index; empty for a field left
+// empty, which counts as 0.
+using FieldValues = std::array<std::optional<int32_t>, kFieldCount>;
+
+// True when no field of row `row` has a value: an amount the row derives
+// then stays empty, as on a fresh form.
+bool RowLeftEmpty(const FieldValues& values, int row);
+
+// The field spelled exactly `name`, by index.
+std::optional<int> FindField(std::string_view name);
+
+// The row of a field.
+inline const FormRow& RowOf(const InputField& field) { return kFormRows[field.row - 1]; }
+
+// "amount", "estimate", "count", "payment" or "switch".
+std::string_view FieldKindName(FieldKind kind);
+
+// The caption of a field on one line: the row's caption after the heading
+// it stands under, with the hint for the two fields of one row.
+std::string FieldCaption(const InputField& field);
+
+// For the name of an amount the form derives from fields (SpouseDeduction,
+// InvestmentUnion, ...): the fields that fill it, joined with " / ".
+std::optional<std::string> FieldsFilling(std::string_view slot_name);
+
+}  // namespace wendrup

@@ -1,0 +1,219 @@
+// Reading and writing the input file.
+#include "form/InputFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+#include "engine/FormatAmount.h"
+
+namespace wendrup {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The length of the UTF-8 sequence at the start of `s`, or 0 when it is not
+// one (overlong forms, surrogates and values past U+10FFFF included).
+size_t Utf8Length(std::string_view s) {
+  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = b(0);
+  if (lead < 0x80) return 1;
+  size_t len = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    len = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    len = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    len = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (s.size() < len || b(1) < low || b(1) > high) return 0;
+  for (size_t i = 2; i < len; ++i)
+    if (b(i) < 0x80 || b(i) > 0xBF) return 0;
+  return len;
+}
+
+// What makes `text` no text file, with the line it is on; empty when none.
+std::optional<InputFileError> BinaryProblem(std::string_view text) {
+  if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
+    return InputFileError{0, std::nullopt, "UTF-16 파일은 읽지 않습니다: UTF-8 로 저장해 주십시오"};
+  int line = 1;
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '\0')
+      return InputFileError{line, std::nullopt, "NUL 바이트가 있습니다: 텍스트 파일이 아닙니다"};
+    if (text[i] == '\n') ++line;
+    const size_t len = Utf8Length(text.substr(i));
+    if (len == 0) return InputFileError{line, std::nullopt, "UTF-8 이 아닌 바이트가 있습니다"};
+    i += len;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string NameProblem(std::string_view name) {
+  if (FindField(name)) return {};
+  if (const std::optional<std::string> fields = FieldsFilling(name))
+    return "계산되는 금액이라 줄 수 없습니다: 대신 " + *fields + " 을(를) 주십시오";
+  for (int i = kFirstComputedSlot; i <= kLastComputedSlot; ++i)
+    if (kSlotNames[i] == name) return "계산 결과의 줄이라 입력이 아닙니다";
+  return "알 수 없는 항목 이름입니다";
+}
+
+std::string ParseFieldValue(const InputField& field, std::string_view text, int32_t& value) {
+  if (field.kind == FieldKind::Switch) {
+    if (text != "0" && text != "1") return "0(꺼짐) 또는 1(켜짐)이어야 합니다";
+    value = text == "1";
+    return {};
+  }
+  if (!text.empty() && text.front() == '-' && text.size() > 1 && IsDigit(text[1]))
+    return "음수는 입력할 수 없습니다";
+  if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) return "숫자가 아닙니다";
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  int64_t number = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ',' && text[i - 1] != ',') continue;
+    if (!IsDigit(c)) return "숫자가 아닙니다";
+    number = std::min(number * 10 + (c - '0'), kMax + 1);
+  }
+  if (number > kMax) return "범위(0 ~ 2,147,483,647)를 벗어납니다";
+  value = static_cast<int32_t>(number);
+  return {};
+}
+
+InputFile ParseInputFile(std::string_view text) {
+  InputFile file;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
+  if ((file.error = BinaryProblem(text))) return file;
+
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    const size_t end = text.find('\n');
+    const std::string_view raw = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    auto fail = [&](std::string_view offending, std::string message) {
+      file.error = InputFileError{number, std::string(offending), std::move(message)};
+      return file;
+    };
+
+    const std::string_view line = Trim(raw);
+    if (line.empty() || line.front() == '#') continue;
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+      return fail(line, "'=' 가 없습니다 (이름=값 형식이어야 합니다)");
+
+    const std::string_view name = Trim(line.substr(0, eq));
+    const std::string_view value_text = Trim(line.substr(eq + 1));
+    if (std::string problem = NameProblem(name); !problem.empty())
+      return fail(name, std::move(problem));
+    const int index = *FindField(name);
+    if (file.values[index]) return fail(name, "같은 항목이 두 번 나옵니다");
+    int32_t value = 0;
+    if (std::string problem = ParseFieldValue(kInputFields[index], value_text, value);
+        !problem.empty())
+      return fail(value_text, std::move(problem));
+    file.values[index] = value;
+  }
+  return file;
+}
+
+std::string InputFileText(const FieldValues& values) {
+  std::string out = "# Wendrup 2008 입력 (이름=값)\n";
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (values[i].value_or(0) == 0) continue;
+    out += kInputFields[i].name;
+    out += '=';
+    AppendAmountText(*values[i], out);
+    out += '\n';
+  }
+  return out;
+}
+
+std::string ReadInputFile(const std::string& path, std::string& text) {
+  const bool standard_input = path == "-";
+  const std::string what = standard_input ? "표준 입력" : "\"" + path + "\"";
+  const int fd = standard_input ? 0 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return what + " 을(를) 열 수 없습니다: " + std::strerror(errno);
+  text.clear();
+  char buffer[65536];
+  std::string error;
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = what + " 을(를) 읽을 수 없습니다: " + std::strerror(errno);
+      break;
+    }
+    if (n == 0) break;
+    if (text.size() + static_cast<size_t>(n) > kInputFileCap) {
+      error = what + " 이(가) 너무 큽니다 (1 MiB 까지 읽습니다)";
+      break;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  if (!standard_input) close(fd);
+  return error;
+}
+
+std::string Quoted(std::string_view text) {
+  constexpr int kMaxCharacters = 80;
+  std::string out = "\"";
+  int characters = 0;
+  for (size_t i = 0; i < text.size();) {
+    if (characters == kMaxCharacters) {
+      out += "...";
+      break;
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto c = static_cast<unsigned char>(text[i]);
+    const size_t len = Utf8Length(text.substr(i));
+    ++characters;
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (len == 0 || c < 0x20 || c == 0x7F) {  // a control character or a stray byte
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out.append(text.substr(i, len));
+      i += len;
+      continue;
+    }
+    ++i;
+  }
+  return out + "\"";
+}
+
+std::string DescribeError(const InputFileError& error) {
+  std::string out;
+  if (error.line > 0) out = std::to_string(error.line) + "번째 줄: ";
+  if (error.text) out += Quoted(*error.text) + ": ";
+  return out + error.message;
+}
+
+}  // namespace wendrup

@@ -1,0 +1,61 @@
+// The input file: the fields as UTF-8 "Name=Value" lines, what the settle
+// tool reads and the window saves and loads. Also the pieces the batch
+// form shares with it: a field's value, a name's problem, a quoted text in
+// a message. No Qt here.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "form/InputFields.h"
+
+namespace wendrup {
+
+// Input files are small; anything larger is refused.
+inline constexpr size_t kInputFileCap = 1 << 20;
+
+struct InputFileError {
+  int line = 0;                     // 1-based; 0 for the file as a whole
+  std::optional<std::string> text;  // the offending text (the line, the name or the value), raw
+  std::string message;              // what is wrong, in Korean
+};
+
+struct InputFile {
+  FieldValues values{};
+  std::optional<InputFileError> error;  // the first error; values are then incomplete
+};
+
+// Parses UTF-8 text. Blank lines and lines starting with "#" are ignored; a
+// value is digits with optional single "," between them, blanks around it
+// allowed; a switch is 0 or 1. A byte-order mark is skipped; NUL bytes,
+// UTF-16 and invalid UTF-8 are refused. Stops at the first error.
+InputFile ParseInputFile(std::string_view text);
+
+// The text of a file for `values`: a comment line, then Name=Value for each
+// field that is not empty or 0, in field order, amounts with separators.
+// ParseInputFile reads it back to the same values, 0 read as empty.
+std::string InputFileText(const FieldValues& values);
+
+// Reads `path` (at most kInputFileCap bytes) into `text`; "-" is standard
+// input. Returns an empty string, or what went wrong in Korean with the
+// system's reason.
+std::string ReadInputFile(const std::string& path, std::string& text);
+
+// Why `name` names no field: unknown, a derived amount (naming the fields to
+// give instead) or a computed line. Empty when it is a field.
+std::string NameProblem(std::string_view name);
+
+// Reads the value of `field` from `text` (blanks around it already gone).
+// Returns an empty string, or what is wrong in Korean.
+std::string ParseFieldValue(const InputField& field, std::string_view text, int32_t& value);
+
+// `text` for a message: in double quotes, control characters escaped
+// (\n, \t, \xNN), cut after 80 characters with "...".
+std::string Quoted(std::string_view text);
+
+// "3번째 줄: \"Salary\": 알 수 없는 항목 이름입니다", or for the whole file the message alone.
+std::string DescribeError(const InputFileError& error);
+
+}  // namespace wendrup

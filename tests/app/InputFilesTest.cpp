@@ -1,0 +1,195 @@
+// Saving and loading the form's inputs in the window: Ctrl+S and Ctrl+O,
+// the title band's menu, the file given at start and the inputs kept at
+// quit. The file dialogs are replaced by a chosen path.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/CDlgMain.h"
+#include "tests/app/OfflineNotices.h"
+#include "tests/cli/RunSettle.h"
+
+namespace wendrup {
+namespace {
+
+namespace fs = std::filesystem;
+
+// No test of this suite keeps its inputs in the user's own state directory.
+class PrivateStateHome : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::string name = (fs::temp_directory_path() / "wendrup-state-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    dir_ = name;
+    setenv("XDG_STATE_HOME", name.c_str(), 1);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+ private:
+  fs::path dir_;
+};
+const auto* const kStateHome = ::testing::AddGlobalTestEnvironment(new PrivateStateHome);
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat st {};
+  stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+class InputFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = (fs::temp_directory_path() / "wendrup-inputs-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    dir_ = name;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Opens a window whose file dialogs answer `chosen_` and whose messages go
+  // to `messages_`.
+  std::unique_ptr<CDlgMain> Open(const QString& startup = {}) {
+    auto window = std::make_unique<CDlgMain>(nullptr, OfflineNotices());
+    window->Inputs().SetOptions({
+        .choose_file = [this](bool) { return QString::fromStdString(chosen_.string()); },
+        .show_message = [this](const QString& text) { messages_.push_back(text); },
+        .state_dir = QString::fromStdString((dir_ / "state" / "wendrup").string()),
+    });
+    window->SetStartupInputs(startup);
+    EXPECT_TRUE(window->Create(nullptr));
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QApplication::processEvents();
+    return window;
+  }
+
+  static void Type(CDlgMain& window, int edit, const char* keys) {
+    QWidget& target = window.InputForm().AmountEdits()[edit];
+    target.setFocus();
+    QTest::keyClicks(&target, keys);
+  }
+
+  // A key chord sent to the widget with the focus, as the keyboard does.
+  static void Chord(int key) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::ControlModifier);
+  }
+
+  fs::path dir_;
+  fs::path chosen_;
+  std::vector<QString> messages_;
+};
+
+TEST_F(InputFilesTest, SaveLoadSaveGivesTheSameBytes) {
+  auto window = Open();
+  Type(*window, 0, "30000000");
+  Type(*window, 1, "1000000");
+  CSubEdit& children = window->InputForm().SecondaryEdits()[1];  // row 6's count
+  children.setFocus();
+  QTest::keyClicks(&children, "2");
+  window->InputForm().InputBoxButtons()[0].Press();  // the spouse
+
+  chosen_ = dir_ / "first.txt";
+  Chord(Qt::Key_S);
+  EXPECT_TRUE(messages_.empty());
+  const std::string saved = testing::ReadFile(chosen_);
+  EXPECT_EQ(saved,
+            "# Wendrup 2008 입력 (이름=값)\nTotalSalary=30,000,000\nWithheldIncomeTax=1,000,000\n"
+            "Spouse=1\nChildrenCount=2\n");
+  EXPECT_EQ(ModeOf(chosen_), 0600u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+
+  window->InputForm().StartOver();
+  Chord(Qt::Key_O);
+  EXPECT_TRUE(messages_.empty());
+  const auto& amounts = window->InputForm().AmountEdits();
+  amounts[1].setFocus();  // the focus leaves the total salary, which shows its separators
+  EXPECT_EQ(amounts[0].text(), "30,000,000");
+  EXPECT_EQ(amounts[2].text(), "1,000,000");  // the spouse's fixed amount
+  EXPECT_EQ(window->InputForm().InputBoxButtons()[0].ShownBitmap(), CBtnInputBox::kCancelBitmap);
+
+  chosen_ = dir_ / "second.txt";
+  Chord(Qt::Key_S);
+  EXPECT_EQ(testing::ReadFile(chosen_), saved);
+}
+
+TEST_F(InputFilesTest, AFileWithAnErrorLeavesTheFormAsItWas) {
+  auto window = Open();
+  Type(*window, 0, "5000");
+  const FieldValues before = window->InputForm().Fields();
+  chosen_ = dir_ / "bad.txt";
+  std::ofstream(chosen_) << "TotalSalary=30,000,000\n# ok\nSpouseDeduction=1,000,000\n";
+  Chord(Qt::Key_O);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].contains("3번째 줄")) << messages_[0].toStdString();
+  EXPECT_TRUE(messages_[0].contains("Spouse 을(를)")) << messages_[0].toStdString();
+  EXPECT_EQ(window->InputForm().Fields(), before);
+
+  // A missing file is named with the system's reason.
+  chosen_ = dir_ / "missing.txt";
+  Chord(Qt::Key_O);
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_TRUE(messages_[1].contains("No such file")) << messages_[1].toStdString();
+  EXPECT_EQ(window->InputForm().Fields(), before);
+}
+
+TEST_F(InputFilesTest, StartsWithTheFileGiven) {
+  const fs::path file = dir_ / "start.txt";
+  std::ofstream(file) << "TotalSalary=30,000,000\nHousingSavingsPayment=1,000\n";
+  auto window = Open(QString::fromStdString(file.string()));
+  QApplication::processEvents();
+  const FieldValues fields = window->InputForm().Fields();
+  EXPECT_EQ(fields[*FindField("TotalSalary")], 30'000'000);
+  EXPECT_EQ(fields[*FindField("HousingSavingsPayment")], 1'000);
+}
+
+TEST_F(InputFilesTest, InputsKeptAtQuitComeBackOnlyWhenAsked) {
+  const fs::path kept = dir_ / "state" / "wendrup" / "last-input.txt";
+  {
+    auto window = Open();
+    window->close();  // nothing typed: nothing kept
+    EXPECT_FALSE(fs::exists(kept));
+  }
+  {
+    auto window = Open();
+    Type(*window, 0, "42000000");
+    window->close();
+  }
+  ASSERT_TRUE(fs::exists(kept));
+  EXPECT_EQ(ModeOf(kept), 0600u);
+  EXPECT_EQ(ModeOf(kept.parent_path()), 0700u);
+
+  auto window = Open();
+  EXPECT_FALSE(window->InputForm().Fields()[*FindField("TotalSalary")]);  // not loaded unasked
+  // The title band's menu, its item clicked.
+  QStringList items;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) items << action->text();
+    for (QAction* action : menu->actions())
+      if (action->text() == QStringLiteral("지난 입력 불러오기") && action->isEnabled()) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        return;
+      }
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 20),
+                          window->mapToGlobal(QPoint(200, 20)));
+  QApplication::sendEvent(window.get(), &event);
+  EXPECT_TRUE(items.contains(QStringLiteral("입력 저장...")));
+  EXPECT_TRUE(items.contains(QStringLiteral("입력 불러오기...")));
+  EXPECT_EQ(window->InputForm().Fields()[*FindField("TotalSalary")], 42'000'000);
+}
+
+}  // namespace
+}  // namespace wendrup

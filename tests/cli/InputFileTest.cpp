@@ -1,0 +1,172 @@
+// The input file: Name=Value lines of fields, where and why a bad one is
+// rejected, and writing the fields back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "form/InputFile.h"
+
+namespace wendrup {
+namespace {
+
+int32_t ValueOf(const InputFile& file, std::string_view name) {
+  return file.values[*FindField(name)].value();
+}
+
+TEST(ParseInputFile, AcceptsWhatAPersonTypes) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int32_t total_salary;
+  } const cases[] = {
+      {"separators", "TotalSalary=30,000,000", 30'000'000},
+      {"plain digits and newline", "TotalSalary=5\n", 5},
+      {"zero", "TotalSalary=0", 0},
+      {"blanks around name and value", "  TotalSalary \t=  7  ", 7},
+      {"CRLF line ends", "# comment\r\nTotalSalary=8\r\n", 8},
+      {"byte-order mark", "\xEF\xBB\xBFTotalSalary=9", 9},
+      {"blank and comment lines", "\n   \n# TotalSalary=1\n  # indented\nTotalSalary=10\n\n", 10},
+      {"Korean in a comment", "# 총급여\nTotalSalary=11", 11},
+      {"largest value", "TotalSalary=2,147,483,647", 2'147'483'647},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const InputFile file = ParseInputFile(c.text);
+    ASSERT_FALSE(file.error) << DescribeError(*file.error);
+    EXPECT_EQ(ValueOf(file, "TotalSalary"), c.total_salary);
+    EXPECT_FALSE(file.values[*FindField("WithheldIncomeTax")]);  // not given: empty, read as 0
+  }
+}
+
+TEST(ParseInputFile, ReadsFieldsOfEveryKind) {
+  const InputFile file = ParseInputFile(
+      "Spouse=1\nFemaleHouseholder=0\nChildrenCount=2\nWeddingCount=1\n"
+      "HousingSavingsPayment=1,800,000\nInvestmentFrom2007=4,000\nNationalPension=1,350,000\n");
+  ASSERT_FALSE(file.error) << DescribeError(*file.error);
+  EXPECT_EQ(ValueOf(file, "Spouse"), 1);
+  EXPECT_EQ(ValueOf(file, "FemaleHouseholder"), 0);
+  EXPECT_EQ(ValueOf(file, "ChildrenCount"), 2);
+  EXPECT_EQ(ValueOf(file, "WeddingCount"), 1);
+  EXPECT_EQ(ValueOf(file, "HousingSavingsPayment"), 1'800'000);
+  EXPECT_EQ(ValueOf(file, "InvestmentFrom2007"), 4'000);
+  EXPECT_EQ(ValueOf(file, "NationalPension"), 1'350'000);
+  EXPECT_EQ(std::count_if(file.values.begin(), file.values.end(),
+                          [](const auto& v) { return v.has_value(); }),
+            7);
+}
+
+TEST(ParseInputFile, NamesTheLineAndTextOfTheFirstError) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int line;
+    std::string offending;
+    std::string says;  // a part of the message
+  } const cases[] = {
+      {"unknown name", "TotalSalary=1\nSalary=5", 2, "Salary", "알 수 없는"},
+      {"names are case-sensitive", "totalsalary=5", 1, "totalsalary", "알 수 없는"},
+      {"computed line is no input", "Line21Salary=5", 1, "Line21Salary", "계산 결과"},
+      {"derived spouse amount", "SpouseDeduction=1,000,000", 1, "SpouseDeduction", "Spouse 을"},
+      {"derived per-head amount", "ParentsDeduction=1", 1, "ParentsDeduction", "ParentsCount"},
+      {"derived political excess", "PoliticalDonationExcess=1", 1, "PoliticalDonationExcess",
+       "PoliticalDonation 을"},
+      {"derived housing share", "HousingSavings=1", 1, "HousingSavings", "HousingSavingsPayment"},
+      {"derived wedding amount", "WeddingCost=1", 1, "WeddingCost", "WeddingCount"},
+      {"derived investment share", "InvestmentUnion=1", 1, "InvestmentUnion",
+       "InvestmentTo2006 / InvestmentFrom2007"},
+      {"empty name", "=5", 1, "", "알 수 없는"},
+      {"repeated name", "TotalSalary=1\n\nTotalSalary=2", 3, "TotalSalary", "두 번"},
+      {"line without =", "# c\nTotalSalary 5", 2, "TotalSalary 5", "'='"},
+      {"empty value", "TotalSalary=", 1, "", "숫자가"},
+      {"letters in the value", "TotalSalary=12a", 1, "12a", "숫자가"},
+      {"doubled separator", "TotalSalary=1,,0", 1, "1,,0", "숫자가"},
+      {"leading separator", "TotalSalary=,5", 1, ",5", "숫자가"},
+      {"trailing separator", "TotalSalary=5,", 1, "5,", "숫자가"},
+      {"blank inside the value", "TotalSalary=1 000", 1, "1 000", "숫자가"},
+      {"a sign cannot be typed", "TotalSalary=+5", 1, "+5", "숫자가"},
+      {"negative", "TotalSalary=-5", 1, "-5", "음수"},
+      {"one past the largest", "TotalSalary=2147483648", 1, "2147483648", "범위"},
+      {"far out of range", "TotalSalary=99999999999999999999999", 1, "99999999999999999999999",
+       "범위"},
+      {"switch of 2", "Spouse=2", 1, "2", "0(꺼짐) 또는 1(켜짐)"},
+      {"switch as an amount", "Spouse=1,000,000", 1, "1,000,000", "0(꺼짐) 또는 1(켜짐)"},
+      {"CRLF line numbers", "A=1\r\nB=2\r\n", 1, "A", "알 수 없는"},
+      {"first error only", "\r\nTotalSalary=1\r\nX=1\r\nY=2", 3, "X", "알 수 없는"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const InputFile file = ParseInputFile(c.text);
+    ASSERT_TRUE(file.error);
+    EXPECT_EQ(file.error->line, c.line);
+    EXPECT_EQ(file.error->text, c.offending);
+    EXPECT_NE(file.error->message.find(c.says), std::string::npos) << file.error->message;
+  }
+}
+
+TEST(ParseInputFile, RefusesBinaryInputInOneLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int line;
+    std::string says;
+  } const cases[] = {
+      {"NUL byte", std::string("TotalSalary=1\nWith\0held=2\n", 27), 2, "NUL"},
+      {"UTF-16 little-endian", std::string("\xFF\xFET\0=\0001\0", 8), 0, "UTF-16"},
+      {"UTF-16 big-endian", std::string("\xFE\xFF\0T\0=", 6), 0, "UTF-16"},
+      {"invalid UTF-8", "# ok\n# \xC3\x28\n", 2, "UTF-8"},
+      {"overlong UTF-8", "# \xC0\xAF\n", 1, "UTF-8"},
+      {"truncated UTF-8 at the end", "# \xED\x95", 1, "UTF-8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const InputFile file = ParseInputFile(c.text);
+    ASSERT_TRUE(file.error);
+    EXPECT_EQ(file.error->line, c.line);
+    const std::string message = DescribeError(*file.error);
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+  }
+}
+
+TEST(Quoted, EscapesControlCharactersAndCutsAtEightyCharacters) {
+  EXPECT_EQ(Quoted("Total\tSalary\r\x1b[2J\x7f"), "\"Total\\tSalary\\r\\x1B[2J\\x7F\"");
+  EXPECT_EQ(Quoted("say \"hi\" \\"), "\"say \\\"hi\\\" \\\\\"");
+  EXPECT_EQ(Quoted("\xC3("), "\"\\xC3(\"");  // a stray byte
+  // 81 Hangul syllables: 80 of them are kept, counted as characters.
+  std::string long_text;
+  for (int i = 0; i < 81; ++i) long_text += "가";
+  const std::string quoted = Quoted(long_text);
+  EXPECT_EQ(quoted, "\"" + long_text.substr(0, 80 * 3) + "...\"");
+  EXPECT_EQ(Quoted(std::string(80, 'a')), "\"" + std::string(80, 'a') + "\"");
+}
+
+TEST(DescribeError, NamesLineTextAndProblem) {
+  const InputFile file = ParseInputFile("TotalSalary=1\nSalary=5");
+  ASSERT_TRUE(file.error);
+  EXPECT_EQ(DescribeError(*file.error), "2번째 줄: \"Salary\": 알 수 없는 항목 이름입니다");
+}
+
+TEST(InputFileText, WritesGivenFieldsInFormOrderAndReadsBack) {
+  FieldValues values{};
+  values[*FindField("LongTermStockPayment")] = 3'000'000;
+  values[*FindField("TotalSalary")] = 30'000'000;
+  values[*FindField("Spouse")] = 1;
+  values[*FindField("FemaleHouseholder")] = 0;  // off: not written
+  values[*FindField("ChildrenCount")] = 0;      // 0: not written
+  values[*FindField("ParentsCount")] = 1'234;
+  const std::string text = InputFileText(values);
+  EXPECT_EQ(text,
+            "# Wendrup 2008 입력 (이름=값)\n"
+            "TotalSalary=30,000,000\n"
+            "Spouse=1\n"
+            "ParentsCount=1,234\n"
+            "LongTermStockPayment=3,000,000\n");
+  const InputFile back = ParseInputFile(text);
+  ASSERT_FALSE(back.error);
+  EXPECT_EQ(InputFileText(back.values), text);
+}
+
+}  // namespace
+}  // namespace wendrup
