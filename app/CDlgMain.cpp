@@ -127,6 +127,9 @@ bool CDlgMain::OnInitDialog() {
   notices_.Start();
   notice_timer_.start(9000, this);
   banner_timer_.start(10000, this);
+  // The banner is a link: it takes the pointer, and the presses and moves it
+  // does not use itself go on to the window's banner handling.
+  banner_.ModifyStyle(0, SS_NOTIFY);
   // The banner's hand cursor follows the pointer: moves over it must arrive.
   setMouseTracking(true);
   banner_.setMouseTracking(true);
