@@ -7,6 +7,9 @@ namespace wendrup {
 
 CStaticBitmap::CStaticBitmap(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A static picture takes no mouse input: the pointer reaches what lies
+  // beneath it (a skin band under a button, or the window itself).
+  setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void CStaticBitmap::SetBitmap(const QPixmap& bitmap) {
@@ -18,7 +21,7 @@ void CStaticBitmap::paintEvent(QPaintEvent*) {
   if (bitmap_.isNull()) return;
   QPainter painter(this);
   if (bitmap_.width() == 1 || bitmap_.height() == 1)
-    painter.drawPixmap(rect(), bitmap_);  // a strip: its one column or row stretched
+    painter.drawTiledPixmap(rect(), bitmap_);  // a strip: its one column or row repeated
   else
     painter.drawPixmap(0, 0, bitmap_);
 }
