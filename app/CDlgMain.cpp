@@ -161,6 +161,7 @@ void CDlgMain::OnResultButton() {
   } else {
     result_panel_.hide();
     form_.show();
+    form_.RestoreFocus();  // not the next button in the window's order
     result_button_.LoadBitmaps(190, 191);
     result_button_.setText(QStringLiteral("결과보기"));
   }
@@ -174,7 +175,12 @@ void CDlgMain::OnSave() {
 void CDlgMain::OnStartOver() { form_.StartOver(); }
 
 void CDlgMain::wheelEvent(QWheelEvent* event) {
-  const bool down = event->angleDelta().y() < 0;  // turned towards the user
+  const int delta = event->angleDelta().y();
+  if (delta == 0) {  // a horizontal wheel: nothing here scrolls across
+    event->accept();
+    return;
+  }
+  const bool down = delta < 0;  // turned towards the user
   if (result_view_)
     WheelStep(result_panel_, down);
   else

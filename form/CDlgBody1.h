@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QPointer>
+
 #include "controls/CLabel.h"
 #include "controls/CMyBtn.h"
 #include "engine/SettlementSheet.h"
@@ -48,6 +50,10 @@ class CDlgBody1 : public CDialog {
   // edit has the focus (unless the form is hidden). Input boxes and the
   // scroll position stay.
   void StartOver();
+
+  // Gives the focus back to the edit that had it last - the total-salary
+  // edit after a start over - when the form shows again.
+  void RestoreFocus();
 
   // The content scroll: how far the content is scrolled up, how far it can
   // go (content height less page height), the steps, and a move that sets
@@ -90,6 +96,8 @@ class CDlgBody1 : public CDialog {
 
   int UpMove(int step) const;
   int DownMove(int step) const;
+  // Scrolls the least that shows the whole row of `control`.
+  void ShowRowOf(const QWidget& control);
 
   SettlementSheet& sheet_;
   QRect window_rect_;       // at initialisation, before the main window moves the form
@@ -108,6 +116,7 @@ class CDlgBody1 : public CDialog {
   std::array<CMyBtn, kFormControlCounts.count_arrows> arrows_;
   std::array<CBtnInputBox, kFormControlCounts.input_boxes> input_boxes_;
   std::vector<Slot> bound_slots_;
+  QPointer<QWidget> last_focused_;  // the edit that had the focus last
 };
 
 }  // namespace wendrup

@@ -70,6 +70,7 @@ bool CDialog::Build(QWidget* parent) {
     });
     connect(vscroll_, &QScrollBar::sliderReleased, this,
             [this] { OnVScroll(SB_THUMBPOSITION, vscroll_->sliderPosition()); });
+    vscroll_->installEventFilter(this);
   }
 
   for (const DialogControl& c : t.controls) {
@@ -147,6 +148,16 @@ QRect CDialog::ClientRect() const {
   QRect r = rect();
   if (vscroll_) r.setRight(r.right() - vscroll_->width());
   return r;
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == vscroll_ && event->type() == QEvent::Wheel) {
+    // A window's own scroll bar has no wheel rule of its own: the turn goes
+    // on to the dialog, which scrolls by its rule.
+    event->ignore();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void CDialog::keyPressEvent(QKeyEvent* event) {

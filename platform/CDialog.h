@@ -68,6 +68,7 @@ class CDialog : public QDialog {
   void DDX_Control(int id, CStatic& control);
   void DDX_Control(int id, CBitmapButton& button);
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -2,7 +2,7 @@
 #include "tests/support/PointerInput.h"
 
 #include <QtTest/qtestspontaneevent.h>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -16,6 +16,18 @@ QWindow* WindowOf(QWidget& window) {
   Q_ASSERT_X(handle, "PointerInput", "the window must be shown");
   return handle;
 }
+
+// Notes whether a wheel event reaches the watched widget.
+class WheelWatch : public QObject {
+ public:
+  bool reached = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Wheel) reached = true;
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -31,14 +43,24 @@ QPoint CentreInWindow(const QWidget& control) {
 
 void ClickAt(QWidget& window, QPoint point, Qt::MouseButton button) {
   QTest::mouseClick(WindowOf(window), button, {}, window.mapTo(window.window(), point));
-  QCoreApplication::processEvents();
+  QApplication::processEvents();
+}
+
+void PressAt(QWidget& window, QPoint point, Qt::MouseButton button) {
+  QTest::mousePress(WindowOf(window), button, {}, window.mapTo(window.window(), point));
+  QApplication::processEvents();
+}
+
+void ReleaseAt(QWidget& window, QPoint point, Qt::MouseButton button) {
+  QTest::mouseRelease(WindowOf(window), button, {}, window.mapTo(window.window(), point));
+  QApplication::processEvents();
 }
 
 void ClickOn(QWidget& control, Qt::MouseButton button) {
   ClickAt(*control.window(), CentreInWindow(control), button);
 }
 
-void WheelAt(QWidget& window, QPoint point, QPoint angle_delta) {
+bool WheelAt(QWidget& window, QPoint point, QPoint angle_delta) {
   // What the window does with a wheel event from the display: to the widget
   // on top at the point, as a spontaneous event, which Qt passes on to the
   // parents for as long as each one ignores it.
@@ -48,7 +70,13 @@ void WheelAt(QWidget& window, QPoint point, QPoint angle_delta) {
   QWheelEvent wheel(local, window.window()->mapToGlobal(QPointF(in_window)), QPoint(), angle_delta,
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QSpontaneKeyEvent::setSpontaneous(&wheel);
-  QCoreApplication::sendEvent(target, &wheel);
+  WheelWatch watch;
+  window.window()->installEventFilter(&watch);
+  // Through notify itself, as QTest does: sendEvent would make it a
+  // synthesised event again, which Qt does not pass on.
+  qApp->notify(target, &wheel);
+  window.window()->removeEventFilter(&watch);
+  return watch.reached;
 }
 
 }  // namespace wendrup::testing

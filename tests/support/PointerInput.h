@@ -16,14 +16,17 @@ QWidget* WidgetAt(QWidget& window, QPoint point);
 // The centre of `control`'s drawn rectangle, in its window's coordinates.
 QPoint CentreInWindow(const QWidget& control);
 
-// A press and release of `button` at `point` of `window`.
+// A press and release of `button` at `point` of `window`; or either alone.
 void ClickAt(QWidget& window, QPoint point, Qt::MouseButton button = Qt::LeftButton);
+void PressAt(QWidget& window, QPoint point, Qt::MouseButton button = Qt::LeftButton);
+void ReleaseAt(QWidget& window, QPoint point, Qt::MouseButton button = Qt::LeftButton);
 // A click at the centre of `control`, through its window: it reaches the
 // control only if nothing covers it there.
 void ClickOn(QWidget& control, Qt::MouseButton button = Qt::LeftButton);
 
 // One wheel event at `point` of `window` with the angle delta (dx, dy);
-// 120 is one notch, negative dy turns towards the user.
-void WheelAt(QWidget& window, QPoint point, QPoint angle_delta);
+// 120 is one notch, negative dy turns towards the user. True when the
+// widgets under the pointer passed it on all the way to the window itself.
+bool WheelAt(QWidget& window, QPoint point, QPoint angle_delta);
 
 }  // namespace wendrup::testing
