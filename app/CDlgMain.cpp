@@ -84,8 +84,10 @@ CDlgMain::~CDlgMain() {
 }
 
 void CDlgMain::done(int result) {
-  notices_.Stop();
+  // Off the screen first: stopping the workers may wait up to a second for
+  // a stalled fetch to give up.
   CBDialog::done(result);
+  notices_.Stop();
 }
 
 void CDlgMain::DoDataExchange() {
@@ -290,9 +292,21 @@ void CDlgMain::resizeEvent(QResizeEvent* event) {
 
 void CDlgMain::showEvent(QShowEvent* event) {
   CBDialog::showEvent(event);
-  // The minimum holds for the whole window; the frame's size is known now.
+  ApplyMinimumSize();
+}
+
+void CDlgMain::moveEvent(QMoveEvent* event) {
+  CBDialog::moveEvent(event);
+  // A window manager frames the window after it is shown, which moves the
+  // client area; only then are the frame's margins known.
+  ApplyMinimumSize();
+}
+
+void CDlgMain::ApplyMinimumSize() {
+  // The minimum holds for the whole window, frame included.
   const QSize frame = frameGeometry().size() - size();
-  setMinimumSize((kMinimumWindowSize - frame).expandedTo(QSize(0, 0)));
+  const QSize minimum = (kMinimumWindowSize - frame).expandedTo(QSize(0, 0));
+  if (minimum != minimumSize()) setMinimumSize(minimum);
 }
 
 void CDlgMain::ShowAboutBox() {

@@ -13,6 +13,7 @@
 
 class QFocusEvent;
 class QKeyEvent;
+class QMouseEvent;
 
 namespace wendrup {
 
@@ -56,6 +57,7 @@ class CEditTrans : public CEdit {
   static bool IsPassing(const QFocusEvent* event);
 
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
