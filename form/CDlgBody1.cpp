@@ -321,21 +321,20 @@ void CDlgBody1::wheelEvent(QWheelEvent* event) {
 }
 
 bool CDlgBody1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    // Only the edits, the form's tab stops, are watched.
-    auto* control = static_cast<QWidget*>(watched);
-    last_focused_ = control;
+  auto* edit = qobject_cast<CEditTrans*>(watched);
+  if (edit && event->type() == QEvent::FocusIn) {
+    last_focused_ = edit;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    // Tab and Enter may move on to a control out of sight; bring its row in.
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) ShowRowOf(*control);
+    // Tab and Enter may move on to an edit out of sight; bring its row in.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) ShowRowOf(*edit);
   }
   return CDialog::eventFilter(watched, event);
 }
 
-void CDlgBody1::ShowRowOf(const QWidget& control) {
-  // The row: every control whose middle lies within the height of this one
-  // (an edit with its frame): the amount edit, hint, input box or arrows.
-  const QRect frame = control.geometry().adjusted(-1, -3, 1, 1);
+void CDlgBody1::ShowRowOf(const QWidget& edit) {
+  // The row: every control whose middle lies within the height of the edit
+  // with its frame: the amount edit, hint, input box or arrows.
+  const QRect frame = edit.geometry().adjusted(-1, -3, 1, 1);
   QRect row = frame;
   for (QObject* object : children()) {
     auto* other = qobject_cast<QWidget*>(object);

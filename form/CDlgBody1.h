@@ -96,8 +96,8 @@ class CDlgBody1 : public CDialog {
 
   int UpMove(int step) const;
   int DownMove(int step) const;
-  // Scrolls the least that shows the whole row of `control`.
-  void ShowRowOf(const QWidget& control);
+  // Scrolls the least that shows the whole row of `edit`.
+  void ShowRowOf(const QWidget& edit);
 
   SettlementSheet& sheet_;
   QRect window_rect_;       // at initialisation, before the main window moves the form
@@ -116,7 +116,7 @@ class CDlgBody1 : public CDialog {
   std::array<CMyBtn, kFormControlCounts.count_arrows> arrows_;
   std::array<CBtnInputBox, kFormControlCounts.input_boxes> input_boxes_;
   std::vector<Slot> bound_slots_;
-  QPointer<QWidget> last_focused_;  // the edit that had the focus last
+  QPointer<CEditTrans> last_focused_;  // the edit that had the focus last
 };
 
 }  // namespace wendrup
