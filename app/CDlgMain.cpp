@@ -85,9 +85,11 @@ CDlgMain::~CDlgMain() {
 }
 
 void CDlgMain::done(int result) {
+  // Off the screen first: keeping the inputs and stopping the workers (which
+  // may wait up to a second for a stalled fetch to give up) come after.
+  CBDialog::done(result);
   input_files_.KeepLast();
   notices_.Stop();
-  CBDialog::done(result);
 }
 
 void CDlgMain::DoDataExchange() {
@@ -129,6 +131,9 @@ bool CDlgMain::OnInitDialog() {
   notices_.Start();
   notice_timer_.start(9000, this);
   banner_timer_.start(10000, this);
+  // The banner is a link: it takes the pointer, and the presses and moves it
+  // does not use itself go on to the window's banner handling.
+  banner_.ModifyStyle(0, SS_NOTIFY);
   // The banner's hand cursor follows the pointer: moves over it must arrive.
   setMouseTracking(true);
   banner_.setMouseTracking(true);
@@ -174,6 +179,7 @@ void CDlgMain::OnResultButton() {
   } else {
     result_panel_.hide();
     form_.show();
+    form_.RestoreFocus();  // not the next button in the window's order
     result_button_.LoadBitmaps(190, 191);
     result_button_.setText(QStringLiteral("결과보기"));
   }
@@ -187,7 +193,12 @@ void CDlgMain::OnSave() {
 void CDlgMain::OnStartOver() { form_.StartOver(); }
 
 void CDlgMain::wheelEvent(QWheelEvent* event) {
-  const bool down = event->angleDelta().y() < 0;  // turned towards the user
+  const int delta = event->angleDelta().y();
+  if (delta == 0) {  // a horizontal wheel: nothing here scrolls across
+    event->accept();
+    return;
+  }
+  const bool down = delta < 0;  // turned towards the user
   if (result_view_)
     WheelStep(result_panel_, down);
   else
@@ -297,9 +308,21 @@ void CDlgMain::resizeEvent(QResizeEvent* event) {
 
 void CDlgMain::showEvent(QShowEvent* event) {
   CBDialog::showEvent(event);
-  // The minimum holds for the whole window; the frame's size is known now.
+  ApplyMinimumSize();
+}
+
+void CDlgMain::moveEvent(QMoveEvent* event) {
+  CBDialog::moveEvent(event);
+  // A window manager frames the window after it is shown, which moves the
+  // client area; only then are the frame's margins known.
+  ApplyMinimumSize();
+}
+
+void CDlgMain::ApplyMinimumSize() {
+  // The minimum holds for the whole window, frame included.
   const QSize frame = frameGeometry().size() - size();
-  setMinimumSize((kMinimumWindowSize - frame).expandedTo(QSize(0, 0)));
+  const QSize minimum = (kMinimumWindowSize - frame).expandedTo(QSize(0, 0));
+  if (minimum != minimumSize()) setMinimumSize(minimum);
 }
 
 void CDlgMain::ShowAboutBox() {

@@ -68,6 +68,7 @@ class CDlgMain : public CBDialog {
 
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -86,6 +87,7 @@ class CDlgMain : public CBDialog {
   };
 
   void LayOutSkin();
+  void ApplyMinimumSize();
   void RecordAnchoring();
   void ApplyAnchoring();
   void ShowAboutBox();

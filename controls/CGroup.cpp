@@ -24,6 +24,9 @@ bool StrictlyInside(const QRect& inner, const QRect& outer) {
 
 CGroup::CGroup(QWidget* parent) : CButton(parent) {
   setFocusPolicy(Qt::NoFocus);  // a group box is never a tab stop
+  // Nor a target for the pointer: it lies over the controls inside it, and
+  // clicks and wheel turns there are theirs (or its parent's).
+  setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void CGroup::SetBkColor(const QColor& colour) {

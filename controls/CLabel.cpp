@@ -384,12 +384,7 @@ void CLabel::timerEvent(QTimerEvent* event) {
 }
 
 void CLabel::mousePressEvent(QMouseEvent* event) {
-  // Like a static control, only a notifying label takes the mouse; others
-  // leave the press to their parent.
-  if (!(GetStyle() & SS_NOTIFY)) {
-    event->ignore();
-    return;
-  }
+  // Only a notifying label gets the mouse at all: the others let it through.
   event->accept();
   if (event->button() == Qt::LeftButton) OnClick();
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QFocusEvent>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -93,10 +94,8 @@ bool CDlgBody1::OnInitDialog() {
   setPalette(colours);
   setAutoFillBackground(true);
 
-  if (QScrollBar* bar = VerticalScrollBar()) {
-    bar->installEventFilter(this);
+  if (QScrollBar* bar = VerticalScrollBar())
     bar->setAccessibleName(QStringLiteral("입력 항목 스크롤"));
-  }
   SetScrollInfo(0, content_height_, page_height_, scroll_offset_, true);
   return true;
 }
@@ -220,6 +219,7 @@ void CDlgBody1::PlaceEdit(CEditTrans& edit, int left, int top, int right, int bo
   edit.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   edit.SetDigitsOnly(true);
   edit.SetBkColor(CEditTrans::kRestBackground);
+  edit.installEventFilter(this);  // where the focus is, and what it shows
   edit.show();
 }
 
@@ -277,6 +277,7 @@ void CDlgBody1::StartOver() {
   // each is emptied as a focus loss leaves an empty edit. A hidden form (the
   // result view) leaves the focus alone: keys would go to an unseen edit.
   if (isVisible()) total_salary->setFocus();
+  last_focused_ = total_salary;
   for (CSubEdit& edit : SecondaryEdits()) edit.Reset();
   // Last, so the amounts the emptied edits filled with "0" end empty too.
   for (CMoneyEdit& edit : AmountEdits()) edit.setText(QString());
@@ -359,13 +360,39 @@ void CDlgBody1::wheelEvent(QWheelEvent* event) {
 }
 
 bool CDlgBody1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == VerticalScrollBar() && event->type() == QEvent::Wheel) {
-    // Over the bar the wheel scrolls by the form's rule too: the bar lets the
-    // event go on to the form.
-    event->ignore();
-    return true;
+  auto* edit = qobject_cast<CEditTrans*>(watched);
+  if (edit && event->type() == QEvent::FocusIn) {
+    last_focused_ = edit;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    // Tab and Enter may move on to an edit out of sight; bring its row in.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) ShowRowOf(*edit);
   }
   return CDialog::eventFilter(watched, event);
+}
+
+void CDlgBody1::ShowRowOf(const QWidget& edit) {
+  // The row: every control whose middle lies within the height of the edit
+  // with its frame: the amount edit, hint, input box or arrows.
+  const QRect frame = edit.geometry().adjusted(-1, -3, 1, 1);
+  QRect row = frame;
+  for (QObject* object : children()) {
+    auto* other = qobject_cast<QWidget*>(object);
+    if (!other || other == VerticalScrollBar() || !other->isVisibleTo(this)) continue;
+    const int middle = other->geometry().center().y();
+    if (middle >= frame.top() && middle <= frame.bottom()) row |= other->geometry();
+  }
+  // The smallest move that shows it whole: down to its bottom, or up to its
+  // top, and never beyond either end of the content.
+  int move = 0;
+  if (row.top() < 0)
+    move = row.top();
+  else if (row.bottom() >= page_height_)
+    move = std::min(row.bottom() + 1 - page_height_, row.top());
+  ScrollBy(std::clamp(move, -scroll_offset_, std::max(ScrollMaximum() - scroll_offset_, 0)));
+}
+
+void CDlgBody1::RestoreFocus() {
+  if (last_focused_) last_focused_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace wendrup

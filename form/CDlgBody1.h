@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QPointer>
+
 #include "controls/CLabel.h"
 #include "controls/CMyBtn.h"
 #include "engine/SettlementSheet.h"
@@ -59,6 +61,9 @@ class CDlgBody1 : public CDialog {
   // payments are filled by their rules, a switch that is on has been
   // pressed once, every other input box shows "입력".
   void SetFields(const FieldValues& values);
+  // Gives the focus back to the edit that had it last - the total-salary
+  // edit after a start over - when the form shows again.
+  void RestoreFocus();
 
   // The content scroll: how far the content is scrolled up, how far it can
   // go (content height less page height), the steps, and a move that sets
@@ -101,6 +106,8 @@ class CDlgBody1 : public CDialog {
 
   int UpMove(int step) const;
   int DownMove(int step) const;
+  // Scrolls the least that shows the whole row of `edit`.
+  void ShowRowOf(const QWidget& edit);
 
   SettlementSheet& sheet_;
   QRect window_rect_;       // at initialisation, before the main window moves the form
@@ -122,6 +129,7 @@ class CDlgBody1 : public CDialog {
   // By field index: the edit a person fills in, or the input box of a switch.
   std::array<CEditTrans*, kFieldCount> field_edits_{};
   std::array<CBtnInputBox*, kFieldCount> field_switches_{};
+  QPointer<CEditTrans> last_focused_;  // the edit that had the focus last
 };
 
 }  // namespace wendrup

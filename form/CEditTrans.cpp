@@ -5,6 +5,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QPalette>
 
 #include "engine/FormatAmount.h"
@@ -87,9 +89,18 @@ void CEditTrans::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Every key that produces a character counts as typing, Backspace and
-  // refused letters included; Delete produces none.
-  if (!event->text().isEmpty() && event->key() != Qt::Key_Delete) typed_ = true;
+  // refused letters included; Delete produces none. A paste counts by
+  // whichever key it comes (Ctrl+V, Shift+Insert).
+  if ((!event->text().isEmpty() && event->key() != Qt::Key_Delete) ||
+      event->matches(QKeySequence::Paste))
+    typed_ = true;
   CEdit::keyPressEvent(event);
+}
+
+void CEditTrans::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the selection: typing like a paste by key.
+  if (event->button() == Qt::MiddleButton && !isReadOnly()) typed_ = true;
+  CEdit::mouseReleaseEvent(event);
 }
 
 void CEditTrans::focusInEvent(QFocusEvent* event) {

@@ -13,6 +13,7 @@
 
 class QFocusEvent;
 class QKeyEvent;
+class QMouseEvent;
 
 namespace wendrup {
 
@@ -61,6 +62,7 @@ class CEditTrans : public CEdit {
   static bool IsPassing(const QFocusEvent* event);
 
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

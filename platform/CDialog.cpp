@@ -1,6 +1,7 @@
 // Dialogs from templates.
 #include "platform/CDialog.h"
 
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -23,7 +24,15 @@ bool CDialog::Create(QWidget* parent) {
 int CDialog::DoModal() {
   if (!Build(parentWidget())) return -1;
   OnInitDialog();
-  return exec();
+  if (parentWidget()) return exec();
+  // Without an owner it is the program's main window: an ordinary window
+  // that task bars list, not a modal dialog of a hidden leader window. It
+  // runs until it is done all the same.
+  QEventLoop loop;
+  connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+  show();
+  loop.exec();
+  return result();
 }
 
 bool CDialog::Build(QWidget* parent) {
@@ -32,9 +41,12 @@ bool CDialog::Build(QWidget* parent) {
   const DialogTemplate& t = *template_;
 
   const bool child = t.style & WS_CHILD;
-  Qt::WindowFlags flags = child ? Qt::Widget
-                                : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                      Qt::WindowCloseButtonHint;
+  // A window with an owner is a dialog over it; one without is a window of
+  // its own.
+  const Qt::WindowFlags kind = parent ? Qt::Dialog : Qt::Window;
+  Qt::WindowFlags flags =
+      child ? Qt::Widget
+            : kind | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (!child && (t.style & WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
   if (!child && (t.style & WS_MAXIMIZEBOX)) flags |= Qt::WindowMaximizeButtonHint;
   if (parent != parentWidget())
@@ -70,6 +82,7 @@ bool CDialog::Build(QWidget* parent) {
     });
     connect(vscroll_, &QScrollBar::sliderReleased, this,
             [this] { OnVScroll(SB_THUMBPOSITION, vscroll_->sliderPosition()); });
+    vscroll_->installEventFilter(this);
   }
 
   for (const DialogControl& c : t.controls) {
@@ -147,6 +160,16 @@ QRect CDialog::ClientRect() const {
   QRect r = rect();
   if (vscroll_) r.setRight(r.right() - vscroll_->width());
   return r;
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == vscroll_ && event->type() == QEvent::Wheel) {
+    // A window's own scroll bar has no wheel rule of its own: the turn goes
+    // on to the dialog, which scrolls by its rule.
+    event->ignore();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void CDialog::keyPressEvent(QKeyEvent* event) {

@@ -40,7 +40,8 @@ class CDialog : public QDialog {
   // Builds the dialog as a child window of `parent` and initialises it.
   // Returns false when the template is missing.
   bool Create(QWidget* parent);
-  // Builds the dialog as a modal window, initialises it and runs it.
+  // Builds the dialog as a window, initialises it and runs it until it is
+  // done: modal over its parent, or, without one, as the program's window.
   int DoModal();
 
   const std::optional<DialogTemplate>& Template() const { return template_; }
@@ -68,6 +69,7 @@ class CDialog : public QDialog {
   void DDX_Control(int id, CStatic& control);
   void DDX_Control(int id, CBitmapButton& button);
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -3,7 +3,13 @@
 
 namespace wendrup {
 
-CStatic::CStatic(QWidget* parent) : QWidget(parent) {}
+CStatic::CStatic(QWidget* parent) : QWidget(parent) { FollowNotifyStyle(); }
+
+void CStatic::FollowNotifyStyle() {
+  // Without SS_NOTIFY a static control is no target for the pointer: presses,
+  // moves and wheel turns go to whatever lies beneath it.
+  setAttribute(Qt::WA_TransparentForMouseEvents, !(style_ & SS_NOTIFY));
+}
 
 void CStatic::Create(const QString& text, unsigned style, const QRect& rect, QWidget* parent,
                      int id) {
@@ -12,6 +18,7 @@ void CStatic::Create(const QString& text, unsigned style, const QRect& rect, QWi
   style_ = style;
   id_ = id;
   setGeometry(rect);
+  FollowNotifyStyle();
   created_ = true;
   PreSubclassWindow();
   show();
@@ -25,6 +32,7 @@ void CStatic::SetWindowText(const QString& text) {
 
 void CStatic::ModifyStyle(unsigned remove, unsigned add) {
   style_ = (style_ & ~remove) | add;
+  FollowNotifyStyle();
   StyleChanged();
 }
 

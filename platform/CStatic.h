@@ -1,6 +1,8 @@
 // CStatic: a static control - a child window with a text and style bits
 // (alignment, notify) - that the program's own label and picture controls
-// derive from. Painting is left entirely to the deriving control.
+// derive from. Painting is left entirely to the deriving control. Like its
+// Windows namesake it takes the mouse only with SS_NOTIFY; otherwise the
+// pointer passes through it to the controls beneath.
 #pragma once
 
 #include <QString>
@@ -53,6 +55,8 @@ class CStatic : public QWidget {
   virtual void StyleChanged() { update(); }
 
  private:
+  void FollowNotifyStyle();
+
   QString text_;
   unsigned style_ = 0;
   unsigned ex_style_ = 0;

@@ -7,6 +7,9 @@ namespace wendrup {
 
 CStaticBitmap::CStaticBitmap(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A static picture takes no mouse input: the pointer reaches what lies
+  // beneath it (a skin band under a button, or the window itself).
+  setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void CStaticBitmap::SetBitmap(const QPixmap& bitmap) {
@@ -20,7 +23,7 @@ void CStaticBitmap::paintEvent(QPaintEvent*) {
   // In logical pixels: a strip drawn at twice the size is two pixels wide.
   const QSizeF size = bitmap_.deviceIndependentSize();
   if (size.width() == 1 || size.height() == 1)
-    painter.drawPixmap(rect(), bitmap_);  // a strip: its one column or row stretched
+    painter.drawTiledPixmap(rect(), bitmap_);  // a strip: its one column or row repeated
   else
     painter.drawPixmap(0, 0, bitmap_);
 }

@@ -1,5 +1,6 @@
 // A static control showing a bitmap over its whole rectangle; a bitmap one
-// pixel wide or high fills its strip by repeating its one column or row.
+// pixel wide or high fills its strip by repeating its one column or row,
+// never scaled across. Like any static picture it lets the pointer through.
 #pragma once
 
 #include <QPixmap>

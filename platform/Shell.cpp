@@ -2,16 +2,25 @@
 #include "platform/Shell.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace wendrup {
 
+QUrl UrlOfTarget(const QString& target) {
+  if (target.isEmpty()) return {};
+  const QUrl given(target);
+  // An address has a scheme; anything else is a path, made absolute from
+  // the current directory (a relative TMPDIR gives a relative one).
+  if (!given.scheme().isEmpty() && !target.startsWith('/') && !target.startsWith('.')) return given;
+  return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+}
+
 bool OpenWithDefaultApplication(const QString& target) {
-  if (target.isEmpty()) return false;
-  const QUrl url = target.startsWith('/') ? QUrl::fromLocalFile(target) : QUrl(target);
-  if (!url.isValid()) return false;
+  const QUrl url = UrlOfTarget(target);
+  if (!url.isValid() || url.isEmpty()) return false;
   return QDesktopServices::openUrl(url);
 }
 

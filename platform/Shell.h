@@ -3,9 +3,15 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 namespace wendrup {
+
+// What OpenWithDefaultApplication opens for `target`: an address as it is,
+// a path (absolute or relative) as an absolute file:// address; empty for
+// an empty target.
+QUrl UrlOfTarget(const QString& target);
 
 // Opens `target` - a local file path, or an address with its scheme
 // (http:, https:, mailto:) - in the user's default application, passing it

@@ -14,7 +14,9 @@ QColor GetSystemColor(SystemColor which) {
     case SystemColor::WindowText:
       return palette.color(QPalette::WindowText);
     case SystemColor::Menu:
-      return palette.color(QPalette::Window);
+      // The menu colour is the white of text and list backgrounds, not the
+      // grey of dialogs.
+      return palette.color(QPalette::Base);
   }
   return {};
 }

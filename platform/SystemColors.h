@@ -8,7 +8,7 @@ namespace wendrup {
 enum class SystemColor {
   ButtonFace,  // COLOR_BTNFACE
   WindowText,  // COLOR_WINDOWTEXT
-  Menu,        // COLOR_MENU
+  Menu,        // COLOR_MENU: white, like the background of menus and lists
 };
 
 QColor GetSystemColor(SystemColor which);

@@ -1,16 +1,18 @@
-// The main flow in the real window: type, see the result, save, start over,
-// and the wheel.
+// The main flow in the real window, as a person works it - pointing and
+// clicking through the window, typing into what has the focus: type, see
+// the result, save, start over, and the wheel.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "app/CDlgMain.h"
 #include "tests/app/OfflineNotices.h"
+#include "tests/support/PointerInput.h"
 
 namespace wendrup {
 namespace {
@@ -39,9 +41,16 @@ class MainFlowTest : public ::testing::Test {
     ADD_FAILURE() << "no edit " << caption.toStdString();
     return window.InputForm().AmountEdits()[0];
   }
+  // Clicks into `edit` and types into whatever took the focus.
   void Type(CMoneyEdit& edit, const QString& digits) {
-    edit.setFocus();
-    QTest::keyClicks(&edit, digits);
+    testing::ClickOn(edit);
+    ASSERT_EQ(QApplication::focusWidget(), &edit) << "the click did not reach the edit";
+    QTest::keyClicks(QApplication::focusWidget(), digits);
+  }
+  void Press(QWidget& button) { testing::ClickOn(button); }
+  // One notch towards the user (down) or away from it, over `control`.
+  void Notch(const QWidget& control, bool down) {
+    testing::WheelAt(window, testing::CentreInWindow(control), QPoint(0, down ? -120 : 120));
   }
   QString Shown(Slot slot) { return window.ResultPanel().ValueLabel(slot)->GetWindowText(); }
   void EnterWorkedExample() {
@@ -56,7 +65,7 @@ class MainFlowTest : public ::testing::Test {
 
 TEST_F(MainFlowTest, ResultButtonComputesAndSwitchesViews) {
   EnterWorkedExample();
-  window.ResultButton().click();
+  Press(window.ResultButton());
   ASSERT_TRUE(window.IsResultView());
   EXPECT_TRUE(window.ResultPanel().isVisible());
   EXPECT_FALSE(window.InputForm().isVisible());
@@ -67,13 +76,13 @@ TEST_F(MainFlowTest, ResultButtonComputesAndSwitchesViews) {
             QStringLiteral("67.납부해야할\n   예상금액"));
   EXPECT_EQ(window.ResultButton().text(), QStringLiteral("이전으로"));
 
-  window.ResultButton().click();  // back: the form again, and it computes afresh next time
+  Press(window.ResultButton());  // back: the form again, and it computes afresh next time
   EXPECT_FALSE(window.IsResultView());
   EXPECT_TRUE(window.InputForm().isVisible());
   EXPECT_EQ(window.ResultButton().text(), QStringLiteral("결과보기"));
   Edit(QStringLiteral("65.기납부세액")).clear();
   Type(Edit(QStringLiteral("65.기납부세액")), QStringLiteral("2000000"));
-  window.ResultButton().click();
+  Press(window.ResultButton());
   EXPECT_EQ(Shown(Line67Total), QStringLiteral("992,750원"));  // the refund, shown positive
   EXPECT_EQ(window.ResultPanel().Line67Caption().GetWindowText(),
             QStringLiteral("67.환급받을\n   예상금액"));
@@ -81,8 +90,8 @@ TEST_F(MainFlowTest, ResultButtonComputesAndSwitchesViews) {
 
 TEST_F(MainFlowTest, SaveWritesTheReportAndOpensIt) {
   EnterWorkedExample();
-  window.SaveButton().click();
-  window.SaveButton().click();  // twice: the same file, overwritten
+  Press(window.SaveButton());
+  Press(window.SaveButton());  // twice: the same file, overwritten
   ASSERT_EQ(opened.size(), 2);
   EXPECT_EQ(opened[0], opened[1]);
   EXPECT_EQ(QFileInfo(opened[0]).fileName(), QStringLiteral("result_back_tax.html"));
@@ -98,28 +107,56 @@ TEST_F(MainFlowTest, SaveWritesTheReportAndOpensIt) {
 
 TEST_F(MainFlowTest, StartOverClearsTheFormAndLeavesTheResult) {
   EnterWorkedExample();
-  window.ResultButton().click();
-  window.StartOverButton().click();
+  Press(window.ResultButton());
+  Press(window.StartOverButton());
   EXPECT_EQ(Shown(Line67Total), QStringLiteral("107,250원"));  // as it was
   for (CMoneyEdit& edit : window.InputForm().AmountEdits()) EXPECT_EQ(edit.text(), QString());
-  window.ResultButton().click();
-  window.ResultButton().click();
+  Press(window.ResultButton());
+  Press(window.ResultButton());
   EXPECT_EQ(Shown(Line21Salary), QStringLiteral("0원"));
 }
 
-TEST_F(MainFlowTest, WheelOverTheWindowScrollsTheVisiblePanelOneStep) {
+TEST_F(MainFlowTest, TheWheelScrollsThePanelUnderThePointer) {
   CDlgBody1& form = window.InputForm();
-  ASSERT_GT(form.ScrollMaximum(), 0);
-  const int step = std::max(form.ScrollMaximum() / 20, 5);
-  QWheelEvent down(QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
-                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(&window, &down);
-  EXPECT_EQ(form.ScrollPosition(), step);
-  QWheelEvent up(QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
-                 Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(&window, &up);
-  QApplication::sendEvent(&window, &up);  // at the top: nothing
-  EXPECT_EQ(form.ScrollPosition(), 0);
+  const int form_step = std::max(form.ScrollMaximum() / 20, 5);  // a twentieth, at least 5
+  ASSERT_GT(form.ScrollMaximum(), 4 * form_step);
+  // Over the form: the form's step, then the main window's step.
+  Notch(*form.FirstAmountEdit(), true);
+  EXPECT_EQ(form.ScrollPosition(), 2 * form_step);
+  Notch(*form.VerticalScrollBar(), true);  // its bar scrolls by the same rule
+  EXPECT_EQ(form.ScrollPosition(), 4 * form_step);
+  // Over the main window's own controls: its step alone.
+  Notch(window.SaveButton(), false);
+  EXPECT_EQ(form.ScrollPosition(), 3 * form_step);
+  Notch(window.NoticeLabel(), false);
+  EXPECT_EQ(form.ScrollPosition(), 2 * form_step);
+  // A horizontal wheel scrolls nothing, over the form or the window.
+  testing::WheelAt(window, testing::CentreInWindow(form.AmountEdits()[5]), QPoint(120, 0));
+  testing::WheelAt(window, testing::CentreInWindow(window.SaveButton()), QPoint(-120, 0));
+  EXPECT_EQ(form.ScrollPosition(), 2 * form_step);
+
+  Press(window.ResultButton());
+  CDlgBody2& panel = window.ResultPanel();
+  const int panel_step = std::max(panel.ScrollMaximum() / 20, 5);
+  ASSERT_GT(panel.ScrollMaximum(), 0) << "the result panel is taller than the frame";
+  Notch(panel.CellLabel(3), true);
+  EXPECT_EQ(panel.ScrollPosition(), std::min(2 * panel_step, panel.ScrollMaximum()));
+  EXPECT_EQ(form.ScrollPosition(), 2 * form_step) << "the hidden form stays";
+}
+
+TEST_F(MainFlowTest, BackFromTheResultViewTheFocusIsInTheLastEdit) {
+  CMoneyEdit& withheld = Edit(QStringLiteral("65.기납부세액"));
+  Type(withheld, QStringLiteral("1000000"));
+  Press(window.ResultButton());
+  Press(window.ResultButton());
+  EXPECT_EQ(QApplication::focusWidget(), &withheld) << "not the calculator button";
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+  EXPECT_EQ(withheld.text(), QStringLiteral("10,000,000"));  // the keys reach the edit
+
+  Press(window.ResultButton());
+  Press(window.StartOverButton());  // in the result view
+  Press(window.ResultButton());
+  EXPECT_EQ(QApplication::focusWidget(), window.InputForm().FirstAmountEdit());
 }
 
 }  // namespace

@@ -2,13 +2,22 @@
 // size, Enter and Escape, the calculator button and the about box.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cerrno>
 
 #include "app/CDlgMain.h"
 #include "controls/CLabel.h"
 #include "tests/app/OfflineNotices.h"
+#include "tests/support/PointerInput.h"
 
 namespace wendrup {
 namespace {
@@ -75,7 +84,7 @@ TEST_F(MainWindowTest, CalculatorButtonStartsTheCalculatorAndIgnoresFailure) {
     ++started;
     return false;  // no calculator on this machine: nothing else happens
   });
-  window.CalculatorButton().click();
+  testing::ClickOn(window.CalculatorButton());
   EXPECT_EQ(started, 1);
   EXPECT_TRUE(window.isVisible());
 }
@@ -91,6 +100,113 @@ TEST_F(MainWindowTest, F1OpensTheAboutBox) {
 TEST_F(MainWindowTest, BuiltInBannerShowsStill) {
   EXPECT_EQ(window.Banner().size(), QSize(260, 62));
   EXPECT_FALSE(window.Banner().IsAnimating());
+  // Its corners are transparent in the picture (res/gif/184.gif): they show
+  // the window's white, as the window around the banner does.
+  const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect banner = window.Banner().geometry();  // 71, 518, 260 x 62
+  for (const QPoint corner : {banner.topLeft(), banner.topRight(), banner.bottomLeft(),
+                              banner.bottomRight(), banner.topLeft() - QPoint(1, 0)})
+    EXPECT_EQ(shown.pixel(corner), qRgb(255, 255, 255)) << corner.x() << "," << corner.y();
+}
+
+// A notice host on the loopback that takes the connection and never answers,
+// like a server that stalls.
+class StallingHost {
+ public:
+  StallingHost() {
+    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
+    listen(listener_, 1);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~StallingHost() {
+    if (client_ >= 0) close(client_);
+    close(listener_);
+  }
+  QString Host() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+  // Takes the worker's connection once it has come.
+  bool Accepted() {
+    if (client_ < 0) client_ = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK);
+    return client_ >= 0;
+  }
+  // Whether the worker still holds its connection: what it sent is read
+  // away; an end of stream means it has let go.
+  bool ConnectionOpen() {
+    char buffer[4096];
+    for (;;) {
+      const ssize_t got = recv(client_, buffer, sizeof buffer, 0);
+      if (got > 0) continue;
+      return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+  }
+
+ private:
+  int listener_ = -1;
+  int client_ = -1;
+  int port_ = 0;
+};
+
+TEST(MainWindowClose, HidesAtOnceAndStopsTheNoticeWorkerAfterwards) {
+  struct Case {
+    const char* name;
+    bool close_box;  // else Escape on a button
+  };
+  for (const Case c : {Case{"close box", true}, Case{"Escape on a button", false}}) {
+    SCOPED_TRACE(c.name);
+    StallingHost host;
+    NoticeSettings notices = OfflineNotices();
+    notices.notice_host = host.Host();
+    notices.first_wait = std::chrono::milliseconds(0);
+    CDlgMain window(nullptr, notices);
+    ASSERT_TRUE(window.Create(nullptr));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.Accepted(); }));  // the fetch is under way
+
+    // At the moment the window leaves the screen, the fetch is still going on.
+    std::optional<bool> open_when_hidden;
+    struct HideWatch : QObject {
+      std::function<void()> on_hide;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) on_hide();
+        return false;
+      }
+    } watch;
+    watch.on_hide = [&] { open_when_hidden = host.ConnectionOpen(); };
+    window.installEventFilter(&watch);
+    if (c.close_box) {
+      window.close();
+    } else {
+      window.ResultButton().setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    ASSERT_TRUE(open_when_hidden.has_value());
+    EXPECT_TRUE(*open_when_hidden) << "the window waited for the worker before it went";
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(host.ConnectionOpen()) << "the worker is stopped once the window is gone";
+    window.removeEventFilter(&watch);
+  }
+}
+
+TEST(MainWindowKind, IsAnOrdinaryTopLevelWindowNotAModalDialog) {
+  CDlgMain window(nullptr, OfflineNotices());
+  bool checked = false;
+  QTimer::singleShot(0, &window, [&] {
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowType(), Qt::Window);
+    EXPECT_EQ(window.windowModality(), Qt::NonModal);
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_EQ(window.windowHandle()->transientParent(), nullptr);
+    checked = true;
+    window.close();
+  });
+  EXPECT_EQ(window.DoModal(), QDialog::Rejected);  // runs until closed
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace

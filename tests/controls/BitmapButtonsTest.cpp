@@ -10,6 +10,7 @@
 
 #include "controls/CMyBitmapButton.h"
 #include "controls/CMyBtn.h"
+#include "tests/support/PointerInput.h"
 
 namespace wendrup {
 namespace {
@@ -23,6 +24,7 @@ class SpinArrowTest : public ::testing::Test {
     arrow_->setGeometry(0, 30, 8, 5);
     arrow_->SetLinkedEdit(edit_);
     parent_.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent_));
   }
 
   // Shows `text`, presses and releases the arrow; returns what the edit shows.
@@ -30,7 +32,7 @@ class SpinArrowTest : public ::testing::Test {
     edit_->setText(text);
     arrow_->SetStep(step);
     arrow_->SetLimit(limit);
-    QTest::mouseClick(arrow_, Qt::LeftButton);
+    testing::ClickOn(*arrow_);
     return edit_->text();
   }
 
@@ -73,14 +75,14 @@ TEST_F(SpinArrowTest, OneLeftPressRunsTheEditsChangeHandlingOnce) {
   arrow_->SetLimit(8);
   QSignalSpy changes(edit_, &QLineEdit::textChanged);
 
-  QTest::mousePress(arrow_, Qt::LeftButton);
+  testing::PressAt(parent_, testing::CentreInWindow(*arrow_));
   ASSERT_EQ(changes.count(), 1);  // on the press, before any release
   EXPECT_EQ(changes.at(0).at(0).toString(), QStringLiteral("3"));
   EXPECT_TRUE(arrow_->isDown());  // the default handling still presses the button
-  QTest::mouseRelease(arrow_, Qt::LeftButton);
+  testing::ReleaseAt(parent_, testing::CentreInWindow(*arrow_));
   EXPECT_EQ(changes.count(), 1);
 
-  QTest::mouseClick(arrow_, Qt::RightButton);
+  testing::ClickOn(*arrow_, Qt::RightButton);
   EXPECT_EQ(changes.count(), 1);
   EXPECT_EQ(edit_->text(), QStringLiteral("3"));
 }
@@ -91,7 +93,7 @@ TEST_F(SpinArrowTest, WithoutALinkedEditAPressChangesNothing) {
   arrow_->SetStep(1);
   arrow_->SetLimit(8);
   QSignalSpy clicks(arrow_, &QAbstractButton::clicked);
-  QTest::mouseClick(arrow_, Qt::LeftButton);
+  testing::ClickOn(*arrow_);
   EXPECT_EQ(edit_->text(), QStringLiteral("5"));
   EXPECT_EQ(clicks.count(), 1);
 }

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/support/PointerInput.h"
 
 #include "controls/CGroup.h"
 
@@ -101,6 +106,22 @@ TEST_F(GroupTest, RecordsAtMostAHundredControls) {
   AddControl(QRect(0, 30, 5, 5));  // on the group's left edge: not strictly inside
   Paint();
   EXPECT_EQ(static_cast<int>(group->ContainedControls().size()), CGroup::kMaxContained);
+}
+
+TEST_F(GroupTest, TheControlsInsideTakeTheClicksThroughTheGroup) {
+  auto* button = new QPushButton(QStringLiteral("inside"), &parent_);
+  button->setGeometry(20, 40, 80, 24);
+  CGroup* group = AddGroup(QRect(10, 10, 200, 125));
+  group->raise();  // stacked over what it holds
+  parent_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent_));
+
+  EXPECT_EQ(testing::WidgetAt(parent_, testing::CentreInWindow(*button)), button);
+  QSignalSpy clicked(button, &QPushButton::clicked);
+  testing::ClickOn(*button);
+  EXPECT_EQ(clicked.count(), 1);
+  // Its header band is no target either: the press there is the parent's.
+  EXPECT_EQ(testing::WidgetAt(parent_, QPoint(150, 15)), &parent_);
 }
 
 }  // namespace

@@ -107,6 +107,31 @@ TEST_F(AmountEdit, PastedLettersAreRegroupedWholeAtTheFocusLoss) {
   EXPECT_EQ(edit.text(), "가,나다라") << "grouped by characters, never inside one";
 }
 
+TEST_F(AmountEdit, EveryWayOfPastingRegroupsLikeTyping) {
+  QClipboard& clipboard = *QApplication::clipboard();
+  struct Case {
+    const char* name;
+    std::function<void(CMoneyEdit&)> paste;
+  };
+  const Case cases[] = {
+      {"Ctrl+V", [](CMoneyEdit& e) { QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert",
+       [](CMoneyEdit& e) { QTest::keyClick(&e, Qt::Key_Insert, Qt::ShiftModifier); }},
+  };
+  // The middle button pastes the X selection, which the offscreen platform
+  // does not have.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+    edit.clear();
+    Focus(edit);
+    clipboard.setText(QStringLiteral("1234567"));
+    c.paste(edit);
+    EXPECT_EQ(edit.text(), "1,234,567");  // regrouped at once, as typed digits are
+    Leave();
+  }
+}
+
 TEST_F(AmountEdit, EnterMovesToTheNextEnabledEditLikeTab) {
   Focus(AmountOf(kTotalSalaryRow));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -158,6 +158,7 @@ TEST_F(FormBehaviour, StartOverLeavesTheDescribedState) {
   EXPECT_EQ(form.ScrollPosition(), 120);
   // The spouse button still shows "취소"; one press fills its amount again.
   EXPECT_EQ(InputBoxOf(kSpouseRow).ShownBitmap(), kCancel);
+  form.ScrollBy(-120);  // back up to where the button shows
   Click(InputBoxOf(kSpouseRow));
   EXPECT_EQ(AmountOf(kSpouseRow).text(), "1,000,000");
 }

@@ -4,9 +4,10 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QWheelEvent>
+#include <QTest>
 
 #include "tests/form/FormTestSupport.h"
+#include "tests/support/PointerInput.h"
 
 namespace wendrup::testing {
 namespace {
@@ -34,13 +35,11 @@ class FormScroll : public FormTest {
     form.OnVScroll(SB_THUMBTRACK, offset);
     ASSERT_EQ(form.ScrollPosition(), offset);
   }
-  // Sends one wheel message; true when it goes on to the main window.
+  // One wheel turn over the form's rows; true when it goes on to the
+  // window the form lies in (in the program, the main window).
   bool Wheel(int delta, QPoint angle = {}) {
     if (angle.isNull()) angle = QPoint(0, delta);
-    QWheelEvent event(QPointF(300, 300), form.mapToGlobal(QPointF(300, 300)), QPoint(), angle,
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&form, &event);
-    return !event.isAccepted();
+    return WheelAt(host, form.mapTo(&host, QPoint(300, 300)), angle);
   }
 
   static constexpr int kTotalSalaryEditTop = 14 - 4 + 3;  // row 1's frame, inset
@@ -115,11 +114,8 @@ TEST_F(FormScroll, WheelMovesOneStepAndGoesOnOnlyWhenItMoved) {
 
 TEST_F(FormScroll, WheelOverTheBarIsLeftToTheForm) {
   QScrollBar* bar = form.VerticalScrollBar();
-  QWheelEvent event(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(bar, &event);
-  EXPECT_FALSE(event.isAccepted()) << "goes on to the form";
-  ExpectAt(0);  // the bar did not scroll by a rule of its own
+  EXPECT_TRUE(WheelAt(host, CentreInWindow(*bar), QPoint(0, -120)));
+  ExpectAt(50);  // the form's line step, not one of the bar's own
 }
 
 TEST_F(FormScroll, ScrollByAndSizeChangesKeepOffsetBarAndContentTogether) {
@@ -135,6 +131,35 @@ TEST_F(FormScroll, ScrollByAndSizeChangesKeepOffsetBarAndContentTogether) {
   ExpectAt(0);
   EXPECT_FALSE(form.VerticalScrollBar()->isEnabled()) << "shown disabled, not hidden";
   EXPECT_TRUE(form.VerticalScrollBar()->isVisible());
+}
+
+TEST_F(FormScroll, TabAndEnterBringTheNextRowIntoSightByTheLeastMove) {
+  form.resize(form.width(), 300);  // a page of 300 pixels
+  // Count rows; row 12 between them has no tab stop (a filled amount and
+  // an input box).
+  CSubEdit& disabled = SecondaryOf(11);    // y 270: frame 266-286, in sight
+  CSubEdit& child_care = SecondaryOf(13);  // y 318: frame 314-334
+  CSubEdit& newborn = SecondaryOf(14);     // y 342: frame 338-358
+  Focus(disabled);
+  ExpectAt(0);
+
+  QTest::keyClick(&disabled, Qt::Key_Return);  // Enter moves on like Tab
+  ASSERT_EQ(QApplication::focusWidget(), &child_care);
+  ExpectAt(34);  // the row ends at 334: 334 - 300
+  QTest::keyClick(&child_care, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &newborn);
+  ExpectAt(58);  // 358 - 300
+  QTest::keyClick(&newborn, Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), &child_care);
+  ExpectAt(58);  // row 13 is in sight: nothing moves
+
+  MoveTo(300);  // row 11's frame is now 34 pixels above the top
+  QTest::keyClick(&child_care, Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), &disabled);
+  ExpectAt(266);
+
+  Focus(AmountOf(1));  // focus given otherwise (a click, start over) moves nothing
+  ExpectAt(266);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "form/FormRows.h"
+#include "tests/support/PointerInput.h"
 
 namespace wendrup::testing {
 namespace {
@@ -71,6 +72,6 @@ void FormTest::Focus(QWidget& edit) {
 
 void FormTest::Type(QWidget& edit, const char* keys) { QTest::keyClicks(&edit, keys); }
 
-void FormTest::Click(QWidget& button) { QTest::mouseClick(&button, Qt::LeftButton); }
+void FormTest::Click(QWidget& button) { ClickOn(button); }
 
 }  // namespace wendrup::testing

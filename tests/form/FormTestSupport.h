@@ -37,6 +37,8 @@ class FormTest : public ::testing::Test {
   // Moves the focus out of the form.
   void Leave() { Focus(outside); }
   static void Type(QWidget& edit, const char* keys);
+  // A click at the middle of `button` through the window, as a person
+  // points at it.
   static void Click(QWidget& button);
 
   QWidget host;

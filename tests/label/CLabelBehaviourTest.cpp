@@ -1,12 +1,14 @@
 // How a label takes its font settings and what its clicks do.
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 
 #include "platform/Fonts.h"
 #include "tests/label/LabelTestSupport.h"
+#include "tests/support/PointerInput.h"
 
 namespace wendrup::testing {
 namespace {
@@ -65,7 +67,8 @@ class LabelClickTest : public LabelTest {
     });
   }
 
-  void Click() { QTest::mouseClick(&label_, Qt::LeftButton, {}, QPoint(50, 10)); }
+  // A click through the host window at the middle of the label.
+  void Click() { ClickOn(label_); }
 
   QStringList opened_;
 };
@@ -107,35 +110,30 @@ TEST_F(LabelClickTest, NotifyingLabelTellsItsParentAndOpensNothing) {
   EXPECT_TRUE(opened_.isEmpty());
 }
 
-// Counts the presses that reach the host.
-class PressCounter : public QObject {
- public:
-  int presses = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) ++presses;
-    return false;
-  }
-};
-
 TEST_F(LabelClickTest, OnlyANotifyingLabelTakesTheMouse) {
-  PressCounter host_presses;
-  host_.installEventFilter(&host_presses);
+  // A button beneath the label, as the input form lies beneath the main
+  // window's frame label.
+  QPushButton beneath(QStringLiteral("beneath"), &host_);
+  beneath.setGeometry(label_.geometry());
+  beneath.show();
+  label_.raise();
+  QSignalSpy beneath_clicked(&beneath, &QPushButton::clicked);
 
   label_.SetLink(true, false).SetLinkCursor(QCursor(Qt::PointingHandCursor));
   EXPECT_TRUE(label_.GetStyle() & SS_NOTIFY);
   EXPECT_EQ(label_.cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(WidgetAt(host_, CentreInWindow(label_)), &label_);
   Click();
   EXPECT_EQ(opened_.size(), 1);
-  EXPECT_EQ(host_presses.presses, 0);
+  EXPECT_EQ(beneath_clicked.count(), 0);
 
   label_.SetLink(false, false);
   EXPECT_FALSE(label_.GetStyle() & SS_NOTIFY);
   EXPECT_NE(label_.cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(WidgetAt(host_, CentreInWindow(label_)), &beneath);
   Click();
   EXPECT_EQ(opened_.size(), 1);
-  EXPECT_EQ(host_presses.presses, 1);
+  EXPECT_EQ(beneath_clicked.count(), 1) << "the press went through to the button";
 }
 
 }  // namespace

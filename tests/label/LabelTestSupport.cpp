@@ -2,6 +2,7 @@
 #include "tests/label/LabelTestSupport.h"
 
 #include <QPixmap>
+#include <QTest>
 
 namespace wendrup::testing {
 
@@ -27,6 +28,7 @@ bool HasPixel(const QImage& image, const QColor& colour) {
 void LabelTest::SetUp() {
   host_.resize(400, 200);
   host_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
 }
 
 CLabel& LabelTest::CreateLabel(const QString& text, unsigned style, const QRect& rect) {

@@ -16,6 +16,7 @@
 #include "net/NoticeService.h"
 #include "tests/net/LoopbackServer.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/support/PointerInput.h"
 
 namespace wendrup::testing {
 namespace {
@@ -187,7 +188,7 @@ TEST_F(NoticeServiceTest, FetchesTheNoticeFileAndRotatesItsNotices) {
     service_->OnNoticeTimer();
     EXPECT_EQ(label_.GetWindowText(), expected.text);
     opened_.clear();
-    QTest::mouseClick(&label_, Qt::LeftButton, {}, QPoint(5, 5));
+    ClickOn(label_);
     EXPECT_EQ(opened_, expected.opened_by_a_click) << expected.text.toStdString();
   }
   EXPECT_EQ(State().next_notice, 4u);
@@ -246,7 +247,7 @@ TEST_F(NoticeServiceTest, TheWindowsMouseHooksShowTheHandAndOpenTheBannerLink) {
   // mouse input, so the move reaches the window.
   QTest::mouseMove(window_.windowHandle(), banner_.mapTo(&window_, QPoint(10, 10)));
   EXPECT_EQ(banner_.cursor().shape(), Qt::PointingHandCursor);
-  QTest::mouseClick(&banner_, Qt::LeftButton, {}, QPoint(10, 10));
+  ClickAt(window_, banner_.mapTo(&window_, QPoint(10, 10)));
   EXPECT_EQ(opened_, QStringList{kHome + "/"});
   QTest::mouseMove(window_.windowHandle(), QPoint(5, 5));
   EXPECT_EQ(banner_.cursor().shape(), Qt::ArrowCursor);

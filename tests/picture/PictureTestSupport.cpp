@@ -14,7 +14,7 @@ namespace wendrup::test {
 void UseDistinctSystemColours() {
   QPalette palette = QApplication::palette();
   palette.setColor(QPalette::Button, kButtonFace);
-  palette.setColor(QPalette::Window, kMenu);
+  palette.setColor(QPalette::Base, kMenu);
   QApplication::setPalette(palette);
 }
 

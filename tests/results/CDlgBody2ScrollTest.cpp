@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QWidget>
 
 #include "results/CDlgBody2.h"
 #include "tests/engine/TestSheet.h"
+#include "tests/support/PointerInput.h"
 
 namespace wendrup {
 namespace {
@@ -44,11 +44,10 @@ class ResultPanelScroll : public ::testing::Test {
       EXPECT_EQ(bar->value(), offset) << "bar out of step";
     }
   }
+  // A wheel turn over the panel's cells, through the window it lies in.
   void Wheel(QPoint angle, bool* passed_on = nullptr) {
-    QWheelEvent event(QPointF(10, 10), panel.mapToGlobal(QPointF(10, 10)), QPoint(), angle,
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&panel, &event);
-    if (passed_on) *passed_on = !event.isAccepted();
+    const bool reached_host = testing::WheelAt(host, panel.mapTo(&host, QPoint(100, 100)), angle);
+    if (passed_on) *passed_on = reached_host;
   }
 
   testing::TestSheet sheet;

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Starts the program in a real X server (Xvfb), types the worked example with
-# real key events, presses the result button, takes a screenshot, checks a
-# few pixels of the skin and of the result view, and closes the window with
-# Escape, expecting a clean exit.
+# Starts the program in a real X server (Xvfb) and works it as a person
+# does, with real pointer and key events: clicks into the edits and types,
+# presses the spouse input box, steps a count with its arrow, scrolls the
+# form and the result panel with their scroll bars, saves the report and
+# checks its figures - so a lost click or keystroke fails the test. Checks
+# that the window is an ordinary top-level window and a few pixels of the
+# skin, and closes it with Escape, expecting a clean exit.
 # Usage: RealWindow.sh <wendrup>
 set -euo pipefail
 program=$1
@@ -13,7 +16,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "$*" >&2; exit 1; }
+fail() {
+  [[ -f "$work/shot.png" ]] && cp "$work/shot.png" "${SHOT_ON_FAILURE:-/tmp/wendrup-window-failure.png}"
+  echo "$*" >&2
+  exit 1
+}
 
 # A display of our own: Xvfb picks a free number and writes it to fd 3.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
@@ -22,6 +29,9 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# The report goes here; no browser is there to open it.
+mkdir "$work/tmp"
+export TMPDIR="$work/tmp"
 
 "$program" > "$work/program.log" 2>&1 &
 program_pid=$!
@@ -29,29 +39,51 @@ pids+=("$program_pid")
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Wendrup 2008 - Orvanta$' | head -n 1)
 [[ -n "$window" ]] || fail "no main window"
 xdotool windowfocus --sync "$window"
-sleep 0.5  # let the first amount edit take the focus
+sleep 0.5
 
-# The focus starts in the total-salary edit; Tab moves to the withheld tax.
-xdotool type --delay 20 30000000
-xdotool key Tab
-xdotool type --delay 20 1000000
-# The result button: 102 x 25 at (80, H - 108) of the 402 x 592 client area.
-xdotool mousemove --window "$window" 131 496 click 1
+# An ordinary top-level window: no transient leader, not a modal dialog.
+props=$(xprop -id "$window" WM_TRANSIENT_FOR _NET_WM_WINDOW_TYPE _NET_WM_STATE)
+grep -q 'WM_TRANSIENT_FOR:  not found' <<< "$props" || fail "transient window: $props"
+grep -q '_NET_WM_WINDOW_TYPE_NORMAL' <<< "$props" || fail "not a normal window: $props"
+if grep -q '_NET_WM_STATE_MODAL' <<< "$props"; then fail "a modal window: $props"; fi
 
 eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "wx=" $4} /Absolute upper-left Y/ {print "wy=" $4}')"
+shoot() { import -window root "$work/shot.png"; }
 pixel() {  # the colour at window point (x, y) of the last screenshot, as r,g,b
   convert "$work/shot.png" -format "%[fx:int(255*p{$(($1 + wx)),$(($2 + wy))}.r)],%[fx:int(255*p{$(($1 + wx)),$(($2 + wy))}.g)],%[fx:int(255*p{$(($1 + wx)),$(($2 + wy))}.b)]" info:
 }
 expect_pixel() {
   local got
   got=$(pixel "$1" "$2")
-  [[ "$got" == "$3" ]] || { cp "$work/shot.png" "${SHOT_ON_FAILURE:-/tmp/wendrup-window-failure.png}"; fail "pixel ($1,$2) is $got, expected $3 ($4)"; }
+  [[ "$got" == "$3" ]] || fail "pixel ($1,$2) is $got, expected $3 ($4)"
 }
-# The result panel lies on the frame at (2, 78): its grid colour just above
-# the first row, the first caption cell and the first value cell. The keys
-# and the click may still be on their way: wait for the grid to show.
+# A fingerprint of the window's area (x, y, width, height) in the last screenshot.
+area() { convert "$work/shot.png" -crop "$3x$4+$(($1 + wx))+$(($2 + wy))" +repage rgb:- | md5sum; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+
+# Window points of the 402 x 592 client area: the panels lie on the frame at
+# (2, 78), 398 x 403; form points are those of the content plus (2, 78).
+click 183 99                   # total salary, row 1: edit 141-222 x 13-29
+xdotool type --delay 20 30000000
+click 183 123                  # withheld tax, row 2: edit 141-222 x 37-53
+xdotool type --delay 20 1000000
+click 244 148                  # spouse input box, row 3: 225-260 x 60-80
+click 258 220                  # up arrow of the children count, row 6: 253-260 x 141-145
+xdotool key Tab                # leave the edits: the count regroups at rest
+
+# The form's scroll bar runs down its right edge; clicks low in its trough
+# page down a tenth of the way each.
+shoot
+before=$(area 2 78 380 403)
+for _ in $(seq 12); do click 395 455; done
+shoot
+[[ $(area 2 78 380 403) != "$before" ]] || fail "the form's scroll bar did not scroll it"
+
+click 131 496                  # the result button: 102 x 25 at (80, H - 108)
+# The result panel: its grid colour just above the first row, the first
+# caption cell and the first value cell.
 for _ in $(seq 30); do
-  import -window root "$work/shot.png"
+  shoot
   [[ $(pixel 200 87) == "183,183,183" ]] && break
   sleep 0.5
 done
@@ -60,6 +92,25 @@ expect_pixel 200 90 "230,230,230" "the result view's first caption cell"
 expect_pixel 300 90 "255,255,255" "the result view's first value cell"
 expect_pixel 0 200 "156,180,214" "the left edge strip"
 expect_pixel 401 200 "156,180,214" "the right edge strip"
+before=$(area 2 78 380 403)
+for _ in $(seq 3); do click 395 455; done
+shoot
+[[ $(area 2 78 380 403) != "$before" ]] || fail "the result panel's scroll bar did not scroll it"
+
+click 234 496                  # the save button: 102 x 25 at (183, H - 108)
+report="$TMPDIR/result_back_tax.html"
+for _ in $(seq 30); do [[ -s "$report" ]] && break; sleep 0.2; done
+[[ -s "$report" ]] || fail "no report saved"
+# Salary 30,000,000, tax withheld 1,000,000, the spouse and one child
+# (1,000,000 each): line 42 is the worked example's 15,750,000 less
+# 2,000,000 = 13,750,000; tax 13,750,000 x 0.17 - 1,080,000 = 1,257,500;
+# credit 500,000 (the cap); line 64 757,500 / 75,750 / 833,250; line 67
+# 757,500 - 1,000,000 = -242,500: a refund of 242,500 / 24,250 / 266,750.
+figures=$(grep -o '[0-9,-]*원' "$report" | sort -u)
+for figure in 30,000,000원 757,500원 75,750원 833,250원 242,500원 24,250원 266,750원; do
+  grep -qx "$figure" <<< "$figures" || fail "the report lacks $figure: $(tr '\n' ' ' <<< "$figures")"
+done
+grep -q '환급받을' "$report" || fail "the report does not show the refund caption"
 
 xdotool key Escape
 for _ in $(seq 100); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done
@@ -67,4 +118,4 @@ if kill -0 "$program_pid" 2> /dev/null; then fail "the program did not end on Es
 status=0
 wait "$program_pid" || status=$?
 [[ $status -eq 0 ]] || fail "the program ended with status $status: $(cat "$work/program.log")"
-echo "window shown, result view checked, clean exit"
+echo "window worked with the pointer, report checked, clean exit"
