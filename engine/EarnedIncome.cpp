@@ -1,5 +1,4 @@
 // Stage 1: earned income and the personal deductions, lines 21 to 31.
-#include "engine/Arithmetic.h"
 #include "engine/Stages.h"
 #include "engine/TaxConstants.h"
 
@@ -9,9 +8,11 @@ namespace {
 // Line 22: the deduction of the bracket the salary falls in.
 int64_t EarnedIncomeDeduction(int64_t salary) {
   const tax::EarnedIncomeBracket* row = &tax::kEarnedIncomeBrackets.front();
+  // Unrolled, every rate is a constant and its division a multiplication.
+#pragma GCC unroll 8
   for (const auto& bracket : tax::kEarnedIncomeBrackets)
     if (salary >= bracket.lower) row = &bracket;
-  return row->base + (salary - row->lower) * row->percent / 100;
+  return row->base + ApplyRate(salary - row->lower, row->rate);
 }
 
 // Line 31: nothing for one child; 500,000 for two and 1,000,000 per further child.

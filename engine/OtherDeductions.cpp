@@ -1,7 +1,6 @@
 // Stage 3: the other income deductions, lines 43 to 49.
 #include <algorithm>
 
-#include "engine/Arithmetic.h"
 #include "engine/Stages.h"
 #include "engine/TaxConstants.h"
 
@@ -21,10 +20,9 @@ int64_t PensionSavingsDeduction(const SettlementSheet& s) {
 // share of the salary and at most the ceiling.
 int64_t CardDeduction(const SettlementSheet& s) {
   const int64_t spending = int64_t{s[CardSpending]} + s[CashReceipts] + s[TuitionGiro];
-  const double threshold = s[TotalSalary] * tax::kCardThresholdRate;
-  const int64_t share =
-      Trunc((static_cast<double>(spending) - threshold) * tax::kCardDeductionRate);
-  int64_t c = share < threshold ? share : Trunc(threshold);
+  const Fraction threshold = s[TotalSalary] * tax::kCardThresholdRate;
+  const int64_t share = ((spending - threshold) * tax::kCardDeductionRate).Trunc();
+  int64_t c = share < threshold ? share : threshold.Trunc();
   if (c >= tax::kCardDeductionCeiling) c = tax::kCardDeductionCeiling;
   if (c < 0) c = 0;
   return c;
@@ -32,8 +30,8 @@ int64_t CardDeduction(const SettlementSheet& s) {
 
 // Line 45: at most half of the earned income.
 int64_t InvestmentUnionDeduction(const SettlementSheet& s) {
-  const double limit = s[Line23EarnedIncome] * tax::kInvestmentUnionRate;
-  return s[InvestmentUnion] <= limit ? s[InvestmentUnion] : Trunc(limit);
+  const Fraction limit = s[Line23EarnedIncome] * tax::kInvestmentUnionRate;
+  return s[InvestmentUnion] <= limit ? s[InvestmentUnion] : limit.Trunc();
 }
 
 }  // namespace

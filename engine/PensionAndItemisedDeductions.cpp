@@ -1,7 +1,6 @@
 // Stage 2: pension, insurance and the itemised (special) deductions, lines 32 to 42.
 #include <algorithm>
 
-#include "engine/Arithmetic.h"
 #include "engine/Stages.h"
 #include "engine/TaxConstants.h"
 
@@ -12,7 +11,7 @@ namespace {
 int64_t MedicalDeduction(SettlementSheet& s) {
   if (s[MedicalUncapped] > s[MedicalTotal]) s.Set(MedicalUncapped, s[MedicalTotal]);
   const int64_t uncapped = s[MedicalUncapped];
-  int64_t m = s[MedicalTotal] - Trunc(s[TotalSalary] * tax::kMedicalFloorRate);
+  int64_t m = s[MedicalTotal] - ApplyRate(s[TotalSalary], tax::kMedicalFloorRate);
   if (m < 0) m = 0;
   if (m > tax::kMedicalCeiling) {
     if (uncapped <= 0)
@@ -40,21 +39,21 @@ int64_t DonationDeduction(const SettlementSheet& s) {
   const int64_t b = std::min<int64_t>(s[PoliticalDonationExcess], e - a);
   const int64_t c1 = std::max<int64_t>(std::min<int64_t>(s[SpecialDonation100], e - a - b), 0);
 
-  const double half = static_cast<double>(e - a - b - c1) * tax::kSpecialDonation50Rate;
-  int64_t c2 = s[SpecialDonation50] < half ? s[SpecialDonation50] : Trunc(half);
+  const Fraction half = (e - a - b - c1) * tax::kSpecialDonation50Rate;
+  int64_t c2 = s[SpecialDonation50] < half ? s[SpecialDonation50] : half.Trunc();
   if (c2 < 0) c2 = 0;
 
-  const int64_t d = std::min<int64_t>(
-      s[StockUnionDonation],
-      Trunc(static_cast<double>(e - a - b - c1 - c2) * tax::kStockUnionDonationRate));
+  const int64_t d = std::min<int64_t>(s[StockUnionDonation],
+                                      ApplyRate(e - a - b - c1 - c2, tax::kStockUnionDonationRate));
 
-  const double r = static_cast<double>(e - a - b - c1 - c2 - d);
+  // The 15 % limit is two parts, each formed exactly, added before the cut.
+  const int64_t r = e - a - b - c1 - c2 - d;
   const int64_t e1 = std::min<int64_t>(
       s[DesignatedDonation],
-      Trunc(r * tax::kDesignatedDonationBaseRate + r * tax::kDesignatedDonationExtraRate));
+      (r * tax::kDesignatedDonationBaseRate + r * tax::kDesignatedDonationExtraRate).Trunc());
   const int64_t e2 =
-      std::min({int64_t{s[ReligiousDonation]}, Trunc(r * tax::kReligiousDonationRate),
-                Trunc(r * tax::kDesignatedDonationTotalRate) - e1});
+      std::min({int64_t{s[ReligiousDonation]}, ApplyRate(r, tax::kReligiousDonationRate),
+                ApplyRate(r, tax::kDesignatedDonationTotalRate) - e1});
   return a + b + c1 + c2 + d + e1 + e2;
 }
 

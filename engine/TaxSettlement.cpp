@@ -2,7 +2,6 @@
 // still to pay (positive) or to be refunded (zero or negative), lines 50 to 67.
 #include <algorithm>
 
-#include "engine/Arithmetic.h"
 #include "engine/Stages.h"
 #include "engine/TaxConstants.h"
 
@@ -11,25 +10,25 @@ namespace {
 
 // Line 51: the progressive rates over the tax base.
 int64_t CalculatedTax(int64_t base) {
+  // Unrolled, every rate is a constant and its division a multiplication.
+#pragma GCC unroll 8
   for (const auto& bracket : tax::kTaxBrackets)
-    if (base <= bracket.upper)
-      return Trunc(static_cast<double>(base) * bracket.rate - bracket.deduction);
+    if (base <= bracket.upper) return (base * bracket.rate - bracket.deduction).Trunc();
   return 0;  // unreachable: the last bracket has no upper bound
 }
 
 // Line 56: never more than the ceiling, and never more than the tax itself.
 int64_t EarnedIncomeCredit(int64_t tax_amount) {
-  const int64_t credit = tax_amount <= tax::kEarnedCreditThreshold
-                             ? Trunc(static_cast<double>(tax_amount) * tax::kEarnedCreditLowRate)
-                             : Trunc(static_cast<double>(tax_amount - tax::kEarnedCreditThreshold) *
-                                         tax::kEarnedCreditHighRate +
-                                     static_cast<double>(tax::kEarnedCreditAtThreshold));
+  const int64_t credit =
+      tax_amount <= tax::kEarnedCreditThreshold
+          ? ApplyRate(tax_amount, tax::kEarnedCreditLowRate)
+          : ((tax_amount - tax::kEarnedCreditThreshold) * tax::kEarnedCreditHighRate +
+             tax::kEarnedCreditAtThreshold)
+                .Trunc();
   return std::min(credit, tax::kEarnedCreditCeiling);
 }
 
-int64_t LocalTax(int64_t income_tax) {
-  return Trunc(static_cast<double>(income_tax) * tax::kLocalTaxRate);
-}
+int64_t LocalTax(int64_t income_tax) { return ApplyRate(income_tax, tax::kLocalTaxRate); }
 
 // Line 63 and the credits cut back, from the last towards the first, so that
 // they add up to no more than the tax. The earned-income credit is never cut.
@@ -67,9 +66,8 @@ void ComputeTaxAndSettlement(SettlementSheet& s) {
   s.Set(Line56EarnedIncomeCredit, EarnedIncomeCredit(tax_amount));
   s.Set(Line57TaxUnionCredit, s[TaxUnionCredit]);
   s.Set(Line58HousingLoanCredit, s[HousingLoanInterestCredit]);
-  s.Set(Line59PoliticalCredit, (int64_t{s[PoliticalDonation]} - s[PoliticalDonationExcess]) *
-                                   tax::kPoliticalCreditNumerator /
-                                   tax::kPoliticalCreditDenominator);
+  s.Set(Line59PoliticalCredit, ApplyRate(int64_t{s[PoliticalDonation]} - s[PoliticalDonationExcess],
+                                         tax::kPoliticalCreditRate));
   s.Set(Line60ForeignTaxCredit, s[ForeignTaxCredit]);
   LimitCreditsToTax(s, tax_amount);
 
