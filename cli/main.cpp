@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ExplainedLines.h"
 #include "cli/ResultTable.h"
 #include "cli/SettleInput.h"
 #include "engine/SettlementSheet.h"
@@ -16,13 +17,14 @@
 namespace {
 
 constexpr char kUsage[] =
-    "사용법: wendrup-settle [--lines] [--report 파일] [입력]\n"
+    "사용법: wendrup-settle [--lines | --explain] [--report 파일] [입력]\n"
     "\n"
     "2008년 귀속 근로소득 연말정산을 계산합니다. 입력은 한 줄에 하나씩\n"
     "'이름=값' 형식입니다 (예: TotalSalary=30,000,000). 입력 파일이 없거나\n"
     "'-' 이면 표준 입력에서 읽습니다.\n"
     "\n"
     "  --lines         계산된 21~67 라인을 '이름=값' 형식으로 출력합니다\n"
+    "  --explain       라인마다 금액이 나온 계산 과정을 함께 출력합니다\n"
     "  --report 파일   HTML 결과 보고서를 파일에 씁니다\n"
     "  --help          이 도움말을 보여 줍니다\n";
 
@@ -36,6 +38,7 @@ int Fail(int status, const std::string& message) {
 
 struct Options {
   bool lines = false;
+  bool explain = false;
   std::string report;
   std::string input = "-";
 };
@@ -63,6 +66,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--lines") {
       options.lines = true;
+    } else if (arg == "--explain") {
+      options.explain = true;
     } else if (arg == "--report" || arg.rfind("--report=", 0) == 0) {
       if (arg == "--report" && i + 1 == argc)
         return Fail(kInputError, "--report 다음에 파일 이름이 필요합니다");
@@ -102,7 +107,8 @@ int main(int argc, char** argv) {
     bindings[i].text = std::to_string(*input.values[i]);
     sheet.Bind(static_cast<wendrup::Slot>(i), &bindings[i]);
   }
-  sheet.Compute();
+  wendrup::Explanations why;
+  sheet.Compute(options.explain ? &why : nullptr);
 
   if (!options.report.empty()) {
     const wendrup::Report report = wendrup::BuildReport(sheet);
@@ -112,6 +118,8 @@ int main(int argc, char** argv) {
     if (!error.empty()) return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
   }
 
-  std::cout << (options.lines ? wendrup::ComputedLines(sheet) : wendrup::ResultTable(sheet));
+  std::cout << (options.explain ? wendrup::ExplainedLines(sheet, why)
+                : options.lines ? wendrup::ComputedLines(sheet)
+                                : wendrup::ResultTable(sheet));
   return std::cout.flush() ? 0 : kWriteError;
 }
