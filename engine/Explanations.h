@@ -44,12 +44,11 @@ class Explanations {
     (Append(text, parts), ...);
   }
 
+ private:
   static void Append(std::string& text, std::string_view part) { text += part; }
   static void Append(std::string& text, Won won);
   static void Append(std::string& text, Persons persons);
   static void Append(std::string& text, Percent percent);
-
- private:
   std::string& Text(Slot slot);
 
   std::array<std::string, kComputedSlotCount> texts_;

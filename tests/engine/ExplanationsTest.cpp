@@ -3,6 +3,8 @@
 // figure its line shows.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -441,6 +443,21 @@ TEST(Explanations, EveryTextEndsOnTheFigureItsLineShows) {
       const int64_t shown = refund && IsLine67(i) ? -int64_t{sheet[slot]} : sheet[slot];
       ASSERT_EQ(LastFigure(why[slot]), shown) << "run " << run;
     }
+  }
+}
+
+// Figures past 32 bits are written in full; under -fsanitize=undefined an
+// overflow on any explained path aborts.
+TEST(Explanations, EveryInputAtEachLimitIsExplained) {
+  for (const int32_t value :
+       {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+    TestSheet sheet;
+    for (int i = 0; i < kInputSlotCount; ++i)
+      sheet.Type(static_cast<Slot>(i), std::to_string(value));
+    Explanations why;
+    sheet.sheet().Compute(&why);
+    for (int i = kFirstComputedSlot; i <= kLastComputedSlot; ++i)
+      EXPECT_TRUE(LastFigure(why[static_cast<Slot>(i)])) << kSlotNames[i];
   }
 }
 
