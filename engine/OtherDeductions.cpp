@@ -92,9 +92,7 @@ void SetCapped(SettlementSheet& s, Explanations* why, Slot line, Slot input, std
   why->Add(line, " = ", Won{s[line]});
 }
 
-}  // namespace
-
-void ComputeOtherIncomeDeductions(SettlementSheet& s, Explanations* why) {
+void RunStage(SettlementSheet& s, Explanations* why) {
   Copy(s, why, Line43PersonalPension, PersonalPensionSavings, "개인연금저축 공제액");
   s.Set(Line44PensionSavings, PensionSavingsDeduction(s, why));
   s.Set(Line46Cards, CardDeduction(s, why));
@@ -115,6 +113,19 @@ void ComputeOtherIncomeDeductions(SettlementSheet& s, Explanations* why) {
     ExplainSum(*why, Line49OtherDeductionsTotal, s, kOtherLines, total);
     if (total < 0) why->Add(Line49OtherDeductionsTotal, ", 0원 미만이므로 ", Won{0});
   }
+}
+
+// Flattened with no sink, every explanation branch folds away: an ordinary
+// Compute pays nothing for them.
+[[gnu::flatten]] void RunStageUnexplained(SettlementSheet& s) { RunStage(s, nullptr); }
+
+}  // namespace
+
+void ComputeOtherIncomeDeductions(SettlementSheet& s, Explanations* why) {
+  if (why)
+    RunStage(s, why);
+  else
+    RunStageUnexplained(s);
 }
 
 }  // namespace wendrup

@@ -170,9 +170,7 @@ int64_t DonationDeduction(const SettlementSheet& s, Explanations* why) {
   return total;
 }
 
-}  // namespace
-
-void ComputePensionAndSpecialDeductions(SettlementSheet& s, Explanations* why) {
+void RunStage(SettlementSheet& s, Explanations* why) {
   s.Set(Line32Pension,
         std::min<int64_t>(s[NationalPension], tax::kNationalPensionCeiling) + s[PublicPension]);
   if (why) {
@@ -240,6 +238,19 @@ void ComputePensionAndSpecialDeductions(SettlementSheet& s, Explanations* why) {
     why->Add(line, " = ", Won{rest});
     if (rest < 0) why->Add(line, ", 0원 미만이므로 ", Won{s[line]});
   }
+}
+
+// Flattened with no sink, every explanation branch folds away: an ordinary
+// Compute pays nothing for them.
+[[gnu::flatten]] void RunStageUnexplained(SettlementSheet& s) { RunStage(s, nullptr); }
+
+}  // namespace
+
+void ComputePensionAndSpecialDeductions(SettlementSheet& s, Explanations* why) {
+  if (why)
+    RunStage(s, why);
+  else
+    RunStageUnexplained(s);
 }
 
 }  // namespace wendrup

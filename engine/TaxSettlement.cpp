@@ -110,15 +110,11 @@ void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount, Explanations* why
   if (why) why->Add(Line63CreditsTotal, " 세액공제 계 ", Won{s[Line63CreditsTotal]});
 }
 
-}  // namespace
-
-void ComputeTaxAndSettlement(SettlementSheet& s, Explanations* why) {
-  const int64_t line50 =
-      std::max<int64_t>(int64_t{s[Line42IncomeAfterDeductions]} - s[Line49OtherDeductionsTotal], 0);
-  s.Set(Line50TaxBase, line50);
+void RunStage(SettlementSheet& s, Explanations* why) {
+  const int64_t difference =
+      int64_t{s[Line42IncomeAfterDeductions]} - s[Line49OtherDeductionsTotal];
+  s.Set(Line50TaxBase, std::max<int64_t>(difference, 0));
   if (why) {
-    const int64_t difference =
-        int64_t{s[Line42IncomeAfterDeductions]} - s[Line49OtherDeductionsTotal];
     why->Say(Line50TaxBase, LineCaption(Line42IncomeAfterDeductions), " ",
              Won{s[Line42IncomeAfterDeductions]}, " − ", LineCaption(Line49OtherDeductionsTotal),
              " ", Won{s[Line49OtherDeductionsTotal]}, " = ", Won{difference});
@@ -185,6 +181,19 @@ void ComputeTaxAndSettlement(SettlementSheet& s, Explanations* why) {
       why->Add(Line67Total, ", 더 낼 금액(납부)");
     }
   }
+}
+
+// Flattened with no sink, every explanation branch folds away: an ordinary
+// Compute pays nothing for them.
+[[gnu::flatten]] void RunStageUnexplained(SettlementSheet& s) { RunStage(s, nullptr); }
+
+}  // namespace
+
+void ComputeTaxAndSettlement(SettlementSheet& s, Explanations* why) {
+  if (why)
+    RunStage(s, why);
+  else
+    RunStageUnexplained(s);
 }
 
 }  // namespace wendrup

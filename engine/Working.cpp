@@ -38,22 +38,11 @@ void AddCeiling(Explanations& why, Slot line, int64_t amount, int64_t ceiling, b
     why.Add(line, ", 한도 ", Won{ceiling}, " 이내이므로 ", Won{amount});
 }
 
-void Copy(SettlementSheet& s, Explanations* why, Slot line, Slot input, std::string_view what,
-          bool persons) {
-  s.Set(line, s[input]);
-  if (!why) return;
+void ExplainCopy(Explanations& why, Slot line, std::string_view what, int64_t value, bool persons) {
   if (persons)
-    why->Say(line, "입력한 ", what, " 그대로 ", Persons{s[line]});
+    why.Say(line, "입력한 ", what, " 그대로 ", Persons{value});
   else
-    why->Say(line, "입력한 ", what, " 그대로 ", Won{s[line]});
-}
-
-void SetSum(SettlementSheet& s, Explanations* why, Slot line, std::span<const Term> terms,
-            bool persons) {
-  s.Set(line, Sum(s, terms));
-  if (!why) return;
-  why->Say(line, "");
-  ExplainSum(*why, line, s, terms, s[line], persons);
+    why.Say(line, "입력한 ", what, " 그대로 ", Won{value});
 }
 
 }  // namespace wendrup

@@ -37,12 +37,23 @@ void AddCapped(Explanations& why, Slot line, std::string_view name, int64_t amou
 void AddCeiling(Explanations& why, Slot line, int64_t amount, int64_t ceiling,
                 bool say_within = true);
 
-// line = input, explained "입력한 what 그대로 v원" (or "v명" when `persons`).
-void Copy(SettlementSheet& s, Explanations* why, Slot line, Slot input, std::string_view what,
-          bool persons = false);
+// "입력한 what 그대로 v원" (or "v명" when `persons`): a line that copies an input.
+void ExplainCopy(Explanations& why, Slot line, std::string_view what, int64_t value, bool persons);
+
+// Inline, so that an ordinary Compute pays only the test of `why`.
+inline void Copy(SettlementSheet& s, Explanations* why, Slot line, Slot input,
+                 std::string_view what, bool persons = false) {
+  s.Set(line, s[input]);
+  if (why) ExplainCopy(*why, line, what, s[line], persons);
+}
 
 // line = the sum of the terms, explained by ExplainSum.
-void SetSum(SettlementSheet& s, Explanations* why, Slot line, std::span<const Term> terms,
-            bool persons = false);
+inline void SetSum(SettlementSheet& s, Explanations* why, Slot line, std::span<const Term> terms,
+                   bool persons = false) {
+  s.Set(line, Sum(s, terms));
+  if (!why) return;
+  why->Say(line, "");
+  ExplainSum(*why, line, s, terms, s[line], persons);
+}
 
 }  // namespace wendrup
