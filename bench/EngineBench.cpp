@@ -1,9 +1,11 @@
-// Compute with its 61 reads, and FormatAmount in both modes.
+// Compute with its 61 reads, with and without the explanations of its
+// lines, and FormatAmount in both modes.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/Explanations.h"
 #include "engine/FormatAmount.h"
 #include "engine/SettlementSheet.h"
 
@@ -31,20 +33,27 @@ std::vector<wendrup::FixedText> FullEdits() {
   return edits;
 }
 
-void RunCompute(benchmark::State& state, std::vector<wendrup::FixedText> edits) {
+// With `why`, as the result panel computes: every line explained.
+void RunCompute(benchmark::State& state, std::vector<wendrup::FixedText> edits,
+                wendrup::Explanations* why = nullptr) {
   wendrup::SettlementSheet sheet;
   for (int i = 0; i < wendrup::kInputSlotCount; ++i)
     sheet.Bind(static_cast<wendrup::Slot>(i), &edits[i]);
   for (auto _ : state) {
-    sheet.Compute();
+    sheet.Compute(why);
     benchmark::DoNotOptimize(sheet[wendrup::Line67Total]);
   }
 }
 
 void BM_ComputeTypical(benchmark::State& state) { RunCompute(state, TypicalEdits()); }
 void BM_ComputeEveryFieldFilled(benchmark::State& state) { RunCompute(state, FullEdits()); }
+void BM_ComputeExplainedEveryFieldFilled(benchmark::State& state) {
+  wendrup::Explanations why;
+  RunCompute(state, FullEdits(), &why);
+}
 BENCHMARK(BM_ComputeTypical);
 BENCHMARK(BM_ComputeEveryFieldFilled);
+BENCHMARK(BM_ComputeExplainedEveryFieldFilled);
 
 void BM_FormatAmountNumber(benchmark::State& state) {
   std::string text;

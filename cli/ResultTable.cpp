@@ -6,14 +6,14 @@
 
 #include "engine/Arithmetic.h"
 #include "engine/FormatAmount.h"
+#include "engine/LineCaptions.h"
 
 namespace wendrup {
 namespace {
 
 struct Row {
   std::string_view group;  // printed once above the first row of a group
-  std::string_view caption;
-  Slot amount;
+  Slot amount;             // the line, whose caption the row shows
   std::optional<Slot> count;
 };
 
@@ -21,44 +21,44 @@ constexpr std::string_view kBasic = "기본공제", kAdditional = "추가공제"
                            kOther = "그 밖의 소득공제", kCredits = "세액공제 및 세액감면";
 
 const Row kRows[] = {
-    {{}, "21.총급여", Line21Salary, {}},
-    {{}, "22.근로소득공제", Line22EarnedIncomeDeduction, {}},
-    {{}, "23.근로소득금액", Line23EarnedIncome, {}},
-    {kBasic, "24.본인", Line24Self, {}},
-    {kBasic, "25.배우자", Line25Spouse, {}},
-    {kBasic, "26.부양가족", Line26Dependents, Line26Count},
-    {kAdditional, "27.경로우대", Line27Elderly, Line27Count},
-    {kAdditional, "28.장애인", Line28Disabled, Line28Count},
-    {kAdditional, "29.부녀자", Line29FemaleHouseholder, {}},
-    {kAdditional, "30.자녀양육비", Line30ChildCare, Line30Count},
-    {kAdditional, "30-1.출산·입양자", Line30_1BirthAdoption, Line30_1Count},
-    {{}, "31.다자녀추가공제", Line31MultiChild, Line31Count},
-    {{}, "32.연금보험료공제", Line32Pension, {}},
-    {{}, "33.퇴직연금소득공제", Line33RetirementPension, {}},
-    {kSpecial, "34.보험료", Line34Insurance, {}},
-    {kSpecial, "35.의료비", Line35Medical, {}},
-    {kSpecial, "36.교육비", Line36Education, {}},
-    {kSpecial, "37.주택자금", Line37Housing, {}},
-    {kSpecial, "38.기부금", Line38Donations, {}},
-    {kSpecial, "39.혼인/이사/장례비", Line39WeddingFuneralMoving, {}},
-    {kSpecial, "40.계(또는 표준공제)", Line40SpecialOrStandard, {}},
-    {{}, "42.차감소득금액", Line42IncomeAfterDeductions, {}},
-    {kOther, "43.개인연금저축소득공제", Line43PersonalPension, {}},
-    {kOther, "44.연금저축소득공제", Line44PensionSavings, {}},
-    {kOther, "45.투자조합출자등소득공제", Line45InvestmentUnion, {}},
-    {kOther, "46.신용카드등소득공제", Line46Cards, {}},
-    {kOther, "47.우리사주조합소득공제", Line47StockUnion, {}},
-    {kOther, "48.장기주식형저축", Line48LongTermStock, {}},
-    {kOther, "49.그 밖의 소득공제 계", Line49OtherDeductionsTotal, {}},
-    {{}, "50.종합소득과세표준", Line50TaxBase, {}},
-    {{}, "51.산출세액", Line51CalculatedTax, {}},
-    {kCredits, "55.감면세액 계", Line55Reductions, {}},
-    {kCredits, "56.근로소득", Line56EarnedIncomeCredit, {}},
-    {kCredits, "57.납세조합공제", Line57TaxUnionCredit, {}},
-    {kCredits, "58.주택차입금", Line58HousingLoanCredit, {}},
-    {kCredits, "59.기부정치자금", Line59PoliticalCredit, {}},
-    {kCredits, "60.외국납부", Line60ForeignTaxCredit, {}},
-    {kCredits, "63.세액공제 계", Line63CreditsTotal, {}},
+    {{}, Line21Salary, {}},
+    {{}, Line22EarnedIncomeDeduction, {}},
+    {{}, Line23EarnedIncome, {}},
+    {kBasic, Line24Self, {}},
+    {kBasic, Line25Spouse, {}},
+    {kBasic, Line26Dependents, Line26Count},
+    {kAdditional, Line27Elderly, Line27Count},
+    {kAdditional, Line28Disabled, Line28Count},
+    {kAdditional, Line29FemaleHouseholder, {}},
+    {kAdditional, Line30ChildCare, Line30Count},
+    {kAdditional, Line30_1BirthAdoption, Line30_1Count},
+    {{}, Line31MultiChild, Line31Count},
+    {{}, Line32Pension, {}},
+    {{}, Line33RetirementPension, {}},
+    {kSpecial, Line34Insurance, {}},
+    {kSpecial, Line35Medical, {}},
+    {kSpecial, Line36Education, {}},
+    {kSpecial, Line37Housing, {}},
+    {kSpecial, Line38Donations, {}},
+    {kSpecial, Line39WeddingFuneralMoving, {}},
+    {kSpecial, Line40SpecialOrStandard, {}},
+    {{}, Line42IncomeAfterDeductions, {}},
+    {kOther, Line43PersonalPension, {}},
+    {kOther, Line44PensionSavings, {}},
+    {kOther, Line45InvestmentUnion, {}},
+    {kOther, Line46Cards, {}},
+    {kOther, Line47StockUnion, {}},
+    {kOther, Line48LongTermStock, {}},
+    {kOther, Line49OtherDeductionsTotal, {}},
+    {{}, Line50TaxBase, {}},
+    {{}, Line51CalculatedTax, {}},
+    {kCredits, Line55Reductions, {}},
+    {kCredits, Line56EarnedIncomeCredit, {}},
+    {kCredits, Line57TaxUnionCredit, {}},
+    {kCredits, Line58HousingLoanCredit, {}},
+    {kCredits, Line59PoliticalCredit, {}},
+    {kCredits, Line60ForeignTaxCredit, {}},
+    {kCredits, Line63CreditsTotal, {}},
 };
 
 constexpr int kCaptionWidth = 30, kCountWidth = 8, kAmountWidth = 18;
@@ -107,28 +107,30 @@ std::string ResultTable(const SettlementSheet& sheet) {
   for (const Row& row : kRows) {
     if (!row.group.empty() && row.group != group) out += "[" + std::string(row.group) + "]\n";
     group = row.group;
-    PadRight(out, (row.group.empty() ? "" : "  ") + std::string(row.caption), kCaptionWidth);
+    PadRight(out, (row.group.empty() ? "" : "  ") + std::string(LineCaption(row.amount)),
+             kCaptionWidth);
     PadLeft(out, row.count ? AmountText(sheet[*row.count]) + "명" : "", kCountWidth);
     PadLeft(out, Won(sheet[row.amount]), kAmountWidth);
     out += '\n';
   }
 
-  const bool refund = sheet[Line67Total] <= 0;
+  const bool refund = IsRefund(sheet);
   const int sign = refund ? -1 : 1;
   struct TaxRow {
-    std::string_view caption;
+    std::string caption;
     int64_t income, local, total;
   };
   const TaxRow tax_rows[] = {
-      {"64.결정세액", sheet[Line64IncomeTax], sheet[Line64LocalTax], sheet[Line64Total]},
-      {"65.기납부세액", sheet[Line65IncomeTax], sheet[Line65LocalTax], sheet[Line65Total]},
-      {refund ? "67.환급받을 예상금액" : "67.납부해야할 예상금액",
-       sign * int64_t{sheet[Line67IncomeTax]}, sign * int64_t{sheet[Line67LocalTax]},
-       sign * int64_t{sheet[Line67Total]}},
+      {OneLine(LineCaption(Line64IncomeTax)), sheet[Line64IncomeTax], sheet[Line64LocalTax],
+       sheet[Line64Total]},
+      {OneLine(LineCaption(Line65IncomeTax)), sheet[Line65IncomeTax], sheet[Line65LocalTax],
+       sheet[Line65Total]},
+      {OneLine(LineCaption(Line67IncomeTax, refund)), sign * int64_t{sheet[Line67IncomeTax]},
+       sign * int64_t{sheet[Line67LocalTax]}, sign * int64_t{sheet[Line67Total]}},
   };
   out += '\n';
   PadRight(out, "", kCaptionWidth - 4);
-  for (std::string_view column : {"소득세", "주민세", "계"}) PadLeft(out, column, kAmountWidth);
+  for (std::string_view column : kTaxColumnCaptions) PadLeft(out, column, kAmountWidth);
   out += '\n';
   for (const TaxRow& row : tax_rows) {
     PadRight(out, row.caption, kCaptionWidth - 4);

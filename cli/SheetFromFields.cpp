@@ -9,10 +9,10 @@ SheetFromFields::SheetFromFields() {
   for (int i = 0; i < kInputSlotCount; ++i) sheet_.Bind(static_cast<Slot>(i), &bindings_[i]);
 }
 
-const SettlementSheet& SheetFromFields::Compute(const FieldValues& values) {
+const SettlementSheet& SheetFromFields::Compute(const FieldValues& values, Explanations* why) {
   FillSheetInputs(values, texts_);
   for (int i = 0; i < kInputSlotCount; ++i) bindings_[i].text.swap(texts_[i]);
-  sheet_.Compute();
+  sheet_.Compute(why);
   return sheet_;
 }
 

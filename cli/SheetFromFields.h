@@ -16,8 +16,9 @@ class SheetFromFields {
   SheetFromFields(const SheetFromFields&) = delete;
   SheetFromFields& operator=(const SheetFromFields&) = delete;
 
-  // Fills the sheet's input texts from `values` and computes.
-  const SettlementSheet& Compute(const FieldValues& values);
+  // Fills the sheet's input texts from `values` and computes, with each
+  // line's working into `why` when given.
+  const SettlementSheet& Compute(const FieldValues& values, Explanations* why = nullptr);
   const SettlementSheet& sheet() const { return sheet_; }
 
  private:

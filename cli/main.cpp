@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/CsvBatch.h"
+#include "cli/ExplainedLines.h"
 #include "cli/OutputFile.h"
 #include "cli/ResultTable.h"
 #include "cli/SheetFromFields.h"
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "사용법: wendrup-settle [--lines] [--report 파일] [입력]\n"
+    "사용법: wendrup-settle [--lines | --explain] [--report 파일] [입력]\n"
     "        wendrup-settle --csv 입력 [--output 파일]\n"
     "        wendrup-settle --names\n"
     "\n"
@@ -28,6 +29,7 @@ constexpr char kUsage[] =
     "ChildrenCount=2, Spouse=1). 입력이 없거나 '-' 이면 표준 입력에서 읽습니다.\n"
     "\n"
     "  --lines         계산된 21~67 라인을 '이름=값' 형식으로 출력합니다\n"
+    "  --explain       라인마다 금액이 나온 계산 과정을 함께 출력합니다\n"
     "  --report 파일   HTML 결과 보고서를 파일에 씁니다\n"
     "  --csv 입력      CSV 의 한 행에 한 사람씩 계산합니다: 첫 행은 항목 이름,\n"
     "                  맨 앞 열 'id' 는 그대로 옮깁니다; 결과는 id 와 53 라인의 CSV\n"
@@ -52,6 +54,7 @@ int Fail(int status, const std::string& message) {
 
 struct Options {
   bool lines = false;
+  bool explain = false;
   bool names = false;
   std::optional<std::string> report;
   std::optional<std::string> csv;
@@ -77,7 +80,10 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
       help = true;
       return {};
     }
-    bool* flag = arg == "--lines" ? &options.lines : arg == "--names" ? &options.names : nullptr;
+    bool* flag = arg == "--lines"     ? &options.lines
+                 : arg == "--explain" ? &options.explain
+                 : arg == "--names"   ? &options.names
+                                      : nullptr;
     if (flag) {
       if (*flag) return "옵션 " + arg + " 이(가) 두 번 나옵니다";
       *flag = true;
@@ -104,10 +110,12 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
     if (value->empty()) return std::string(match->name) + " 의 파일 이름이 비어 있습니다";
     *match->value = std::move(*value);
   }
-  if (options.names && (options.lines || options.report || options.csv || options.input))
+  if (options.lines && options.explain) return "--lines 와 --explain 은 함께 쓸 수 없습니다";
+  if (options.names &&
+      (options.lines || options.explain || options.report || options.csv || options.input))
     return "--names 는 다른 옵션이나 입력과 함께 쓸 수 없습니다";
-  if (options.csv && (options.lines || options.report || options.input))
-    return "--csv 는 --lines, --report, 입력 파일과 함께 쓸 수 없습니다";
+  if (options.csv && (options.lines || options.explain || options.report || options.input))
+    return "--csv 는 --lines, --explain, --report, 입력 파일과 함께 쓸 수 없습니다";
   if (options.output && !options.csv) return "--output 은 --csv 와 함께만 쓸 수 있습니다";
   return {};
 }
@@ -168,7 +176,9 @@ int main(int argc, char** argv) {
   if (file.error) return Fail(kInputError, wendrup::DescribeError(*file.error));
 
   wendrup::SheetFromFields settlement;
-  const wendrup::SettlementSheet& sheet = settlement.Compute(file.values);
+  wendrup::Explanations why;
+  const wendrup::SettlementSheet& sheet =
+      settlement.Compute(file.values, options.explain ? &why : nullptr);
 
   if (options.report) {
     const wendrup::Report report = wendrup::BuildReport(sheet);
@@ -178,5 +188,7 @@ int main(int argc, char** argv) {
         wendrup::ReplaceFile(*options.report, report.page, wendrup::NewFileMode(*options.report));
     if (!error.empty()) return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
   }
-  return WriteOut(options.lines ? wendrup::ComputedLines(sheet) : wendrup::ResultTable(sheet));
+  return WriteOut(options.explain ? wendrup::ExplainedLines(sheet, why)
+                  : options.lines ? wendrup::ComputedLines(sheet)
+                                  : wendrup::ResultTable(sheet));
 }

@@ -1,5 +1,4 @@
-// Conversions between the 64-bit intermediates of the computation, the
-// double-precision products of its rates and the 32-bit slots.
+// The conversion of the computation's 64-bit intermediates to the 32-bit slots.
 //
 // Every stage forms its values in 64 bits, so inputs beyond the supported range
 // (sums or products past 32 bits) still compute without undefined behaviour;
@@ -11,14 +10,6 @@
 #include <limits>
 
 namespace wendrup {
-
-// Truncation toward zero of a double, saturated to the 64-bit range.
-inline int64_t Trunc(double value) {
-  constexpr double kLimit = 9.2e18;  // just inside the int64 range
-  if (value >= kLimit) return static_cast<int64_t>(kLimit);
-  if (value <= -kLimit) return -static_cast<int64_t>(kLimit);
-  return static_cast<int64_t>(value);
-}
 
 // A 64-bit intermediate as a 32-bit slot value, saturated at the limits.
 inline int32_t ToSlotValue(int64_t value) {

@@ -1,50 +1,115 @@
 // Stage 1: earned income and the personal deductions, lines 21 to 31.
-#include "engine/Arithmetic.h"
+#include "engine/FormatAmount.h"
 #include "engine/Stages.h"
 #include "engine/TaxConstants.h"
+#include "engine/Working.h"
 
 namespace wendrup {
 namespace {
 
+constexpr Term kDependents[] = {
+    {ParentsDeduction, "직계존속"}, {ChildrenDeduction, "자녀"}, {SiblingsDeduction, "형제자매"}};
+constexpr Term kDependentsCount[] = {
+    {ParentsCount, "직계존속"}, {ChildrenCount, "자녀"}, {SiblingsCount, "형제자매"}};
+constexpr Term kElderly[] = {{Elderly65To69Deduction, "만65-69세"},
+                             {Elderly70PlusDeduction, "만70세 이상"}};
+constexpr Term kElderlyCount[] = {{Elderly65To69Count, "만65-69세"},
+                                  {Elderly70PlusCount, "만70세 이상"}};
+
+// "1,500만원": a bracket bound as the law's tables write it.
+void AddTenThousands(Explanations& why, Slot line, int64_t won) {
+  std::string text;
+  AppendAmountText(won / 10'000, text);
+  why.Add(line, text, "만원");
+}
+
 // Line 22: the deduction of the bracket the salary falls in.
-int64_t EarnedIncomeDeduction(int64_t salary) {
-  const tax::EarnedIncomeBracket* row = &tax::kEarnedIncomeBrackets.front();
-  for (const auto& bracket : tax::kEarnedIncomeBrackets)
-    if (salary >= bracket.lower) row = &bracket;
-  return row->base + (salary - row->lower) * row->percent / 100;
+int64_t EarnedIncomeDeduction(int64_t salary, Explanations* why) {
+  const auto& brackets = tax::kEarnedIncomeBrackets;
+  size_t row = 0;
+  // Unrolled, every rate is a constant and its division a multiplication.
+#pragma GCC unroll 8
+  for (size_t i = 0; i < brackets.size(); ++i)
+    if (salary >= brackets[i].lower) row = i;
+  const tax::EarnedIncomeBracket& b = brackets[row];
+  const int64_t deduction = b.base + ApplyRate(salary - b.lower, b.rate);
+  if (why) {
+    const Slot line = Line22EarnedIncomeDeduction;
+    why->Say(line, "총급여 ", Won{salary}, " (");
+    if (row > 0) {
+      AddTenThousands(*why, line, b.lower);
+      why->Add(line, " 이상");
+    }
+    if (row + 1 < brackets.size()) {
+      if (row > 0) why->Add(line, " ");
+      AddTenThousands(*why, line, brackets[row + 1].lower);
+      why->Add(line, " 미만");
+    }
+    why->Add(line, "): ");
+    if (row == 0)
+      why->Add(line, "총급여 전액 ", Won{deduction});
+    else
+      why->Add(line, Won{b.base}, " + (", Won{salary}, " − ", Won{b.lower}, ") × ", Percent{b.rate},
+               " = ", Won{deduction});
+  }
+  return deduction;
 }
 
 // Line 31: nothing for one child; 500,000 for two and 1,000,000 per further child.
-int64_t MultiChildDeduction(int64_t children) {
-  if (children < tax::kMultiChildMinimumChildren) return 0;
-  return children * tax::kMultiChildPerChild - tax::kMultiChildOffset;
+int64_t MultiChildDeduction(int64_t children, Explanations* why) {
+  if (children < tax::kMultiChildMinimumChildren) {
+    if (why)
+      why->Say(Line31MultiChild, "자녀 ", Persons{children}, ": ",
+               Persons{tax::kMultiChildMinimumChildren}, " 이상부터 공제하므로 ", Won{0});
+    return 0;
+  }
+  const int64_t deduction = children * tax::kMultiChildPerChild - tax::kMultiChildOffset;
+  if (why)
+    why->Say(Line31MultiChild, "자녀 ", Persons{children}, ": ", Persons{children}, " × ",
+             Won{tax::kMultiChildPerChild}, " − ", Won{tax::kMultiChildOffset}, " = ",
+             Won{deduction});
+  return deduction;
 }
+
+void RunStage(SettlementSheet& s, Explanations* why) {
+  const int64_t salary = s[TotalSalary];
+  Copy(s, why, Line21Salary, TotalSalary, "총급여");
+  s.Set(Line22EarnedIncomeDeduction, EarnedIncomeDeduction(salary, why));
+  s.Set(Line23EarnedIncome, salary - s[Line22EarnedIncomeDeduction]);
+  if (why)
+    why->Say(Line23EarnedIncome, "총급여 ", Won{salary}, " − 근로소득공제 ",
+             Won{s[Line22EarnedIncomeDeduction]}, " = ", Won{s[Line23EarnedIncome]});
+
+  s.Set(Line24Self, tax::kSelfDeduction);
+  if (why) why->Say(Line24Self, "본인공제는 누구나 ", Won{s[Line24Self]});
+  Copy(s, why, Line25Spouse, SpouseDeduction, "배우자공제");
+  SetSum(s, why, Line26Dependents, kDependents);
+  SetSum(s, why, Line27Elderly, kElderly);
+  Copy(s, why, Line28Disabled, DisabledDeduction, "장애인공제");
+  Copy(s, why, Line29FemaleHouseholder, FemaleHouseholderDeduction, "부녀자공제");
+  Copy(s, why, Line30ChildCare, ChildCareDeduction, "자녀양육비공제");
+  Copy(s, why, Line30_1BirthAdoption, BirthAdoptionDeduction, "출산·입양자공제");
+  s.Set(Line31MultiChild, MultiChildDeduction(s[ChildrenCount], why));
+
+  SetSum(s, why, Line26Count, kDependentsCount, true);
+  SetSum(s, why, Line27Count, kElderlyCount, true);
+  Copy(s, why, Line28Count, DisabledCount, "장애인 인원", true);
+  Copy(s, why, Line30Count, ChildCareCount, "6세 이하 자녀 인원", true);
+  Copy(s, why, Line31Count, ChildrenCount, "자녀 인원", true);
+  Copy(s, why, Line30_1Count, BirthAdoptionCount, "출산·입양자 인원", true);
+}
+
+// Flattened with no sink, every explanation branch folds away: an ordinary
+// Compute pays nothing for them.
+[[gnu::flatten]] void RunStageUnexplained(SettlementSheet& s) { RunStage(s, nullptr); }
 
 }  // namespace
 
-void ComputeEarnedIncomeAndPersonalDeductions(SettlementSheet& s) {
-  const int64_t salary = s[TotalSalary];
-  s.Set(Line21Salary, salary);
-  s.Set(Line22EarnedIncomeDeduction, EarnedIncomeDeduction(salary));
-  s.Set(Line23EarnedIncome, salary - s[Line22EarnedIncomeDeduction]);
-
-  s.Set(Line24Self, tax::kSelfDeduction);
-  s.Set(Line25Spouse, s[SpouseDeduction]);
-  s.Set(Line26Dependents,
-        int64_t{s[ParentsDeduction]} + s[ChildrenDeduction] + s[SiblingsDeduction]);
-  s.Set(Line27Elderly, int64_t{s[Elderly65To69Deduction]} + s[Elderly70PlusDeduction]);
-  s.Set(Line28Disabled, s[DisabledDeduction]);
-  s.Set(Line29FemaleHouseholder, s[FemaleHouseholderDeduction]);
-  s.Set(Line30ChildCare, s[ChildCareDeduction]);
-  s.Set(Line30_1BirthAdoption, s[BirthAdoptionDeduction]);
-  s.Set(Line31MultiChild, MultiChildDeduction(s[ChildrenCount]));
-
-  s.Set(Line26Count, int64_t{s[ParentsCount]} + s[ChildrenCount] + s[SiblingsCount]);
-  s.Set(Line27Count, int64_t{s[Elderly65To69Count]} + s[Elderly70PlusCount]);
-  s.Set(Line28Count, s[DisabledCount]);
-  s.Set(Line30Count, s[ChildCareCount]);
-  s.Set(Line31Count, s[ChildrenCount]);
-  s.Set(Line30_1Count, s[BirthAdoptionCount]);
+void ComputeEarnedIncomeAndPersonalDeductions(SettlementSheet& s, Explanations* why) {
+  if (why)
+    RunStage(s, why);
+  else
+    RunStageUnexplained(s);
 }
 
 }  // namespace wendrup

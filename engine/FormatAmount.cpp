@@ -51,15 +51,24 @@ size_t CountChars(std::string_view text) {
 
 }  // namespace
 
-void AppendAmountText(int32_t value, std::string& out) {
-  char text[16];  // "-2,147,483,648" at most, written from the end
+void AppendAmountText(int64_t value, std::string& out) {
+  char text[32];  // "-9,223,372,036,854,775,808" at most, written from the end
   char* at = std::end(text);
-  // Widened first: the magnitude of the smallest value does not fit 32 bits.
-  int64_t rest = value < 0 ? -int64_t{value} : value;
-  for (int count = 0; count == 0 || rest > 0; ++count, rest /= 10) {
-    if (count > 0 && count % 3 == 0) *--at = ',';
-    *--at = static_cast<char>('0' + rest % 10);
+  // Unsigned: the magnitude of the smallest value does not fit 64 signed bits.
+  uint64_t rest = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  // A group of three at a time: one long division per group, not per digit.
+  for (; rest >= 1000; rest /= 1000) {
+    const auto group = static_cast<unsigned>(rest % 1000);
+    *--at = static_cast<char>('0' + group % 10);
+    *--at = static_cast<char>('0' + group / 10 % 10);
+    *--at = static_cast<char>('0' + group / 100);
+    *--at = ',';
   }
+  auto head = static_cast<unsigned>(rest);
+  do {
+    *--at = static_cast<char>('0' + head % 10);
+    head /= 10;
+  } while (head > 0);
   if (value < 0) *--at = '-';
   out.append(at, std::end(text));
 }

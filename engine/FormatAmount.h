@@ -12,8 +12,9 @@ namespace wendrup {
 void FormatAmount(int32_t value, std::string& target);
 
 // Appends the grouped text of any value, 0 included ("0"): what number mode
-// writes, without touching what `out` already holds.
-void AppendAmountText(int32_t value, std::string& out);
+// writes, without touching what `out` already holds. Intermediate figures of
+// the explanations may pass 32 bits.
+void AppendAmountText(int64_t value, std::string& out);
 
 // The grouped text of any value, 0 included ("0").
 std::string AmountText(int32_t value);

@@ -1,56 +1,131 @@
 // Stage 3: the other income deductions, lines 43 to 49.
 #include <algorithm>
+#include <iterator>
 
-#include "engine/Arithmetic.h"
+#include "engine/LineCaptions.h"
 #include "engine/Stages.h"
 #include "engine/TaxConstants.h"
+#include "engine/Working.h"
 
 namespace wendrup {
 namespace {
 
+constexpr Term kCardKinds[] = {{CardSpending, "신용·직불·선불카드"},
+                               {CashReceipts, "현금영수증"},
+                               {TuitionGiro, "학원비 지로납부"}};
+
 // Line 44: pension savings share one ceiling with the retirement pension,
 // which takes its share first.
-int64_t PensionSavingsDeduction(const SettlementSheet& s) {
-  int64_t savings = std::min<int64_t>(s[PensionSavings], tax::kPensionSavingsCeiling);
-  if (savings + s[Line33RetirementPension] > tax::kPensionSavingsCeiling)
-    savings = tax::kPensionSavingsCeiling - s[Line33RetirementPension];
+int64_t PensionSavingsDeduction(const SettlementSheet& s, Explanations* why) {
+  const int64_t ceiling = tax::kPensionSavingsCeiling;
+  const int64_t retirement = s[Line33RetirementPension];
+  int64_t savings = std::min<int64_t>(s[PensionSavings], ceiling);
+  const bool shared = savings + retirement > ceiling;
+  if (shared) savings = ceiling - retirement;
+  if (why) {
+    const Slot line = Line44PensionSavings;
+    why->Say(line, "");
+    AddCapped(*why, line, "연금저축", s[PensionSavings], ceiling);
+    if (shared)
+      why->Add(line, ", 퇴직연금 ", Won{retirement}, "과 합쳐 한도 ", Won{ceiling}, "을 넘으므로 ",
+               Won{ceiling}, " − ", Won{retirement}, " = ", Won{savings});
+    else
+      why->Add(line, " = ", Won{savings});
+  }
   return savings;
 }
 
 // Line 46: a share of the spending above a share of the salary, at most that
 // share of the salary and at most the ceiling.
-int64_t CardDeduction(const SettlementSheet& s) {
-  const int64_t spending = int64_t{s[CardSpending]} + s[CashReceipts] + s[TuitionGiro];
-  const double threshold = s[TotalSalary] * tax::kCardThresholdRate;
-  const int64_t share =
-      Trunc((static_cast<double>(spending) - threshold) * tax::kCardDeductionRate);
-  int64_t c = share < threshold ? share : Trunc(threshold);
+int64_t CardDeduction(const SettlementSheet& s, Explanations* why) {
+  const int64_t spending = Sum(s, kCardKinds);
+  const Fraction threshold = s[TotalSalary] * tax::kCardThresholdRate;
+  const int64_t share = ((spending - threshold) * tax::kCardDeductionRate).Trunc();
+  const bool above_threshold = !(share < threshold);
+  int64_t c = above_threshold ? threshold.Trunc() : share;
+  const int64_t before_ceiling = c;
   if (c >= tax::kCardDeductionCeiling) c = tax::kCardDeductionCeiling;
   if (c < 0) c = 0;
+  if (why) {
+    const Slot line = Line46Cards;
+    if (std::all_of(std::begin(kCardKinds), std::end(kCardKinds),
+                    [&](const Term& kind) { return s[kind.slot] == 0; })) {
+      why->Say(line, "카드 등 사용액 없음: ", Won{c});
+      return c;
+    }
+    why->Say(line, "(사용액 ");
+    ExplainSum(*why, line, s, kCardKinds, spending);
+    why->Add(line, " − 총급여 ", Won{s[TotalSalary]}, "의 ", Percent{tax::kCardThresholdRate}, " ",
+             Won{threshold}, ") × ", Percent{tax::kCardDeductionRate}, " = ", Won{share});
+    if (above_threshold)
+      why->Add(line, ", 총급여의 ", Percent{tax::kCardThresholdRate}, "를 넘으므로 ",
+               Won{before_ceiling});
+    if (before_ceiling < 0)
+      why->Add(line, ", 0원 미만이므로 ", Won{c});
+    else
+      AddCeiling(*why, line, before_ceiling, tax::kCardDeductionCeiling, false);
+  }
   return c;
 }
 
 // Line 45: at most half of the earned income.
-int64_t InvestmentUnionDeduction(const SettlementSheet& s) {
-  const double limit = s[Line23EarnedIncome] * tax::kInvestmentUnionRate;
-  return s[InvestmentUnion] <= limit ? s[InvestmentUnion] : Trunc(limit);
+int64_t InvestmentUnionDeduction(const SettlementSheet& s, Explanations* why) {
+  const Fraction limit = s[Line23EarnedIncome] * tax::kInvestmentUnionRate;
+  const bool within = s[InvestmentUnion] <= limit;
+  const int64_t deduction = within ? s[InvestmentUnion] : limit.Trunc();
+  if (why) {
+    why->Say(Line45InvestmentUnion, "투자조합 출자 공제액 ", Won{s[InvestmentUnion]},
+             ", 한도 근로소득금액 ", Won{s[Line23EarnedIncome]}, "의 ",
+             Percent{tax::kInvestmentUnionRate}, " ", Won{limit},
+             within ? " 이내이므로 " : "을 넘으므로 ", Won{deduction});
+  }
+  return deduction;
 }
+
+// A line that is its input up to a ceiling.
+void SetCapped(SettlementSheet& s, Explanations* why, Slot line, Slot input, std::string_view name,
+               int64_t ceiling) {
+  s.Set(line, std::min<int64_t>(s[input], ceiling));
+  if (!why) return;
+  why->Say(line, "");
+  AddCapped(*why, line, name, s[input], ceiling);
+  why->Add(line, " = ", Won{s[line]});
+}
+
+void RunStage(SettlementSheet& s, Explanations* why) {
+  Copy(s, why, Line43PersonalPension, PersonalPensionSavings, "개인연금저축 공제액");
+  s.Set(Line44PensionSavings, PensionSavingsDeduction(s, why));
+  s.Set(Line46Cards, CardDeduction(s, why));
+  s.Set(Line45InvestmentUnion, InvestmentUnionDeduction(s, why));
+  SetCapped(s, why, Line47StockUnion, StockUnionContribution, "우리사주조합 출자금",
+            tax::kStockUnionCeiling);
+  SetCapped(s, why, Line48LongTermStock, LongTermStockSavings, "장기주식형저축 공제액",
+            tax::kLongTermStockCeiling);
+
+  constexpr Term kOtherLines[] = {
+      {Line43PersonalPension, "43.개인연금저축"}, {Line44PensionSavings, "44.연금저축"},
+      {Line45InvestmentUnion, "45.투자조합출자"}, {Line46Cards, "46.신용카드등"},
+      {Line47StockUnion, "47.우리사주조합"},      {Line48LongTermStock, "48.장기주식형저축"}};
+  const int64_t total = Sum(s, kOtherLines);
+  s.Set(Line49OtherDeductionsTotal, std::max<int64_t>(total, 0));
+  if (why) {
+    why->Say(Line49OtherDeductionsTotal, "");
+    ExplainSum(*why, Line49OtherDeductionsTotal, s, kOtherLines, total);
+    if (total < 0) why->Add(Line49OtherDeductionsTotal, ", 0원 미만이므로 ", Won{0});
+  }
+}
+
+// Flattened with no sink, every explanation branch folds away: an ordinary
+// Compute pays nothing for them.
+[[gnu::flatten]] void RunStageUnexplained(SettlementSheet& s) { RunStage(s, nullptr); }
 
 }  // namespace
 
-void ComputeOtherIncomeDeductions(SettlementSheet& s) {
-  s.Set(Line43PersonalPension, s[PersonalPensionSavings]);
-  s.Set(Line44PensionSavings, PensionSavingsDeduction(s));
-  s.Set(Line46Cards, CardDeduction(s));
-  s.Set(Line45InvestmentUnion, InvestmentUnionDeduction(s));
-  s.Set(Line47StockUnion, std::min<int64_t>(s[StockUnionContribution], tax::kStockUnionCeiling));
-  s.Set(Line48LongTermStock,
-        std::min<int64_t>(s[LongTermStockSavings], tax::kLongTermStockCeiling));
-
-  const int64_t total = int64_t{s[Line48LongTermStock]} + s[Line46Cards] +
-                        s[Line43PersonalPension] + s[Line44PensionSavings] + s[Line47StockUnion] +
-                        s[Line45InvestmentUnion];
-  s.Set(Line49OtherDeductionsTotal, std::max<int64_t>(total, 0));
+void ComputeOtherIncomeDeductions(SettlementSheet& s, Explanations* why) {
+  if (why)
+    RunStage(s, why);
+  else
+    RunStageUnexplained(s);
 }
 
 }  // namespace wendrup

@@ -1,95 +1,256 @@
 // Stage 2: pension, insurance and the itemised (special) deductions, lines 32 to 42.
 #include <algorithm>
 
-#include "engine/Arithmetic.h"
+#include "engine/LineCaptions.h"
 #include "engine/Stages.h"
 #include "engine/TaxConstants.h"
+#include "engine/Working.h"
 
 namespace wendrup {
 namespace {
 
+constexpr Term kEducation[] = {{EducationSelf, "본인"},
+                               {EducationPreschool, "유치원 이하"},
+                               {EducationSchool, "초·중·고"},
+                               {EducationUniversity, "대학교"},
+                               {EducationDisabled, "장애인 특수교육비"}};
+constexpr Term kHousingSavingsKinds[] = {{HousingSavings, "장기주택"},
+                                         {HousingSubscription, "청약저축"},
+                                         {RentLoanRepayment, "임차차입원리금"}};
+constexpr Term kWeddingFuneralMoving[] = {
+    {WeddingCost, "혼인"}, {FuneralCost, "장례"}, {MovingCost, "이사"}};
+constexpr Term kSpecials[] = {
+    {Line34Insurance, "보험료"}, {Line35Medical, "의료비"},
+    {Line36Education, "교육비"}, {Line37Housing, "주택자금"},
+    {Line38Donations, "기부금"}, {Line39WeddingFuneralMoving, "혼인·이사·장례비"}};
+// Lines taken off the earned income for line 42, in line order.
+constexpr Slot kDeductedLines[] = {Line24Self,
+                                   Line25Spouse,
+                                   Line26Dependents,
+                                   Line27Elderly,
+                                   Line28Disabled,
+                                   Line29FemaleHouseholder,
+                                   Line30ChildCare,
+                                   Line30_1BirthAdoption,
+                                   Line31MultiChild,
+                                   Line32Pension,
+                                   Line33RetirementPension,
+                                   Line40SpecialOrStandard};
+
+constexpr std::string_view kUncappedMedical = "본인·장애인·경로우대자 의료비 ";
+
 // Line 35. Lowers the sheet's MedicalUncapped to MedicalTotal first.
-int64_t MedicalDeduction(SettlementSheet& s) {
+int64_t MedicalDeduction(SettlementSheet& s, Explanations* why) {
   if (s[MedicalUncapped] > s[MedicalTotal]) s.Set(MedicalUncapped, s[MedicalTotal]);
   const int64_t uncapped = s[MedicalUncapped];
-  int64_t m = s[MedicalTotal] - Trunc(s[TotalSalary] * tax::kMedicalFloorRate);
-  if (m < 0) m = 0;
-  if (m > tax::kMedicalCeiling) {
-    if (uncapped <= 0)
-      m = tax::kMedicalCeiling;
-    else if (m - tax::kMedicalCeiling >= uncapped)
-      m = tax::kMedicalCeiling + uncapped;
+  const int64_t floor = ApplyRate(s[TotalSalary], tax::kMedicalFloorRate);
+  const int64_t above_floor = s[MedicalTotal] - floor;
+  int64_t m = std::max<int64_t>(above_floor, 0);
+  const int64_t ceiling = tax::kMedicalCeiling;
+  // Above the ceiling only the uncapped expenses count, as far as they go.
+  enum class Beyond { Nothing, AllUncapped, PartOfUncapped } beyond = Beyond::Nothing;
+  if (m > ceiling) {
+    if (uncapped <= 0) {
+      m = ceiling;
+    } else if (m - ceiling >= uncapped) {
+      m = ceiling + uncapped;
+      beyond = Beyond::AllUncapped;
+    } else {
+      beyond = Beyond::PartOfUncapped;
+    }
+  }
+  if (why) {
+    const Slot line = Line35Medical;
+    why->Say(line, "의료비 총액 ", Won{s[MedicalTotal]}, " − 총급여 ", Won{s[TotalSalary]}, "의 ",
+             Percent{tax::kMedicalFloorRate}, " ", Won{floor}, " = ", Won{above_floor});
+    if (above_floor < 0)
+      why->Add(line, ", 0원 미만이므로 ", Won{m});
+    else if (beyond == Beyond::Nothing)
+      AddCeiling(*why, line, above_floor, ceiling);
+    else if (beyond == Beyond::AllUncapped)
+      why->Add(line, ", 한도 ", Won{ceiling}, " + ", kUncappedMedical, Won{uncapped}, " = ",
+               Won{m});
+    else
+      why->Add(line, ", 한도 ", Won{ceiling}, "을 넘는 부분이 ", kUncappedMedical, Won{uncapped},
+               " 이내이므로 ", Won{m});
   }
   return m;
 }
 
 // Line 37: savings, then each kind of mortgage interest, under rising ceilings.
-int64_t HousingDeduction(const SettlementSheet& s) {
-  int64_t h = int64_t{s[HousingSavings]} + s[HousingSubscription] + s[RentLoanRepayment];
-  h = std::min(h, tax::kHousingSavingsCeiling);
-  h = std::min(h + s[MortgageInterestTo2003], tax::kHousingMortgageTo2003Ceiling);
-  h = std::min(h + s[MortgageInterestFrom2004], tax::kHousingMortgageFrom2004Ceiling);
+int64_t HousingDeduction(const SettlementSheet& s, Explanations* why) {
+  const Slot line = Line37Housing;
+  const int64_t savings = Sum(s, kHousingSavingsKinds);
+  int64_t h = std::min(savings, tax::kHousingSavingsCeiling);
+  if (why) {
+    why->Say(line, "");
+    ExplainSum(*why, line, s, kHousingSavingsKinds, savings);
+    AddCeiling(*why, line, savings, tax::kHousingSavingsCeiling, false);
+  }
+  const struct {
+    Slot interest;
+    std::string_view name;
+    int64_t ceiling;
+  } steps[] = {
+      {MortgageInterestTo2003, "2003년 이전 차입분 이자상환액", tax::kHousingMortgageTo2003Ceiling},
+      {MortgageInterestFrom2004, "2004년 이후 차입분 이자상환액",
+       tax::kHousingMortgageFrom2004Ceiling},
+  };
+  for (const auto& step : steps) {
+    const int64_t with_interest = h + s[step.interest];
+    h = std::min(with_interest, step.ceiling);
+    if (why && s[step.interest] != 0) {
+      why->Add(line, "; 여기에 ", step.name, " ", Won{s[step.interest]}, "을 더해 ",
+               Won{with_interest});
+      AddCeiling(*why, line, with_interest, step.ceiling, false);
+    }
+  }
   return h;
 }
 
 // Line 38: seven kinds of donation, each limited by what the kinds before it
 // left of the earned income.
-int64_t DonationDeduction(const SettlementSheet& s) {
+class DonationWorking {
+ public:
+  explicit DonationWorking(Explanations* why) : why_(why) {}
+
+  // One kind: what was given, its limit, and what was allowed of it.
+  void Kind(std::string_view name, int64_t given, Fraction limit, int64_t allowed) {
+    if (!why_ || given == 0) return;
+    why_->Add(Line38Donations, any_ ? "; " : "", name, " ", Won{given}, ", 한도 ", Won{limit},
+              " → ", Won{allowed});
+    any_ = true;
+  }
+  void Total(int64_t total) {
+    if (!why_) return;
+    if (any_)
+      why_->Add(Line38Donations, "; 합계 ", Won{total});
+    else
+      why_->Add(Line38Donations, "기부금 없음: ", Won{total});
+  }
+
+ private:
+  Explanations* why_;
+  bool any_ = false;
+};
+
+int64_t DonationDeduction(const SettlementSheet& s, Explanations* why) {
+  if (why) why->Say(Line38Donations, "");
+  DonationWorking working(why);
   const int64_t e = s[Line23EarnedIncome];
   const int64_t a = std::min<int64_t>(s[StatutoryDonation], e);
+  working.Kind("법정기부금", s[StatutoryDonation], e, a);
   const int64_t b = std::min<int64_t>(s[PoliticalDonationExcess], e - a);
+  working.Kind("정치자금 10만원 초과분", s[PoliticalDonationExcess], e - a, b);
   const int64_t c1 = std::max<int64_t>(std::min<int64_t>(s[SpecialDonation100], e - a - b), 0);
+  working.Kind("특례기부금(100%)", s[SpecialDonation100], e - a - b, c1);
 
-  const double half = static_cast<double>(e - a - b - c1) * tax::kSpecialDonation50Rate;
-  int64_t c2 = s[SpecialDonation50] < half ? s[SpecialDonation50] : Trunc(half);
+  const Fraction half = (e - a - b - c1) * tax::kSpecialDonation50Rate;
+  int64_t c2 = s[SpecialDonation50] < half ? s[SpecialDonation50] : half.Trunc();
   if (c2 < 0) c2 = 0;
+  working.Kind("특례기부금(50%)", s[SpecialDonation50], half, c2);
 
-  const int64_t d = std::min<int64_t>(
-      s[StockUnionDonation],
-      Trunc(static_cast<double>(e - a - b - c1 - c2) * tax::kStockUnionDonationRate));
+  const int64_t d_limit = ApplyRate(e - a - b - c1 - c2, tax::kStockUnionDonationRate);
+  const int64_t d = std::min<int64_t>(s[StockUnionDonation], d_limit);
+  working.Kind("우리사주조합 기부금(30%)", s[StockUnionDonation], d_limit, d);
 
-  const double r = static_cast<double>(e - a - b - c1 - c2 - d);
-  const int64_t e1 = std::min<int64_t>(
-      s[DesignatedDonation],
-      Trunc(r * tax::kDesignatedDonationBaseRate + r * tax::kDesignatedDonationExtraRate));
-  const int64_t e2 =
-      std::min({int64_t{s[ReligiousDonation]}, Trunc(r * tax::kReligiousDonationRate),
-                Trunc(r * tax::kDesignatedDonationTotalRate) - e1});
-  return a + b + c1 + c2 + d + e1 + e2;
+  // The 15 % limit is two parts, each formed exactly, added before the cut.
+  const int64_t r = e - a - b - c1 - c2 - d;
+  const int64_t e1_limit =
+      (r * tax::kDesignatedDonationBaseRate + r * tax::kDesignatedDonationExtraRate).Trunc();
+  const int64_t e1 = std::min<int64_t>(s[DesignatedDonation], e1_limit);
+  working.Kind("지정기부금(15%)", s[DesignatedDonation], e1_limit, e1);
+  const int64_t e2_limit = std::min(ApplyRate(r, tax::kReligiousDonationRate),
+                                    ApplyRate(r, tax::kDesignatedDonationTotalRate) - e1);
+  const int64_t e2 = std::min<int64_t>(s[ReligiousDonation], e2_limit);
+  working.Kind("종교단체 기부금(10%, 지정기부금과 합쳐 15%)", s[ReligiousDonation], e2_limit, e2);
+
+  const int64_t total = a + b + c1 + c2 + d + e1 + e2;
+  working.Total(ToSlotValue(total));
+  return total;
 }
 
-}  // namespace
-
-void ComputePensionAndSpecialDeductions(SettlementSheet& s) {
+void RunStage(SettlementSheet& s, Explanations* why) {
   s.Set(Line32Pension,
         std::min<int64_t>(s[NationalPension], tax::kNationalPensionCeiling) + s[PublicPension]);
+  if (why) {
+    why->Say(Line32Pension, "");
+    AddCapped(*why, Line32Pension, "국민연금", s[NationalPension], tax::kNationalPensionCeiling);
+    why->Add(Line32Pension, " + 공무원·군인·사학연금 ", Won{s[PublicPension]}, " = ",
+             Won{s[Line32Pension]});
+  }
   s.Set(Line33RetirementPension,
         std::min<int64_t>(s[RetirementPension], tax::kRetirementPensionCeiling));
+  if (why) {
+    why->Say(Line33RetirementPension, "");
+    AddCapped(*why, Line33RetirementPension, "퇴직연금", s[RetirementPension],
+              tax::kRetirementPensionCeiling);
+    why->Add(Line33RetirementPension, " = ", Won{s[Line33RetirementPension]});
+  }
   s.Set(Line34Insurance,
         int64_t{s[HealthInsurance]} + s[EmploymentInsurance] +
             std::min<int64_t>(s[ProtectionInsurance], tax::kProtectionInsuranceCeiling) +
             std::min<int64_t>(s[DisabledProtectionInsurance],
                               tax::kDisabledProtectionInsuranceCeiling));
-  s.Set(Line35Medical, MedicalDeduction(s));
-  s.Set(Line36Education, int64_t{s[EducationSelf]} + s[EducationPreschool] + s[EducationSchool] +
-                             s[EducationUniversity] + s[EducationDisabled]);
-  s.Set(Line37Housing, HousingDeduction(s));
-  s.Set(Line38Donations, DonationDeduction(s));
-  s.Set(Line39WeddingFuneralMoving, s[TotalSalary] <= tax::kWeddingFuneralMovingSalaryLimit
-                                        ? int64_t{s[WeddingCost]} + s[FuneralCost] + s[MovingCost]
-                                        : 0);
+  if (why) {
+    why->Say(Line34Insurance, "건강보험 ", Won{s[HealthInsurance]}, " + 고용보험 ",
+             Won{s[EmploymentInsurance]}, " + ");
+    AddCapped(*why, Line34Insurance, "일반보장성보험", s[ProtectionInsurance],
+              tax::kProtectionInsuranceCeiling);
+    why->Add(Line34Insurance, " + ");
+    AddCapped(*why, Line34Insurance, "장애인보장성보험", s[DisabledProtectionInsurance],
+              tax::kDisabledProtectionInsuranceCeiling);
+    why->Add(Line34Insurance, " = ", Won{s[Line34Insurance]});
+  }
+  s.Set(Line35Medical, MedicalDeduction(s, why));
+  SetSum(s, why, Line36Education, kEducation);
+  s.Set(Line37Housing, HousingDeduction(s, why));
+  s.Set(Line38Donations, DonationDeduction(s, why));
 
-  const int64_t specials = int64_t{s[Line38Donations]} + s[Line36Education] + s[Line34Insurance] +
-                           s[Line37Housing] + s[Line39WeddingFuneralMoving] + s[Line35Medical];
+  const int64_t salary = s[TotalSalary];
+  if (salary <= tax::kWeddingFuneralMovingSalaryLimit) {
+    SetSum(s, why, Line39WeddingFuneralMoving, kWeddingFuneralMoving);
+  } else {
+    s.Set(Line39WeddingFuneralMoving, 0);
+    if (why)
+      why->Say(Line39WeddingFuneralMoving, "총급여 ", Won{salary}, "이 ",
+               Won{tax::kWeddingFuneralMovingSalaryLimit}, "을 넘으므로 ", Won{0});
+  }
+
+  const int64_t specials = Sum(s, kSpecials);
   s.Set(Line40SpecialOrStandard, std::max(specials, tax::kStandardDeduction));
+  if (why) {
+    why->Say(Line40SpecialOrStandard, "특별공제 ");
+    ExplainSum(*why, Line40SpecialOrStandard, s, kSpecials, specials);
+    if (specials < tax::kStandardDeduction)
+      why->Add(Line40SpecialOrStandard, ", 표준공제 ", Won{tax::kStandardDeduction},
+               "보다 적으므로 표준공제 ", Won{s[Line40SpecialOrStandard]});
+  }
 
   int64_t rest = s[Line23EarnedIncome];
-  for (Slot line :
-       {Line24Self, Line25Spouse, Line26Dependents, Line27Elderly, Line28Disabled,
-        Line29FemaleHouseholder, Line30ChildCare, Line30_1BirthAdoption, Line31MultiChild,
-        Line32Pension, Line33RetirementPension, Line40SpecialOrStandard})
-    rest -= s[line];
+  for (Slot line : kDeductedLines) rest -= s[line];
   s.Set(Line42IncomeAfterDeductions, std::max<int64_t>(rest, 0));
+  if (why) {
+    const Slot line = Line42IncomeAfterDeductions;
+    why->Say(line, LineCaption(Line23EarnedIncome), " ", Won{s[Line23EarnedIncome]});
+    for (Slot deducted : kDeductedLines)
+      if (s[deducted] != 0) why->Add(line, " − ", LineCaption(deducted), " ", Won{s[deducted]});
+    why->Add(line, " = ", Won{rest});
+    if (rest < 0) why->Add(line, ", 0원 미만이므로 ", Won{s[line]});
+  }
+}
+
+// Flattened with no sink, every explanation branch folds away: an ordinary
+// Compute pays nothing for them.
+[[gnu::flatten]] void RunStageUnexplained(SettlementSheet& s) { RunStage(s, nullptr); }
+
+}  // namespace
+
+void ComputePensionAndSpecialDeductions(SettlementSheet& s, Explanations* why) {
+  if (why)
+    RunStage(s, why);
+  else
+    RunStageUnexplained(s);
 }
 
 }  // namespace wendrup

@@ -16,13 +16,13 @@ void SettlementSheet::Bind(Slot slot, const InputBinding* control) {
   if (slot >= 0 && slot < kInputSlotCount) controls_[slot] = control;
 }
 
-void SettlementSheet::Compute() {
+void SettlementSheet::Compute(Explanations* why) {
   for (int i = 0; i < kInputSlotCount; ++i)
     slots_[i] = controls_[i] ? ReadAmountText(controls_[i]->CurrentText()) : 0;
-  ComputeEarnedIncomeAndPersonalDeductions(*this);
-  ComputePensionAndSpecialDeductions(*this);
-  ComputeOtherIncomeDeductions(*this);
-  ComputeTaxAndSettlement(*this);
+  ComputeEarnedIncomeAndPersonalDeductions(*this, why);
+  ComputePensionAndSpecialDeductions(*this, why);
+  ComputeOtherIncomeDeductions(*this, why);
+  ComputeTaxAndSettlement(*this, why);
 }
 
 SettlementSheet& TheSettlementSheet() {

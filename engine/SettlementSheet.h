@@ -13,6 +13,8 @@
 
 namespace wendrup {
 
+class Explanations;
+
 // What an input slot is bound to: anything that can show the read rule the
 // current text of its control. The sheet never owns a binding.
 class InputBinding {
@@ -35,8 +37,9 @@ class SettlementSheet {
   // Binds input slot `slot` (0 to 60) to `control`; nullptr unbinds it.
   void Bind(Slot slot, const InputBinding* control);
 
-  // Reads the 61 inputs by the read rule, then fills computed slots 61 to 113.
-  void Compute();
+  // Reads the 61 inputs by the read rule, then fills computed slots 61 to 113;
+  // with `why`, also writes why each of them holds its value.
+  void Compute(Explanations* why = nullptr);
 
   int32_t operator[](Slot slot) const { return slots_[slot]; }
   int32_t Value(int index) const { return slots_[index]; }
@@ -48,6 +51,9 @@ class SettlementSheet {
   std::array<int32_t, kSlotCount> slots_{};
   std::array<const InputBinding*, kInputSlotCount> controls_{};
 };
+
+// Line 67 of 0 or below is a refund, shown with its sign turned.
+inline bool IsRefund(const SettlementSheet& sheet) { return sheet[Line67Total] <= 0; }
 
 // The program's one sheet: the input form binds to it, the result panel and
 // the report read it. Tests make sheets of their own.

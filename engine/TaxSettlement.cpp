@@ -2,90 +2,198 @@
 // still to pay (positive) or to be refunded (zero or negative), lines 50 to 67.
 #include <algorithm>
 
-#include "engine/Arithmetic.h"
+#include "engine/LineCaptions.h"
 #include "engine/Stages.h"
 #include "engine/TaxConstants.h"
+#include "engine/Working.h"
 
 namespace wendrup {
 namespace {
 
 // Line 51: the progressive rates over the tax base.
-int64_t CalculatedTax(int64_t base) {
-  for (const auto& bracket : tax::kTaxBrackets)
-    if (base <= bracket.upper)
-      return Trunc(static_cast<double>(base) * bracket.rate - bracket.deduction);
+int64_t CalculatedTax(int64_t base, Explanations* why) {
+  // Unrolled, every rate is a constant and its division a multiplication.
+#pragma GCC unroll 8
+  for (const auto& bracket : tax::kTaxBrackets) {
+    if (base > bracket.upper) continue;
+    const int64_t tax_amount = (base * bracket.rate - bracket.deduction).Trunc();
+    if (why) {
+      why->Say(Line51CalculatedTax, "과세표준 ", Won{base}, " × ", Percent{bracket.rate});
+      if (bracket.deduction != 0) why->Add(Line51CalculatedTax, " − ", Won{bracket.deduction});
+      why->Add(Line51CalculatedTax, " = ", Won{tax_amount});
+    }
+    return tax_amount;
+  }
   return 0;  // unreachable: the last bracket has no upper bound
 }
 
 // Line 56: never more than the ceiling, and never more than the tax itself.
-int64_t EarnedIncomeCredit(int64_t tax_amount) {
-  const int64_t credit = tax_amount <= tax::kEarnedCreditThreshold
-                             ? Trunc(static_cast<double>(tax_amount) * tax::kEarnedCreditLowRate)
-                             : Trunc(static_cast<double>(tax_amount - tax::kEarnedCreditThreshold) *
-                                         tax::kEarnedCreditHighRate +
-                                     static_cast<double>(tax::kEarnedCreditAtThreshold));
+int64_t EarnedIncomeCredit(int64_t tax_amount, Explanations* why) {
+  const Slot line = Line56EarnedIncomeCredit;
+  const bool low = tax_amount <= tax::kEarnedCreditThreshold;
+  const int64_t credit =
+      low ? ApplyRate(tax_amount, tax::kEarnedCreditLowRate)
+          : ((tax_amount - tax::kEarnedCreditThreshold) * tax::kEarnedCreditHighRate +
+             tax::kEarnedCreditAtThreshold)
+                .Trunc();
+  if (why) {
+    if (low)
+      why->Say(line, "산출세액 ", Won{tax_amount}, "이 ", Won{tax::kEarnedCreditThreshold},
+               " 이하: ", Won{tax_amount}, " × ", Percent{tax::kEarnedCreditLowRate}, " = ",
+               Won{credit});
+    else
+      why->Say(line, "산출세액 ", Won{tax_amount}, "이 ", Won{tax::kEarnedCreditThreshold},
+               " 초과: (", Won{tax_amount}, " − ", Won{tax::kEarnedCreditThreshold}, ") × ",
+               Percent{tax::kEarnedCreditHighRate}, " + ", Won{tax::kEarnedCreditAtThreshold},
+               " = ", Won{credit});
+    AddCeiling(*why, line, credit, tax::kEarnedCreditCeiling);
+  }
   return std::min(credit, tax::kEarnedCreditCeiling);
 }
 
-int64_t LocalTax(int64_t income_tax) {
-  return Trunc(static_cast<double>(income_tax) * tax::kLocalTaxRate);
-}
+int64_t LocalTax(int64_t income_tax) { return ApplyRate(income_tax, tax::kLocalTaxRate); }
+
+constexpr Slot kCredits[] = {Line56EarnedIncomeCredit, Line57TaxUnionCredit,
+                             Line58HousingLoanCredit, Line59PoliticalCredit,
+                             Line60ForeignTaxCredit};
 
 // Line 63 and the credits cut back, from the last towards the first, so that
 // they add up to no more than the tax. The earned-income credit is never cut.
-void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount) {
-  const int64_t total = int64_t{s[Line56EarnedIncomeCredit]} + s[Line57TaxUnionCredit] +
-                        s[Line58HousingLoanCredit] + s[Line59PoliticalCredit] +
-                        s[Line60ForeignTaxCredit];
+void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount, Explanations* why) {
+  int64_t total = 0;
+  for (Slot credit : kCredits) total += s[credit];
+  if (why) {
+    why->Say(Line63CreditsTotal, "");
+    bool first = true;
+    for (Slot credit : kCredits) {
+      if (s[credit] == 0) continue;
+      why->Add(Line63CreditsTotal, first ? "" : " + ", LineCaption(credit), " ", Won{s[credit]});
+      first = false;
+    }
+    why->Add(Line63CreditsTotal, first ? "세액공제 없음: " : " = ", Won{total});
+  }
   if (total <= tax_amount) {
     s.Set(Line63CreditsTotal, total);
+    if (why && total != 0)
+      why->Add(Line63CreditsTotal, ", 산출세액 ", Won{tax_amount}, " 이내이므로 ", Won{total});
     return;
   }
   s.Set(Line63CreditsTotal, tax_amount);
+  if (why)
+    why->Add(Line63CreditsTotal, ", 산출세액 ", Won{tax_amount}, "을 넘으므로 뒤의 공제부터 줄임:");
   constexpr Slot kCutOrder[] = {Line60ForeignTaxCredit, Line59PoliticalCredit,
                                 Line58HousingLoanCredit, Line57TaxUnionCredit};
   for (Slot credit : kCutOrder) {
+    const int64_t before = s[credit];
     int64_t room = tax_amount;
     for (int earlier = Line56EarnedIncomeCredit; earlier < credit; ++earlier)
       room -= s.Value(earlier);
-    s.Set(credit, room);
-    if (room >= 0 || credit == Line57TaxUnionCredit) return;
-    s.Set(credit, 0);
+    const bool last = room >= 0 || credit == Line57TaxUnionCredit;
+    s.Set(credit, last ? room : 0);
+    if (why) {
+      // The credit's own text says how it was cut; line 63 lists the cuts.
+      why->Add(credit, ", 세액공제 합계가 산출세액 ", Won{tax_amount}, "을 넘어 ");
+      if (last) {
+        why->Add(credit, "산출세액 ", Won{tax_amount});
+        for (int earlier = Line56EarnedIncomeCredit; earlier < credit; ++earlier)
+          why->Add(credit, " − ", LineCaption(static_cast<Slot>(earlier)), " ",
+                   Won{s.Value(earlier)});
+        why->Add(credit, " = ", Won{s[credit]}, "으로 줄임");
+      } else {
+        why->Add(credit, "앞의 공제만으로 산출세액을 채우므로 ", Won{s[credit]});
+      }
+      why->Add(Line63CreditsTotal, " ", LineCaption(credit), " ", Won{before}, " → ",
+               Won{s[credit]}, ";");
+    }
+    if (last) break;
   }
+  if (why) why->Add(Line63CreditsTotal, " 세액공제 계 ", Won{s[Line63CreditsTotal]});
 }
 
-}  // namespace
-
-void ComputeTaxAndSettlement(SettlementSheet& s) {
-  s.Set(Line50TaxBase,
-        std::max<int64_t>(int64_t{s[Line42IncomeAfterDeductions]} - s[Line49OtherDeductionsTotal],
-                          0));
-  s.Set(Line51CalculatedTax, CalculatedTax(s[Line50TaxBase]));
+void RunStage(SettlementSheet& s, Explanations* why) {
+  const int64_t difference =
+      int64_t{s[Line42IncomeAfterDeductions]} - s[Line49OtherDeductionsTotal];
+  s.Set(Line50TaxBase, std::max<int64_t>(difference, 0));
+  if (why) {
+    why->Say(Line50TaxBase, LineCaption(Line42IncomeAfterDeductions), " ",
+             Won{s[Line42IncomeAfterDeductions]}, " − ", LineCaption(Line49OtherDeductionsTotal),
+             " ", Won{s[Line49OtherDeductionsTotal]}, " = ", Won{difference});
+    if (difference < 0) why->Add(Line50TaxBase, ", 0원 미만이므로 ", Won{s[Line50TaxBase]});
+  }
+  s.Set(Line51CalculatedTax, CalculatedTax(s[Line50TaxBase], why));
   const int64_t tax_amount = s[Line51CalculatedTax];
 
   s.Set(Line55Reductions, 0);
-  s.Set(Line56EarnedIncomeCredit, EarnedIncomeCredit(tax_amount));
-  s.Set(Line57TaxUnionCredit, s[TaxUnionCredit]);
-  s.Set(Line58HousingLoanCredit, s[HousingLoanInterestCredit]);
-  s.Set(Line59PoliticalCredit, (int64_t{s[PoliticalDonation]} - s[PoliticalDonationExcess]) *
-                                   tax::kPoliticalCreditNumerator /
-                                   tax::kPoliticalCreditDenominator);
-  s.Set(Line60ForeignTaxCredit, s[ForeignTaxCredit]);
-  LimitCreditsToTax(s, tax_amount);
+  if (why) why->Say(Line55Reductions, "감면세액은 계산하지 않으므로 ", Won{0});
+  s.Set(Line56EarnedIncomeCredit, EarnedIncomeCredit(tax_amount, why));
+  Copy(s, why, Line57TaxUnionCredit, TaxUnionCredit, "납세조합공제");
+  Copy(s, why, Line58HousingLoanCredit, HousingLoanInterestCredit, "주택차입금 이자 세액공제");
+  const int64_t credited_donation = int64_t{s[PoliticalDonation]} - s[PoliticalDonationExcess];
+  s.Set(Line59PoliticalCredit, ApplyRate(credited_donation, tax::kPoliticalCreditRate));
+  if (why)
+    why->Say(Line59PoliticalCredit, "(정치자금기부금 ", Won{s[PoliticalDonation]},
+             " − 10만원 초과분 ", Won{s[PoliticalDonationExcess]}, ") × ",
+             Percent{tax::kPoliticalCreditRate}, " = ", Won{s[Line59PoliticalCredit]});
+  Copy(s, why, Line60ForeignTaxCredit, ForeignTaxCredit, "외국납부세액공제");
+  LimitCreditsToTax(s, tax_amount, why);
 
   s.Set(Line64IncomeTax, tax_amount - s[Line63CreditsTotal]);
   s.Set(Line64LocalTax, LocalTax(s[Line64IncomeTax]));
   s.Set(Line64Total, int64_t{s[Line64IncomeTax]} + s[Line64LocalTax]);
+  if (why) {
+    why->Say(Line64IncomeTax, "산출세액 ", Won{tax_amount}, " − 세액공제 계 ",
+             Won{s[Line63CreditsTotal]}, " = ", Won{s[Line64IncomeTax]});
+    why->Say(Line64LocalTax, "결정세액 소득세 ", Won{s[Line64IncomeTax]}, " × ",
+             Percent{tax::kLocalTaxRate}, " = ", Won{s[Line64LocalTax]});
+    why->Say(Line64Total, "소득세 ", Won{s[Line64IncomeTax]}, " + 주민세 ", Won{s[Line64LocalTax]},
+             " = ", Won{s[Line64Total]});
+  }
 
-  s.Set(Line65IncomeTax, s[WithheldIncomeTax]);
+  Copy(s, why, Line65IncomeTax, WithheldIncomeTax, "기납부세액");
   s.Set(Line65LocalTax, LocalTax(s[WithheldIncomeTax]));
   s.Set(Line65Total, int64_t{s[Line65IncomeTax]} + s[Line65LocalTax]);
+  if (why) {
+    why->Say(Line65LocalTax, "소득세와 함께 낸 것으로 보는 주민세: ", Won{s[WithheldIncomeTax]},
+             " × ", Percent{tax::kLocalTaxRate}, " = ", Won{s[Line65LocalTax]});
+    why->Say(Line65Total, "소득세 ", Won{s[Line65IncomeTax]}, " + 주민세 ", Won{s[Line65LocalTax]},
+             " = ", Won{s[Line65Total]});
+  }
 
   // The local tax of the difference is 10 % of the income-tax difference,
   // not the difference of the two local taxes above it.
   s.Set(Line67IncomeTax, int64_t{s[Line64IncomeTax]} - s[Line65IncomeTax]);
   s.Set(Line67LocalTax, LocalTax(s[Line67IncomeTax]));
   s.Set(Line67Total, int64_t{s[Line67IncomeTax]} + s[Line67LocalTax]);
+  if (why) {
+    const bool refund = IsRefund(s);
+    why->Say(Line67IncomeTax, "결정세액 ", Won{s[Line64IncomeTax]}, " − 기납부세액 ",
+             Won{s[Line65IncomeTax]}, " = ", Won{s[Line67IncomeTax]});
+    why->Say(Line67LocalTax, "소득세 차액 ", Won{s[Line67IncomeTax]}, " × ",
+             Percent{tax::kLocalTaxRate}, " = ", Won{s[Line67LocalTax]});
+    why->Say(Line67Total, "소득세 ", Won{s[Line67IncomeTax]}, " + 주민세 ", Won{s[Line67LocalTax]},
+             " = ", Won{s[Line67Total]});
+    if (refund) {
+      // A refund is shown as a positive amount: say so, ending on that figure.
+      why->Add(Line67IncomeTax, ", 환급 ", Won{-int64_t{s[Line67IncomeTax]}});
+      why->Add(Line67LocalTax, ", 환급 ", Won{-int64_t{s[Line67LocalTax]}});
+      why->Add(Line67Total, ", 0원 이하이므로 환급받을 금액 ", Won{-int64_t{s[Line67Total]}});
+    } else {
+      why->Add(Line67Total, ", 더 낼 금액(납부)");
+    }
+  }
+}
+
+// Flattened with no sink, every explanation branch folds away: an ordinary
+// Compute pays nothing for them.
+[[gnu::flatten]] void RunStageUnexplained(SettlementSheet& s) { RunStage(s, nullptr); }
+
+}  // namespace
+
+void ComputeTaxAndSettlement(SettlementSheet& s, Explanations* why) {
+  if (why)
+    RunStage(s, why);
+  else
+    RunStageUnexplained(s);
 }
 
 }  // namespace wendrup

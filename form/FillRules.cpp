@@ -21,11 +21,9 @@ int32_t PerHead(int32_t count, int64_t amount) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-// The product formed in double precision, truncated toward zero; it always
-// fits, as every rate is below 1.
-int32_t Share(int32_t value, double rate) {
-  return static_cast<int32_t>(static_cast<double>(value) * rate);
-}
+// The exact product truncated toward zero; it always fits, as every rate is
+// below 1.
+int32_t Share(int32_t value, Rate rate) { return static_cast<int32_t>(ApplyRate(value, rate)); }
 
 std::string WithoutSeparators(std::string_view text) {
   std::string out;

@@ -38,58 +38,58 @@ enum class RowKind {
 struct LineRow {
   RowKind kind;
   int top;
-  const char* caption;
-  Slot amount = Line21Salary;
-  Slot count = Line21Salary;  // only for rows with a head count
-  int bottom = 0;             // only for group captions
+  Slot amount = Line21Salary;   // the line, whose caption the row shows
+  Slot count = Line21Salary;    // only for rows with a head count
+  const char* group = nullptr;  // only for group captions, with
+  int bottom = 0;               // the bottom of the group's last row
 };
 
 constexpr int kRowHeight = 20;
 
 const LineRow kLineRows[] = {
-    {RowKind::Main, 10, "21.총급여", Line21Salary},
-    {RowKind::Main, 32, "22.근로소득공제", Line22EarnedIncomeDeduction},
-    {RowKind::Main, 54, "23.근로소득금액", Line23EarnedIncome},
-    {RowKind::Grouped, 76, "24.본인", Line24Self},
-    {RowKind::Grouped, 98, "25.배우자", Line25Spouse},
-    {RowKind::GroupedCount, 120, "26.부양가족", Line26Dependents, Line26Count},
-    {RowKind::GroupCaption, 76, "\n\n기본공제", {}, {}, 140},
-    {RowKind::GroupedCount, 142, "27.경로우대", Line27Elderly, Line27Count},
-    {RowKind::GroupedCount, 164, "28.장애인", Line28Disabled, Line28Count},
-    {RowKind::Grouped, 186, "29.부녀자", Line29FemaleHouseholder},
-    {RowKind::GroupedCount, 208, "30.자녀양육비", Line30ChildCare, Line30Count},
-    {RowKind::GroupedCount, 230, "30-1.출산·입양자", Line30_1BirthAdoption, Line30_1Count},
-    {RowKind::GroupCaption, 142, "\n\n\n추가공제", {}, {}, 250},
-    {RowKind::MultiChild, 252, "31.다자녀추가공제", Line31MultiChild, Line31Count},
-    {RowKind::Main, 274, "32.연금보험료공제", Line32Pension},
-    {RowKind::Main, 296, "33.퇴직연금소득공제", Line33RetirementPension},
-    {RowKind::Grouped, 318, "34.보험료", Line34Insurance},
-    {RowKind::Grouped, 340, "35.의료비", Line35Medical},
-    {RowKind::Grouped, 362, "36.교육비", Line36Education},
-    {RowKind::Grouped, 384, "37.주택자금", Line37Housing},
-    {RowKind::Grouped, 406, "38.기부금", Line38Donations},
-    {RowKind::Grouped, 428, "39.혼인/이사/장례비", Line39WeddingFuneralMoving},
-    {RowKind::Grouped, 450, "40.계(또는 표준공제)", Line40SpecialOrStandard},
-    {RowKind::GroupCaption, 318, "\n\n\n\n\n특별공제", {}, {}, 470},
-    {RowKind::Main, 472, "42.차감소득금액", Line42IncomeAfterDeductions},
-    {RowKind::Grouped, 494, "43.개인연금저축소득공제", Line43PersonalPension},
-    {RowKind::Grouped, 516, "44.연금저축소득공제", Line44PensionSavings},
-    {RowKind::Grouped, 538, "45.투자조합출자등소득공제", Line45InvestmentUnion},
-    {RowKind::Grouped, 560, "46.신용카드등소득공제", Line46Cards},
-    {RowKind::Grouped, 582, "47.우리사주조합소득공제", Line47StockUnion},
-    {RowKind::Grouped, 604, "48.장기주식형저축", Line48LongTermStock},
-    {RowKind::Grouped, 626, "49.그 밖의 소득공제 계", Line49OtherDeductionsTotal},
-    {RowKind::GroupCaption, 494, "\n\n\n\n그 밖의 \n소득공제", {}, {}, 646},
-    {RowKind::Main, 648, "50.종합소득과세표준", Line50TaxBase},
-    {RowKind::Main, 670, "51.산출세액", Line51CalculatedTax},
-    {RowKind::Grouped, 692, "55.감면세액 계", Line55Reductions},
-    {RowKind::Grouped, 714, "56.근로소득", Line56EarnedIncomeCredit},
-    {RowKind::Grouped, 736, "57.납세조합공제", Line57TaxUnionCredit},
-    {RowKind::Grouped, 758, "58.주택차입금", Line58HousingLoanCredit},
-    {RowKind::Grouped, 780, "59.기부정치자금", Line59PoliticalCredit},
-    {RowKind::Grouped, 802, "60.외국납부", Line60ForeignTaxCredit},
-    {RowKind::Grouped, 824, "63.세액공제 계", Line63CreditsTotal},
-    {RowKind::GroupCaption, 692, "\n\n\n\n세액공제\n   및\n세액감면", {}, {}, 844},
+    {RowKind::Main, 10, Line21Salary},
+    {RowKind::Main, 32, Line22EarnedIncomeDeduction},
+    {RowKind::Main, 54, Line23EarnedIncome},
+    {RowKind::Grouped, 76, Line24Self},
+    {RowKind::Grouped, 98, Line25Spouse},
+    {RowKind::GroupedCount, 120, Line26Dependents, Line26Count},
+    {RowKind::GroupCaption, 76, {}, {}, "\n\n기본공제", 140},
+    {RowKind::GroupedCount, 142, Line27Elderly, Line27Count},
+    {RowKind::GroupedCount, 164, Line28Disabled, Line28Count},
+    {RowKind::Grouped, 186, Line29FemaleHouseholder},
+    {RowKind::GroupedCount, 208, Line30ChildCare, Line30Count},
+    {RowKind::GroupedCount, 230, Line30_1BirthAdoption, Line30_1Count},
+    {RowKind::GroupCaption, 142, {}, {}, "\n\n\n추가공제", 250},
+    {RowKind::MultiChild, 252, Line31MultiChild, Line31Count},
+    {RowKind::Main, 274, Line32Pension},
+    {RowKind::Main, 296, Line33RetirementPension},
+    {RowKind::Grouped, 318, Line34Insurance},
+    {RowKind::Grouped, 340, Line35Medical},
+    {RowKind::Grouped, 362, Line36Education},
+    {RowKind::Grouped, 384, Line37Housing},
+    {RowKind::Grouped, 406, Line38Donations},
+    {RowKind::Grouped, 428, Line39WeddingFuneralMoving},
+    {RowKind::Grouped, 450, Line40SpecialOrStandard},
+    {RowKind::GroupCaption, 318, {}, {}, "\n\n\n\n\n특별공제", 470},
+    {RowKind::Main, 472, Line42IncomeAfterDeductions},
+    {RowKind::Grouped, 494, Line43PersonalPension},
+    {RowKind::Grouped, 516, Line44PensionSavings},
+    {RowKind::Grouped, 538, Line45InvestmentUnion},
+    {RowKind::Grouped, 560, Line46Cards},
+    {RowKind::Grouped, 582, Line47StockUnion},
+    {RowKind::Grouped, 604, Line48LongTermStock},
+    {RowKind::Grouped, 626, Line49OtherDeductionsTotal},
+    {RowKind::GroupCaption, 494, {}, {}, "\n\n\n\n그 밖의 \n소득공제", 646},
+    {RowKind::Main, 648, Line50TaxBase},
+    {RowKind::Main, 670, Line51CalculatedTax},
+    {RowKind::Grouped, 692, Line55Reductions},
+    {RowKind::Grouped, 714, Line56EarnedIncomeCredit},
+    {RowKind::Grouped, 736, Line57TaxUnionCredit},
+    {RowKind::Grouped, 758, Line58HousingLoanCredit},
+    {RowKind::Grouped, 780, Line59PoliticalCredit},
+    {RowKind::Grouped, 802, Line60ForeignTaxCredit},
+    {RowKind::Grouped, 824, Line63CreditsTotal},
+    {RowKind::GroupCaption, 692, {}, {}, "\n\n\n\n세액공제\n   및\n세액감면", 844},
 };
 
 // The tax table's rows of values: caption, then the income-tax, local-tax
@@ -97,18 +97,15 @@ const LineRow kLineRows[] = {
 struct TaxRow {
   int top;
   int bottom;
-  const char* caption;
   Slot columns[3];
 };
 
 const TaxRow kTaxRows[] = {
-    {881, 901, "64.결정세액", {Line64IncomeTax, Line64LocalTax, Line64Total}},
-    {903, 923, "65.기납부세액", {Line65IncomeTax, Line65LocalTax, Line65Total}},
+    {881, 901, {Line64IncomeTax, Line64LocalTax, Line64Total}},
+    {903, 923, {Line65IncomeTax, Line65LocalTax, Line65Total}},
     // Line 67 is taller for its two-line caption, which compute and show sets.
-    {925, 955, nullptr, {Line67IncomeTax, Line67LocalTax, Line67Total}},
+    {925, 955, {Line67IncomeTax, Line67LocalTax, Line67Total}},
 };
-
-const char* const kTaxColumns[] = {"소득세", "주민세", "계"};
 
 // A caption as one line, for the accessible names of its values.
 QString SpokenCaption(std::string_view caption) { return QString::fromUtf8(caption).simplified(); }
@@ -170,7 +167,9 @@ void CDlgBody2::BuildLinesTable() {
   AddCell(QString(), Edges(3, 8, width_ - 48, 846), kFrameColour);
 
   for (const LineRow& row : kLineRows) {
-    const QString caption = QString::fromUtf8(row.caption);
+    const std::string_view caption_text =
+        row.kind == RowKind::GroupCaption ? row.group : LineCaption(row.amount);
+    const QString caption = QString::fromUtf8(caption_text);
     const int bottom = row.top + kRowHeight;
     switch (row.kind) {
       case RowKind::GroupCaption:
@@ -193,13 +192,13 @@ void CDlgBody2::BuildLinesTable() {
         CLabel& count = AddCell(multi_child ? QStringLiteral("0명") : QString(),
                                 Edges(218, row.top, 272, bottom), kGroupedColour);
         AddValue(count, row.count, Unit::Persons,
-                 SpokenCaption(row.caption) + QStringLiteral(" 인원"));
+                 SpokenCaption(caption_text) + QStringLiteral(" 인원"));
         break;
       }
     }
     CLabel& value =
         AddCell(QStringLiteral("0원"), Edges(274, row.top, value_right, bottom), kValueColour);
-    AddValue(value, row.amount, Unit::Won, SpokenCaption(row.caption));
+    AddValue(value, row.amount, Unit::Won, SpokenCaption(caption_text));
   }
 }
 
@@ -212,31 +211,33 @@ void CDlgBody2::BuildTaxTable() {
   AddCell(QString(), Edges(3, 857, width_ - 48, 957), kFrameColour);
   AddCell(QString(), Edges(columns[0][0], 859, columns[0][1], 879), kCaptionColour);
   for (int c = 1; c < 4; ++c)
-    AddCell(QString::fromUtf8(kTaxColumns[c - 1]), Edges(columns[c][0], 859, columns[c][1], 879),
-            kCaptionColour)
+    AddCell(QString::fromUtf8(kTaxColumnCaptions[c - 1]),
+            Edges(columns[c][0], 859, columns[c][1], 879), kCaptionColour)
         .SetFontBold(true);
 
   for (const TaxRow& row : kTaxRows) {
-    const std::string_view caption = row.caption ? row.caption : kRefundCaption;
+    const bool line67 = IsLine67(row.columns[0]);
+    const std::string_view caption = LineCaption(row.columns[0]);
     CLabel& caption_label =
         AddCell(QString::fromUtf8(caption),
                 Edges(columns[0][0], row.top, columns[0][1], row.bottom), kCaptionColour);
     caption_label.SetFontBold(true);
-    if (!row.caption) line67_caption_ = &caption_label;
+    if (line67) line67_caption_ = &caption_label;
     for (int c = 1; c < 4; ++c) {
       CLabel& value =
           AddCell(QStringLiteral("0원"), Edges(columns[c][0], row.top, columns[c][1], row.bottom),
                   kValueColour);
       AddValue(value, row.columns[c - 1], Unit::Won,
-               SpokenCaption(caption) + QLatin1Char(' ') + QString::fromUtf8(kTaxColumns[c - 1]));
+               SpokenCaption(caption) + QLatin1Char(' ') +
+                   QString::fromUtf8(kTaxColumnCaptions[c - 1]));
     }
   }
   line67_caption_->setAccessibleName(SpokenCaption(kRefundCaption));
 }
 
 void CDlgBody2::ComputeAndShow() {
-  sheet_.Compute();
-  const bool refund = sheet_[Line67Total] <= 0;
+  sheet_.Compute(&explanations_);
+  const bool refund = IsRefund(sheet_);
   if (refund != refund_shown_) NameLine67Values(refund);
   std::string text;
   for (int i = 0; i < value_count_; ++i) {
@@ -250,6 +251,10 @@ void CDlgBody2::ComputeAndShow() {
     const QString shown = QString::fromUtf8(text);
     cell.label->SetText(shown);
     cell.label->setAccessibleName(SpokenValue(cell.line, shown));
+    const std::string_view why = explanations_[cell.slot];
+    const QString explanation = QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()));
+    cell.label->setToolTip(explanation);
+    cell.label->setAccessibleDescription(explanation);
   }
   line67_caption_->SetText(QString::fromUtf8(refund ? kRefundCaption : kPaymentCaption));
 }
@@ -263,7 +268,7 @@ void CDlgBody2::NameLine67Values(bool refund) {
   for (int i = 0; i < value_count_; ++i)
     for (int c = 0; c < 3; ++c)
       if (values_[i].slot == columns[c])
-        values_[i].line = caption + QLatin1Char(' ') + QString::fromUtf8(kTaxColumns[c]);
+        values_[i].line = caption + QLatin1Char(' ') + QString::fromUtf8(kTaxColumnCaptions[c]);
 }
 
 const CLabel* CDlgBody2::ValueLabel(Slot slot) const {

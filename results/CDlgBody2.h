@@ -11,6 +11,8 @@
 
 #include "controls/CLabel.h"
 #include "controls/CResizableDialog.h"
+#include "engine/Explanations.h"
+#include "engine/LineCaptions.h"
 #include "engine/SettlementSheet.h"
 
 class QWheelEvent;
@@ -28,14 +30,15 @@ class CDlgBody2 : public CResizableDialog {
   static constexpr int kValueLabelCount = kShownSlotCount + 1;
 
   // Line 67's caption, by the sign of Line67Total.
-  static constexpr std::string_view kPaymentCaption = "67.납부해야할\n   예상금액";
-  static constexpr std::string_view kRefundCaption = "67.환급받을\n   예상금액";
+  static constexpr std::string_view kPaymentCaption = kLine67PaymentCaption;
+  static constexpr std::string_view kRefundCaption = kLine67RefundCaption;
 
   // Reads and computes `sheet`, which must outlive the panel.
   explicit CDlgBody2(QWidget* parent = nullptr, SettlementSheet& sheet = TheSettlementSheet());
 
-  // Computes the sheet and writes every line into its label. Also used while
-  // the panel is hidden, before the report is built.
+  // Computes the sheet and writes every line into its label, with the line's
+  // explanation as the label's tooltip and accessible description. Also used
+  // while the panel is hidden, before the report is built.
   void ComputeAndShow();
   // The sheet it computes; the report is built from it right after.
   const SettlementSheet& Sheet() const { return sheet_; }
@@ -89,6 +92,7 @@ class CDlgBody2 : public CResizableDialog {
   int DownMove(int step) const;
 
   SettlementSheet& sheet_;
+  Explanations explanations_;
   int width_ = 0;           // W: the panel's width at initialisation
   int content_height_ = 0;  // H: its height then
   int scroll_offset_ = 0;

@@ -365,3 +365,26 @@ TEST_F(SettleTool, FailuresGiveTheSystemsReason) {
 
 }  // namespace
 }  // namespace wendrup
+
+namespace wendrup {
+namespace {
+
+// --explain: every computed line in slot order, each with its working below it.
+TEST_F(SettleTool, ExplainPrintsEachLineWithItsWorking) {
+  const Outcome run = Settle({"--explain", "-"}, kRefundInput);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u * 53);
+  EXPECT_EQ(lines[0], "21.총급여: 30,000,000원");
+  EXPECT_EQ(lines[1], "    입력한 총급여 그대로 30,000,000원");
+  EXPECT_EQ(lines[2 * (Line51CalculatedTax - kFirstComputedSlot)], "51.산출세액: 1,597,500원");
+  // Line 67 as the table shows it: a refund, positive, under the refund caption.
+  EXPECT_EQ(lines[2 * (Line67Total - kFirstComputedSlot)], "67.환급받을 예상금액 계: 992,750원");
+  EXPECT_EQ(lines[2 * (Line67Total - kFirstComputedSlot) + 1],
+            "    소득세 -902,500원 + 주민세 -90,250원 = -992,750원, 0원 이하이므로 환급받을 금액 "
+            "992,750원");
+  EXPECT_EQ(lines[2 * (Line26Count - kFirstComputedSlot)], "26.부양가족 인원: 0명");
+}
+
+}  // namespace
+}  // namespace wendrup

@@ -54,8 +54,9 @@ TEST(FillRules, WorkedCases) {
       {"health: 65,789,999 gives 1,671,065, capped", HealthEstimate, 65'789'999, 1'671'060},
       {"health: 70,000,000 at the ceiling", HealthEstimate, 70'000'000, 1'671'060},
       {"employment: 1,000,000 gives 4,500, below 6,678", EmploymentEstimate, 1'000'000, 0},
-      // 0.0045 is a little below 0.0045 in double precision.
-      {"employment: 1,484,000 gives 6,677.999...", EmploymentEstimate, 1'484'000, 0},
+      // 1,483,999 x 45 / 10,000 = 6,677.9955; 1,484,000 x 45 / 10,000 = 6,678 exactly.
+      {"employment: 1,483,999 gives 6,677, below 6,678", EmploymentEstimate, 1'483'999, 0},
+      {"employment: 1,484,000 gives exactly 6,678", EmploymentEstimate, 1'484'000, 6'678},
       {"employment: 1,484,001 gives 6,678", EmploymentEstimate, 1'484'001, 6'678},
       {"employment: 30,000,000", EmploymentEstimate, 30'000'000, 135'000},
       {"employment: the largest salary, capped", EmploymentEstimate, kMax, 1'567'091},

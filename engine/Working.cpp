@@ -1,0 +1,48 @@
+// The shared phrases of the workings.
+#include "engine/Working.h"
+
+namespace wendrup {
+
+void ExplainSum(Explanations& why, Slot line, const SettlementSheet& s, std::span<const Term> terms,
+                int64_t total, bool persons) {
+  bool first = true;
+  for (const Term& term : terms) {
+    if (s[term.slot] == 0) continue;
+    if (!first) why.Add(line, " + ");
+    first = false;
+    if (persons)
+      why.Add(line, term.name, " ", Persons{s[term.slot]});
+    else
+      why.Add(line, term.name, " ", Won{s[term.slot]});
+  }
+  if (first)
+    why.Add(line, persons ? "해당 인원 없음: " : "해당 금액 없음: ");
+  else
+    why.Add(line, " = ");
+  if (persons)
+    why.Add(line, Persons{total});
+  else
+    why.Add(line, Won{total});
+}
+
+void AddCapped(Explanations& why, Slot line, std::string_view name, int64_t amount,
+               int64_t ceiling) {
+  why.Add(line, name, " ", Won{amount});
+  if (amount > ceiling) why.Add(line, " 중 한도 ", Won{ceiling});
+}
+
+void AddCeiling(Explanations& why, Slot line, int64_t amount, int64_t ceiling, bool say_within) {
+  if (amount > ceiling)
+    why.Add(line, ", 한도 ", Won{ceiling}, "을 넘으므로 ", Won{ceiling});
+  else if (say_within)
+    why.Add(line, ", 한도 ", Won{ceiling}, " 이내이므로 ", Won{amount});
+}
+
+void ExplainCopy(Explanations& why, Slot line, std::string_view what, int64_t value, bool persons) {
+  if (persons)
+    why.Say(line, "입력한 ", what, " 그대로 ", Persons{value});
+  else
+    why.Say(line, "입력한 ", what, " 그대로 ", Won{value});
+}
+
+}  // namespace wendrup

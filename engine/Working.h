@@ -1,0 +1,59 @@
+// Helpers the stages share to form a line and write its working: sums of
+// named terms, and the phrases of ceilings. Internal to the engine.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/Explanations.h"
+#include "engine/SettlementSheet.h"
+
+namespace wendrup {
+
+// An input or a line added into a sum, with the name its working shows.
+struct Term {
+  Slot slot;
+  std::string_view name;
+};
+
+inline int64_t Sum(const SettlementSheet& s, std::span<const Term> terms) {
+  int64_t total = 0;
+  for (const Term& term : terms) total += s[term.slot];
+  return total;
+}
+
+// Appends "name a원 + name b원 = total원", the terms of 0 left out (and
+// "해당 금액 없음: 0원" when all are); head counts in 명 when `persons`.
+void ExplainSum(Explanations& why, Slot line, const SettlementSheet& s, std::span<const Term> terms,
+                int64_t total, bool persons = false);
+
+// "name a원" when a is within the ceiling, "name a원 중 한도 c원" when above it.
+void AddCapped(Explanations& why, Slot line, std::string_view name, int64_t amount,
+               int64_t ceiling);
+
+// After a figure `amount` that a ceiling limits: ", 한도 c원을 넘으므로 c원",
+// or when within it ", 한도 c원 이내이므로 a원" (nothing when not `say_within`).
+void AddCeiling(Explanations& why, Slot line, int64_t amount, int64_t ceiling,
+                bool say_within = true);
+
+// "입력한 what 그대로 v원" (or "v명" when `persons`): a line that copies an input.
+void ExplainCopy(Explanations& why, Slot line, std::string_view what, int64_t value, bool persons);
+
+// Inline, so that an ordinary Compute pays only the test of `why`.
+inline void Copy(SettlementSheet& s, Explanations* why, Slot line, Slot input,
+                 std::string_view what, bool persons = false) {
+  s.Set(line, s[input]);
+  if (why) ExplainCopy(*why, line, what, s[line], persons);
+}
+
+// line = the sum of the terms, explained by ExplainSum.
+inline void SetSum(SettlementSheet& s, Explanations* why, Slot line, std::span<const Term> terms,
+                   bool persons = false) {
+  s.Set(line, Sum(s, terms));
+  if (!why) return;
+  why->Say(line, "");
+  ExplainSum(*why, line, s, terms, s[line], persons);
+}
+
+}  // namespace wendrup

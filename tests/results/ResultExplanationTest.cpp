@@ -1,0 +1,47 @@
+// Each value cell of the result panel explains its line: the explanation is
+// the cell's tooltip and its accessible description, refreshed by every
+// compute and show.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "results/CDlgBody2.h"
+#include "tests/engine/TestSheet.h"
+
+namespace wendrup {
+namespace {
+
+TEST(ResultExplanations, EveryValueCellCarriesItsLinesWorking) {
+  testing::TestSheet sheet;
+  QWidget host;
+  host.resize(600, 1100);
+  CDlgBody2 panel(&host, sheet.sheet());
+  ASSERT_TRUE(panel.Create(&host));
+
+  sheet.Type(TotalSalary, "30,000,000");
+  sheet.Type(WithheldIncomeTax, "1,000,000");
+  panel.ComputeAndShow();
+  // Worked example: tax base 15,750,000 x 17 % - 1,080,000.
+  const QString line51 = QStringLiteral("과세표준 15,750,000원 × 17% − 1,080,000원 = 1,597,500원");
+  EXPECT_EQ(panel.ValueLabel(Line51CalculatedTax)->toolTip(), line51);
+  EXPECT_EQ(panel.ValueLabel(Line51CalculatedTax)->accessibleDescription(), line51);
+  EXPECT_EQ(panel.ValueLabel(Line67Total)->toolTip(),
+            QStringLiteral("소득세 97,500원 + 주민세 9,750원 = 107,250원, 더 낼 금액(납부)"));
+  for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot) {
+    SCOPED_TRACE(std::string(kSlotNames[slot]));
+    const CLabel* cell = panel.ValueLabel(static_cast<Slot>(slot));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->toolTip().isEmpty());
+    EXPECT_EQ(cell->accessibleDescription(), cell->toolTip());
+  }
+
+  // A new computation replaces the working: now a refund.
+  sheet.Type(WithheldIncomeTax, "2,000,000");
+  panel.ComputeAndShow();
+  EXPECT_EQ(panel.ValueLabel(Line67Total)->accessibleDescription(),
+            QStringLiteral("소득세 -902,500원 + 주민세 -90,250원 = -992,750원, 0원 이하이므로 "
+                           "환급받을 금액 992,750원"));
+}
+
+}  // namespace
+}  // namespace wendrup
