@@ -91,10 +91,12 @@ TEST(PictureLifetime, DestroyingAnAnimatingControlStopsItsWorker) {
   ASSERT_TRUE(picture->Load(test::ToQByteArray(test::TwoFrameGif(5, 5))));
   picture->Draw();
   ASSERT_TRUE(test::WaitUntil([&] { return picture->CurrentFrame() == 1; }));
-  EXPECT_EQ(ThreadCount(), before + 1) << "the animation plays on a thread of its own";
+  // A sanitizer's runtime may start a thread of its own with the first one.
+  const std::size_t playing = ThreadCount();
+  EXPECT_GT(playing, before) << "the animation plays on a thread of its own";
   picture.reset();
   // The worker has ended, not been left running.
-  EXPECT_EQ(ThreadCount(), before);
+  EXPECT_EQ(ThreadCount(), playing - 1);
   // Repaints the worker queued for the control die with it.
   QCoreApplication::processEvents();
 }
