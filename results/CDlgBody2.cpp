@@ -160,6 +160,9 @@ CLabel& CDlgBody2::AddCell(const QString& text, const QRect& cell, const QColor&
 void CDlgBody2::AddValue(CLabel& label, Slot slot, Unit unit, const QString& line) {
   values_[value_count_++] = {&label, slot, unit, line};
   label.setAccessibleName(SpokenValue(line, label.GetWindowText()));
+  // A value cell takes the pointer, so that hovering it shows its working;
+  // the wheel still goes on to the panel.
+  label.ModifyStyle(0, SS_NOTIFY);
 }
 
 void CDlgBody2::BuildLinesTable() {
@@ -227,9 +230,9 @@ void CDlgBody2::BuildTaxTable() {
       CLabel& value =
           AddCell(QStringLiteral("0원"), Edges(columns[c][0], row.top, columns[c][1], row.bottom),
                   kValueColour);
-      AddValue(value, row.columns[c - 1], Unit::Won,
-               SpokenCaption(caption) + QLatin1Char(' ') +
-                   QString::fromUtf8(kTaxColumnCaptions[c - 1]));
+      AddValue(
+          value, row.columns[c - 1], Unit::Won,
+          SpokenCaption(caption) + QLatin1Char(' ') + QString::fromUtf8(kTaxColumnCaptions[c - 1]));
     }
   }
   line67_caption_->setAccessibleName(SpokenCaption(kRefundCaption));
@@ -253,7 +256,8 @@ void CDlgBody2::ComputeAndShow() {
     cell.label->setAccessibleName(SpokenValue(cell.line, shown));
     const std::string_view why = explanations_[cell.slot];
     const QString explanation = QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()));
-    cell.label->setToolTip(explanation);
+    // As rich text, so that a long working wraps instead of running off the screen.
+    cell.label->setToolTip(QStringLiteral("<p>%1</p>").arg(explanation.toHtmlEscaped()));
     cell.label->setAccessibleDescription(explanation);
   }
   line67_caption_->SetText(QString::fromUtf8(refund ? kRefundCaption : kPaymentCaption));

@@ -3,6 +3,10 @@
 // compute and show.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QWidget>
 
 #include "results/CDlgBody2.h"
@@ -10,6 +14,11 @@
 
 namespace wendrup {
 namespace {
+
+// What a tooltip reads as, without its markup.
+QString Read(const QString& tooltip) {
+  return QTextDocumentFragment::fromHtml(tooltip).toPlainText();
+}
 
 TEST(ResultExplanations, EveryValueCellCarriesItsLinesWorking) {
   testing::TestSheet sheet;
@@ -23,16 +32,16 @@ TEST(ResultExplanations, EveryValueCellCarriesItsLinesWorking) {
   panel.ComputeAndShow();
   // Worked example: tax base 15,750,000 x 17 % - 1,080,000.
   const QString line51 = QStringLiteral("과세표준 15,750,000원 × 17% − 1,080,000원 = 1,597,500원");
-  EXPECT_EQ(panel.ValueLabel(Line51CalculatedTax)->toolTip(), line51);
+  EXPECT_EQ(Read(panel.ValueLabel(Line51CalculatedTax)->toolTip()), line51);
   EXPECT_EQ(panel.ValueLabel(Line51CalculatedTax)->accessibleDescription(), line51);
-  EXPECT_EQ(panel.ValueLabel(Line67Total)->toolTip(),
+  EXPECT_EQ(Read(panel.ValueLabel(Line67Total)->toolTip()),
             QStringLiteral("소득세 97,500원 + 주민세 9,750원 = 107,250원, 더 낼 금액(납부)"));
   for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot) {
     SCOPED_TRACE(std::string(kSlotNames[slot]));
     const CLabel* cell = panel.ValueLabel(static_cast<Slot>(slot));
     ASSERT_NE(cell, nullptr);
-    EXPECT_FALSE(cell->toolTip().isEmpty());
-    EXPECT_EQ(cell->accessibleDescription(), cell->toolTip());
+    EXPECT_FALSE(cell->accessibleDescription().isEmpty());
+    EXPECT_EQ(Read(cell->toolTip()), cell->accessibleDescription());
   }
 
   // A new computation replaces the working: now a refund.
@@ -41,6 +50,32 @@ TEST(ResultExplanations, EveryValueCellCarriesItsLinesWorking) {
   EXPECT_EQ(panel.ValueLabel(Line67Total)->accessibleDescription(),
             QStringLiteral("소득세 -902,500원 + 주민세 -90,250원 = -992,750원, 0원 이하이므로 "
                            "환급받을 금액 992,750원"));
+}
+
+// The pointer reaches the cells: what the window finds under the middle of a
+// value is that value, and hovering it shows the line's working.
+TEST(ResultExplanations, HoveringAValueShowsItsWorking) {
+  testing::TestSheet sheet;
+  QWidget host;
+  host.resize(600, 1100);
+  CDlgBody2 panel(&host, sheet.sheet());
+  ASSERT_TRUE(panel.Create(&host));
+  panel.show();
+  host.show();
+  sheet.Type(TotalSalary, "20,000,000");
+  panel.ComputeAndShow();
+
+  const CLabel* cell = panel.ValueLabel(Line22EarnedIncomeDeduction);
+  const QPoint centre = cell->mapTo(&host, cell->rect().center());
+  QWidget* found = host.childAt(centre);
+  ASSERT_EQ(found, cell);
+  QHelpEvent hover(QEvent::ToolTip, found->mapFrom(&host, centre), host.mapToGlobal(centre));
+  QCoreApplication::sendEvent(found, &hover);
+  // 10,000,000 + (20,000,000 - 15,000,000) x 15 % = 10,750,000.
+  EXPECT_EQ(Read(QToolTip::text()),
+            QStringLiteral("총급여 20,000,000원 (1,500만원 이상 3,000만원 미만): 10,000,000원 + "
+                           "(20,000,000원 − 15,000,000원) × 15% = 10,750,000원"));
+  QToolTip::hideText();
 }
 
 }  // namespace
