@@ -71,7 +71,7 @@ int64_t MultiChildDeduction(int64_t children, Explanations* why) {
   return deduction;
 }
 
-void RunStage(SettlementSheet& s, Explanations* why) {
+void Rules(SettlementSheet& s, Explanations* why) {
   const int64_t salary = s[TotalSalary];
   Copy(s, why, Line21Salary, TotalSalary, "총급여");
   s.Set(Line22EarnedIncomeDeduction, EarnedIncomeDeduction(salary, why));
@@ -99,17 +99,10 @@ void RunStage(SettlementSheet& s, Explanations* why) {
   Copy(s, why, Line30_1Count, BirthAdoptionCount, "출산·입양자 인원", true);
 }
 
-// Flattened with no sink, every explanation branch folds away: an ordinary
-// Compute pays nothing for them.
-[[gnu::flatten]] void RunStageUnexplained(SettlementSheet& s) { RunStage(s, nullptr); }
-
 }  // namespace
 
 void ComputeEarnedIncomeAndPersonalDeductions(SettlementSheet& s, Explanations* why) {
-  if (why)
-    RunStage(s, why);
-  else
-    RunStageUnexplained(s);
+  RunStage<Rules>(s, why);
 }
 
 }  // namespace wendrup

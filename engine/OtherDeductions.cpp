@@ -92,7 +92,7 @@ void SetCapped(SettlementSheet& s, Explanations* why, Slot line, Slot input, std
   why->Add(line, " = ", Won{s[line]});
 }
 
-void RunStage(SettlementSheet& s, Explanations* why) {
+void Rules(SettlementSheet& s, Explanations* why) {
   Copy(s, why, Line43PersonalPension, PersonalPensionSavings, "개인연금저축 공제액");
   s.Set(Line44PensionSavings, PensionSavingsDeduction(s, why));
   s.Set(Line46Cards, CardDeduction(s, why));
@@ -115,17 +115,10 @@ void RunStage(SettlementSheet& s, Explanations* why) {
   }
 }
 
-// Flattened with no sink, every explanation branch folds away: an ordinary
-// Compute pays nothing for them.
-[[gnu::flatten]] void RunStageUnexplained(SettlementSheet& s) { RunStage(s, nullptr); }
-
 }  // namespace
 
 void ComputeOtherIncomeDeductions(SettlementSheet& s, Explanations* why) {
-  if (why)
-    RunStage(s, why);
-  else
-    RunStageUnexplained(s);
+  RunStage<Rules>(s, why);
 }
 
 }  // namespace wendrup

@@ -170,7 +170,7 @@ int64_t DonationDeduction(const SettlementSheet& s, Explanations* why) {
   return total;
 }
 
-void RunStage(SettlementSheet& s, Explanations* why) {
+void Rules(SettlementSheet& s, Explanations* why) {
   s.Set(Line32Pension,
         std::min<int64_t>(s[NationalPension], tax::kNationalPensionCeiling) + s[PublicPension]);
   if (why) {
@@ -240,17 +240,10 @@ void RunStage(SettlementSheet& s, Explanations* why) {
   }
 }
 
-// Flattened with no sink, every explanation branch folds away: an ordinary
-// Compute pays nothing for them.
-[[gnu::flatten]] void RunStageUnexplained(SettlementSheet& s) { RunStage(s, nullptr); }
-
 }  // namespace
 
 void ComputePensionAndSpecialDeductions(SettlementSheet& s, Explanations* why) {
-  if (why)
-    RunStage(s, why);
-  else
-    RunStageUnexplained(s);
+  RunStage<Rules>(s, why);
 }
 
 }  // namespace wendrup

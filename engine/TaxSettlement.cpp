@@ -110,7 +110,7 @@ void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount, Explanations* why
   if (why) why->Add(Line63CreditsTotal, " 세액공제 계 ", Won{s[Line63CreditsTotal]});
 }
 
-void RunStage(SettlementSheet& s, Explanations* why) {
+void Rules(SettlementSheet& s, Explanations* why) {
   const int64_t difference =
       int64_t{s[Line42IncomeAfterDeductions]} - s[Line49OtherDeductionsTotal];
   s.Set(Line50TaxBase, std::max<int64_t>(difference, 0));
@@ -183,17 +183,8 @@ void RunStage(SettlementSheet& s, Explanations* why) {
   }
 }
 
-// Flattened with no sink, every explanation branch folds away: an ordinary
-// Compute pays nothing for them.
-[[gnu::flatten]] void RunStageUnexplained(SettlementSheet& s) { RunStage(s, nullptr); }
-
 }  // namespace
 
-void ComputeTaxAndSettlement(SettlementSheet& s, Explanations* why) {
-  if (why)
-    RunStage(s, why);
-  else
-    RunStageUnexplained(s);
-}
+void ComputeTaxAndSettlement(SettlementSheet& s, Explanations* why) { RunStage<Rules>(s, why); }
 
 }  // namespace wendrup

@@ -11,6 +11,21 @@
 
 namespace wendrup {
 
+// Runs a stage's `rules`, writing their working into `why` when given.
+// Without a sink they run flattened with a null one, so every explanation
+// branch folds away: an ordinary Compute pays nothing for them.
+template <void (*rules)(SettlementSheet&, Explanations*)>
+[[gnu::flatten]] void RunUnexplained(SettlementSheet& s) {
+  rules(s, nullptr);
+}
+template <void (*rules)(SettlementSheet&, Explanations*)>
+void RunStage(SettlementSheet& s, Explanations* why) {
+  if (why)
+    rules(s, why);
+  else
+    RunUnexplained<rules>(s);
+}
+
 // An input or a line added into a sum, with the name its working shows.
 struct Term {
   Slot slot;
