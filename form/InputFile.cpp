@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -82,19 +83,23 @@ std::string ParseFieldValue(const InputField& field, std::string_view text, int3
     value = text == "1";
     return {};
   }
-  if (!text.empty() && text.front() == '-' && text.size() > 1 && IsDigit(text[1]))
-    return "음수는 입력할 수 없습니다";
-  if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) return "숫자가 아닙니다";
+  // One leading "-", as the form's read rule takes one sign: a negative
+  // amount saved from the form loads back.
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string_view digits = negative ? text.substr(1) : text;
+  if (digits.empty() || !IsDigit(digits.front()) || !IsDigit(digits.back()))
+    return "숫자가 아닙니다";
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  const int64_t limit = negative ? kMax + 1 : kMax;
   int64_t number = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == ',' && text[i - 1] != ',') continue;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    const char c = digits[i];
+    if (c == ',' && digits[i - 1] != ',') continue;
     if (!IsDigit(c)) return "숫자가 아닙니다";
-    number = std::min(number * 10 + (c - '0'), kMax + 1);
+    number = std::min(number * 10 + (c - '0'), limit + 1);
   }
-  if (number > kMax) return "범위(0 ~ 2,147,483,647)를 벗어납니다";
-  value = static_cast<int32_t>(number);
+  if (number > limit) return "범위(-2,147,483,648 ~ 2,147,483,647)를 벗어납니다";
+  value = static_cast<int32_t>(negative ? -number : number);
   return {};
 }
 

@@ -28,9 +28,9 @@ struct InputFile {
 };
 
 // Parses UTF-8 text. Blank lines and lines starting with "#" are ignored; a
-// value is digits with optional single "," between them, blanks around it
-// allowed; a switch is 0 or 1. A byte-order mark is skipped; NUL bytes,
-// UTF-16 and invalid UTF-8 are refused. Stops at the first error.
+// value is one optional leading "-", then digits with optional single ","
+// between them, blanks around it allowed; a switch is 0 or 1. A byte-order mark is skipped; NUL
+// bytes, UTF-16 and invalid UTF-8 are refused. Stops at the first error.
 InputFile ParseInputFile(std::string_view text);
 
 // The text of a file for `values`: a comment line, then Name=Value for each

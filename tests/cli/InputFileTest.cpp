@@ -30,6 +30,8 @@ TEST(ParseInputFile, AcceptsWhatAPersonTypes) {
       {"blank and comment lines", "\n   \n# TotalSalary=1\n  # indented\nTotalSalary=10\n\n", 10},
       {"Korean in a comment", "# 총급여\nTotalSalary=11", 11},
       {"largest value", "TotalSalary=2,147,483,647", 2'147'483'647},
+      {"one leading minus, as the form reads it", "TotalSalary=-5,000", -5'000},
+      {"smallest value", "TotalSalary=-2,147,483,648", -2'147'483'647 - 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,7 +88,11 @@ TEST(ParseInputFile, NamesTheLineAndTextOfTheFirstError) {
       {"trailing separator", "TotalSalary=5,", 1, "5,", "숫자가"},
       {"blank inside the value", "TotalSalary=1 000", 1, "1 000", "숫자가"},
       {"a sign cannot be typed", "TotalSalary=+5", 1, "+5", "숫자가"},
-      {"negative", "TotalSalary=-5", 1, "-5", "음수"},
+      {"a minus alone", "TotalSalary=-", 1, "-", "숫자가"},
+      {"two minus signs", "TotalSalary=--5", 1, "--5", "숫자가"},
+      {"a minus after blanks inside", "TotalSalary=- 5", 1, "- 5", "숫자가"},
+      {"one past the smallest", "TotalSalary=-2147483649", 1, "-2147483649", "범위"},
+      {"negative switch", "Spouse=-1", 1, "-1", "0(꺼짐) 또는 1(켜짐)"},
       {"one past the largest", "TotalSalary=2147483648", 1, "2147483648", "범위"},
       {"far out of range", "TotalSalary=99999999999999999999999", 1, "99999999999999999999999",
        "범위"},
@@ -165,6 +171,26 @@ TEST(InputFileText, WritesGivenFieldsInFormOrderAndReadsBack) {
             "LongTermStockPayment=3,000,000\n");
   const InputFile back = ParseInputFile(text);
   ASSERT_FALSE(back.error);
+  EXPECT_EQ(InputFileText(back.values), text);
+}
+
+TEST(InputFileText, NegativeValuesRoundTrip) {
+  // The form reads a pasted "-5,000" as -5,000; the file keeps it.
+  FieldValues values{};
+  values[*FindField("TotalSalary")] = -5'000;
+  values[*FindField("ChildrenCount")] = -1;
+  values[*FindField("HousingSavingsPayment")] = -1'800'000;
+  values[*FindField("NationalPension")] = -2'147'483'647 - 1;
+  const std::string text = InputFileText(values);
+  EXPECT_EQ(text,
+            "# Wendrup 2008 입력 (이름=값)\n"
+            "TotalSalary=-5,000\n"
+            "ChildrenCount=-1\n"
+            "NationalPension=-2,147,483,648\n"
+            "HousingSavingsPayment=-1,800,000\n");
+  const InputFile back = ParseInputFile(text);
+  ASSERT_FALSE(back.error) << DescribeError(*back.error);
+  EXPECT_EQ(back.values, values);
   EXPECT_EQ(InputFileText(back.values), text);
 }
 

@@ -235,6 +235,11 @@ TEST_F(SettleTool, CsvSettlesEveryRowAndCarriesTheId) {
       Settle({"--csv", "-"}, "TotalSalary,WithheldIncomeTax\n30000000,1000000\n");
   EXPECT_EQ(Lines(worked.out).at(1), expected);
   EXPECT_EQ(rows[2].rfind("2,1,", 0), 0u);
+
+  // A negative cell is read as the input file reads it: line 21 is the salary.
+  const Outcome negative = Settle({"--csv", "-"}, "TotalSalary\n\"-5,000\"\n");
+  ASSERT_EQ(negative.status, 0) << negative.err;
+  EXPECT_EQ(Lines(negative.out).at(1).rfind("1,-5000,", 0), 0u) << negative.out;
 }
 
 TEST_F(SettleTool, CsvToAFileAppearsWhole) {
