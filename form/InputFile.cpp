@@ -50,6 +50,18 @@ size_t Utf8Length(std::string_view s) {
   return len;
 }
 
+// True when the digits and commas of `digits` (a digit at each end) have no
+// "," or are grouped as amounts are written: 1 to 3 digits, then groups of
+// exactly 3, so a slip like "30,00,000" is not read as 3,000,000.
+bool WellGrouped(std::string_view digits) {
+  const size_t first = digits.find(',');
+  if (first == std::string_view::npos) return true;
+  if (first > 3 || (digits.size() - first) % 4 != 0) return false;
+  for (size_t at = first; at < digits.size(); ++at)
+    if ((digits[at] == ',') != ((at - first) % 4 == 0)) return false;
+  return true;
+}
+
 // What makes `text` no text file, with the line it is on; empty when none.
 std::optional<InputFileError> BinaryProblem(std::string_view text) {
   if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
@@ -87,17 +99,16 @@ std::string ParseFieldValue(const InputField& field, std::string_view text, int3
   // amount saved from the form loads back.
   const bool negative = !text.empty() && text.front() == '-';
   const std::string_view digits = negative ? text.substr(1) : text;
-  if (digits.empty() || !IsDigit(digits.front()) || !IsDigit(digits.back()))
+  if (digits.empty() || !IsDigit(digits.front()) || !IsDigit(digits.back()) ||
+      digits.find_first_not_of("0123456789,") != std::string_view::npos)
     return "숫자가 아닙니다";
+  if (!WellGrouped(digits))
+    return "자릿수 구분(,)이 잘못되었습니다: 세 자리마다 하나씩 씁니다 (예: 3,000,000)";
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
   const int64_t limit = negative ? kMax + 1 : kMax;
   int64_t number = 0;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    const char c = digits[i];
-    if (c == ',' && digits[i - 1] != ',') continue;
-    if (!IsDigit(c)) return "숫자가 아닙니다";
-    number = std::min(number * 10 + (c - '0'), limit + 1);
-  }
+  for (const char c : digits)
+    if (c != ',') number = std::min(number * 10 + (c - '0'), limit + 1);
   if (number > limit) return "범위(-2,147,483,648 ~ 2,147,483,647)를 벗어납니다";
   value = static_cast<int32_t>(negative ? -number : number);
   return {};

@@ -28,8 +28,8 @@ struct InputFile {
 };
 
 // Parses UTF-8 text. Blank lines and lines starting with "#" are ignored; a
-// value is one optional leading "-", then digits with optional single ","
-// between them, blanks around it allowed; a switch is 0 or 1. A byte-order mark is skipped; NUL
+// value is one optional leading "-", then digits, grouped by "," in threes
+// or not at all, blanks around it allowed; a switch is 0 or 1. A byte-order mark is skipped; NUL
 // bytes, UTF-16 and invalid UTF-8 are refused. Stops at the first error.
 InputFile ParseInputFile(std::string_view text);
 

@@ -22,6 +22,8 @@ TEST(ParseInputFile, AcceptsWhatAPersonTypes) {
     int32_t total_salary;
   } const cases[] = {
       {"separators", "TotalSalary=30,000,000", 30'000'000},
+      {"first group of one to three", "TotalSalary=300,000", 300'000},
+      {"separators with leading zeros", "TotalSalary=0,005", 5},
       {"plain digits and newline", "TotalSalary=5\n", 5},
       {"zero", "TotalSalary=0", 0},
       {"blanks around name and value", "  TotalSalary \t=  7  ", 7},
@@ -83,7 +85,12 @@ TEST(ParseInputFile, NamesTheLineAndTextOfTheFirstError) {
       {"line without =", "# c\nTotalSalary 5", 2, "TotalSalary 5", "'='"},
       {"empty value", "TotalSalary=", 1, "", "숫자가"},
       {"letters in the value", "TotalSalary=12a", 1, "12a", "숫자가"},
-      {"doubled separator", "TotalSalary=1,,0", 1, "1,,0", "숫자가"},
+      {"doubled separator", "TotalSalary=1,,000", 1, "1,,000", "자릿수 구분"},
+      {"separator between every digit", "TotalSalary=3,0,0", 1, "3,0,0", "자릿수 구분"},
+      {"group of two", "TotalSalary=30,00,000", 1, "30,00,000", "자릿수 구분"},
+      {"first group of four", "TotalSalary=3000,000", 1, "3000,000", "자릿수 구분"},
+      {"last group of four", "TotalSalary=3,0000", 1, "3,0000", "자릿수 구분"},
+      {"grouping checked after a minus", "TotalSalary=-5,00", 1, "-5,00", "자릿수 구분"},
       {"leading separator", "TotalSalary=,5", 1, ",5", "숫자가"},
       {"trailing separator", "TotalSalary=5,", 1, "5,", "숫자가"},
       {"blank inside the value", "TotalSalary=1 000", 1, "1 000", "숫자가"},

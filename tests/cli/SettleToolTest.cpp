@@ -258,6 +258,8 @@ TEST_F(SettleTool, CsvErrorsNameTheLineAndFieldAndLeaveNoOutput) {
     std::string where;
   } const cases[] = {
       {"bad value", "id,TotalSalary\nA,1\nB,12a\n", "3번째 줄: TotalSalary: \"12a\": 숫자가"},
+      {"bad grouping", "id,TotalSalary\nA,\"30,00,000\"\n",
+       "2번째 줄: TotalSalary: \"30,00,000\": 자릿수 구분"},
       {"derived amount in the header", "id,SpouseDeduction\n", "1번째 줄: \"SpouseDeduction\""},
       {"repeated column", "TotalSalary,TotalSalary\n", "두 번"},
       {"too many cells", "id,TotalSalary\nA,1,2\n", "2번째 줄: 칸이 2개"},
