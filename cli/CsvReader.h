@@ -1,5 +1,6 @@
 // A streaming reader of RFC 4180 CSV: quoted fields with "" for a quote,
-// commas, CR and LF allowed inside quotes; records end with CRLF or LF.
+// commas, CR and LF allowed inside quotes; records end with CRLF or LF. A
+// UTF-8 byte-order mark at the start is skipped.
 // It holds one record at a time, each capped in size.
 #pragma once
 
@@ -27,7 +28,9 @@ class CsvReader {
   const std::string& Error() const { return error_; }
 
  private:
-  bool Fill();  // more bytes into the buffer; false at the end or an error
+  bool Fill();      // more bytes into the emptied buffer; false at the end or an error
+  bool ReadMore();  // more bytes after those in the buffer; the same
+  void SkipByteOrderMark();
   std::string& NewCell();
 
   int fd_;

@@ -62,6 +62,22 @@ bool WellGrouped(std::string_view digits) {
   return true;
 }
 
+// The code point of the valid UTF-8 sequence `s`.
+char32_t CodePoint(std::string_view s) {
+  const auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
+  if (s.size() == 1) return b(0);
+  char32_t code = b(0) & (0x7F >> s.size());
+  for (size_t i = 1; i < s.size(); ++i) code = code << 6 | (b(i) & 0x3F);
+  return code;
+}
+
+// Characters that a terminal shows as nothing or that reorder what follows:
+// the byte-order mark, the C1 controls and the bidirectional controls.
+bool IsHiddenControl(char32_t c) {
+  return c == 0xFEFF || (c >= 0x80 && c <= 0x9F) || c == 0x200E || c == 0x200F ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 // What makes `text` no text file, with the line it is on; empty when none.
 std::optional<InputFileError> BinaryProblem(std::string_view text) {
   if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
@@ -215,6 +231,12 @@ std::string Quoted(std::string_view text) {
       out += "\\x";
       out += kHex[c >> 4];
       out += kHex[c & 15];
+    } else if (const char32_t code = CodePoint(text.substr(i, len)); IsHiddenControl(code)) {
+      out += "\\u{";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(code >> shift) & 15];
+      out += '}';
+      i += len;
+      continue;
     } else {
       out.append(text.substr(i, len));
       i += len;

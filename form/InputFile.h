@@ -52,7 +52,8 @@ std::string NameProblem(std::string_view name);
 std::string ParseFieldValue(const InputField& field, std::string_view text, int32_t& value);
 
 // `text` for a message: in double quotes, control characters escaped
-// (\n, \t, \xNN), cut after 80 characters with "...".
+// (\n, \t, \xNN; the byte-order mark, C1 and bidirectional controls as
+// \u{XXXX}), cut after 80 characters with "...".
 std::string Quoted(std::string_view text);
 
 // "3번째 줄: \"Salary\": 알 수 없는 항목 이름입니다", or for the whole file the message alone.

@@ -147,6 +147,18 @@ TEST(Quoted, EscapesControlCharactersAndCutsAtEightyCharacters) {
   EXPECT_EQ(Quoted("Total\tSalary\r\x1b[2J\x7f"), "\"Total\\tSalary\\r\\x1B[2J\\x7F\"");
   EXPECT_EQ(Quoted("say \"hi\" \\"), "\"say \\\"hi\\\" \\\\\"");
   EXPECT_EQ(Quoted("\xC3("), "\"\\xC3(\"");  // a stray byte
+  // Characters a terminal hides or that turn the text around: the byte-order
+  // mark, C1 controls (U+0080, U+009F) and bidirectional controls, each one
+  // character; Hangul and U+00A0 (past C1) are kept.
+  EXPECT_EQ(Quoted("\xEF\xBB\xBFid"), "\"\\u{FEFF}id\"");
+  EXPECT_EQ(Quoted("a\xC2\x80\xC2\x9F\xC2\xA0가"), "\"a\\u{0080}\\u{009F}\xC2\xA0가\"");
+  EXPECT_EQ(Quoted("\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\xAA\xE2\x80\xAE\xE2\x81\xA6\xE2\x81\xA9"),
+            "\"\\u{200E}\\u{200F}\\u{202A}\\u{202E}\\u{2066}\\u{2069}\"");
+  EXPECT_EQ(Quoted("\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xAA"),  // U+200D, U+202F, U+206A: kept
+            "\"\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xAA\"");
+  EXPECT_EQ(Quoted(std::string(79, 'a') + "\xE2\x80\xAE"
+                                          "b"),  // an escape counts as one character
+            "\"" + std::string(79, 'a') + "\\u{202E}...\"");
   // 81 Hangul syllables: 80 of them are kept, counted as characters.
   std::string long_text;
   for (int i = 0; i < 81; ++i) long_text += "가";

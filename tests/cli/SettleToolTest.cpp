@@ -242,6 +242,22 @@ TEST_F(SettleTool, CsvSettlesEveryRowAndCarriesTheId) {
   EXPECT_EQ(Lines(negative.out).at(1).rfind("1,-5000,", 0), 0u) << negative.out;
 }
 
+TEST_F(SettleTool, CsvFromExcelWithAByteOrderMarkIsRead) {
+  const Outcome plain = Settle({"--csv", "-"}, "id,TotalSalary\r\nA,30000000\r\n");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  for (const std::string header :
+       {"\xEF\xBB\xBFid,TotalSalary", "\xEF\xBB\xBF\"id\",TotalSalary"}) {
+    SCOPED_TRACE(header);
+    const Outcome marked = Settle({"--csv", "-"}, header + "\r\nA,30000000\r\n");
+    ASSERT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out, plain.out);
+  }
+  // Only at the start: elsewhere the mark is part of a name, shown escaped.
+  const Outcome inside = Settle({"--csv", "-"}, "id,\xEF\xBB\xBFTotalSalary\n");
+  EXPECT_EQ(inside.status, 2);
+  EXPECT_NE(inside.err.find("\"\\u{FEFF}TotalSalary\""), std::string::npos) << inside.err;
+}
+
 TEST_F(SettleTool, CsvToAFileAppearsWhole) {
   const fs::path output = dir_ / "out.csv";
   const std::string input = "id,TotalSalary\nA,30000000\n";
