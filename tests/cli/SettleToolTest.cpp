@@ -353,6 +353,20 @@ TEST_F(SettleTool, ReportOverTheInputIsRefused) {
   EXPECT_EQ(ReadAll(input), "TotalSalary=30,000,000\n");
 }
 
+TEST_F(SettleTool, ReportNeedsAFileName) {
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_);
+  const Outcome from_file = Settle({"--report", "-", kWorkedExample});
+  const Outcome from_stdin = Settle({"--report=-"}, "TotalSalary=30,000,000\n");
+  fs::current_path(cwd);
+  for (const Outcome& run : {from_file, from_stdin}) {
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("--report 에는 파일 이름이 필요합니다"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "-"));
+}
+
 TEST_F(SettleTool, OptionsEndAtDoubleDashAndMayNotRepeat) {
   const fs::path dashed = dir_ / "-input.txt";
   std::ofstream(dashed) << "TotalSalary=30,000,000\nWithheldIncomeTax=1,000,000\n";
