@@ -50,8 +50,7 @@ bool CsvReader::Next() {
   enum State { kCellStart, kUnquoted, kQuoted, kQuoteInQuoted, kCarriageReturn };
   count_ = 0;
   if (!error_.empty()) return false;
-  if (record_ == 0) SkipByteOrderMark();
-  ++record_;
+  if (line_ == 0) SkipByteOrderMark();  // nothing read yet
   size_t size = 0;
   State state = kCellStart;
   std::string* cell = nullptr;
@@ -72,6 +71,8 @@ bool CsvReader::Next() {
       return state == kUnquoted || state == kQuoteInQuoted || end_record();
     }
     const char c = buffer_[at_++];
+    if (!any) line_ = next_line_;  // till the record begins: blank lines are skipped
+    if (c == '\n') ++next_line_;
     if (c == '\0') {
       error_ = "NUL 바이트가 있습니다: 텍스트 파일이 아닙니다";
       return false;

@@ -22,9 +22,10 @@ class CsvReader {
   // The cells of the last record; the vector keeps its storage between records.
   const std::vector<std::string>& Cells() const { return cells_; }
   size_t CellCount() const { return count_; }
-  // The 1-based number of the last record read (the header is record 1).
-  int Record() const { return record_; }
-  // Empty, or what is wrong with record Record(), in Korean.
+  // The 1-based line of the input the last record (or the one in error)
+  // starts on: blank lines and line breaks inside quotes counted.
+  int Line() const { return line_; }
+  // Empty, or what is wrong with the record at Line(), in Korean.
   const std::string& Error() const { return error_; }
 
  private:
@@ -40,7 +41,8 @@ class CsvReader {
   bool eof_ = false;
   std::vector<std::string> cells_;
   size_t count_ = 0;
-  int record_ = 0;
+  int line_ = 0;       // where the current record starts
+  int next_line_ = 1;  // the line of the next byte
   std::string error_;
 };
 

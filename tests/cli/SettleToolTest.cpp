@@ -284,6 +284,12 @@ TEST_F(SettleTool, CsvErrorsNameTheLineAndFieldAndLeaveNoOutput) {
       {"line past the cap", "TotalSalary\n" + std::string(70'000, '1') + "\n",
        "2번째 줄: 줄이 너무"},
       {"empty input", "", "비어 있습니다"},
+      // The line a record starts on, past blank lines and quoted line breaks.
+      {"after blank lines", "\n\nid,TotalSalary\n\nA,1\r\n\r\nB,x\n", "7번째 줄: TotalSalary"},
+      {"after a quoted line break", "id,TotalSalary\n\"A\nB\",1\nC,x\n", "4번째 줄: TotalSalary"},
+      {"after a record spanning lines", "id,TotalSalary\n\"A\n\",1\nB,1,2\n", "4번째 줄: 칸이 2개"},
+      {"header after blank lines", "\n\nid,Salary\n", "3번째 줄: \"Salary\""},
+      {"unclosed quote on a later line", "id,TotalSalary\n\nA,\"1\n\n", "3번째 줄: 따옴표가"},
   };
   const fs::path output = dir_ / "out" / "result.csv";
   fs::create_directory(dir_ / "out");
