@@ -19,7 +19,7 @@ std::string Reason() { return std::strerror(errno); }
 
 mode_t NewFileMode(const std::string& path) {
   struct stat st;
-  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 0777;
   const mode_t mask = umask(0);
   umask(mask);
   return 0666 & ~mask;
@@ -84,6 +84,7 @@ bool OutputFile::Flush() {
     const ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
+      if (n == 0) errno = EIO;  // nothing taken, and errno left as it was
       error_ = name_ + " 에 쓸 수 없습니다: " + Reason();
       buffer_.clear();
       return false;

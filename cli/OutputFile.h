@@ -11,8 +11,9 @@
 
 namespace wendrup {
 
-// The mode for a file written at `path`: that of the regular file already
-// there, else 0666 less the umask.
+// The mode for a file written at `path`: the permissions of the regular
+// file already there (never its set-user-ID, set-group-ID or sticky bit),
+// else 0666 less the umask.
 mode_t NewFileMode(const std::string& path);
 
 // True when `a` and `b` name the same existing file; "-" is standard input.

@@ -348,6 +348,21 @@ TEST_F(SettleTool, ReportModeFollowsTheUmaskOrTheReplacedFile) {
   ASSERT_EQ(replaced.status, 0) << replaced.err;
   ASSERT_EQ(stat(report.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0604u);
+
+  // The permissions are kept, never a set-user-ID or sticky bit.
+  const fs::path output = dir_ / "out.csv";
+  for (const fs::path& file : {report, output}) {
+    std::ofstream(file) << "old";
+    ASSERT_EQ(chmod(file.c_str(), 05754), 0);
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    ASSERT_EQ(st.st_mode & 07000, 05000u);  // the bits were set
+  }
+  ASSERT_EQ(Settle({"--report", report, kWorkedExample}).status, 0);
+  ASSERT_EQ(Settle({"--csv", "-", "--output", output}, "TotalSalary\n1\n").status, 0);
+  for (const fs::path& file : {report, output}) {
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0754u) << file;
+  }
 }
 
 TEST_F(SettleTool, ReportOverTheInputIsRefused) {
