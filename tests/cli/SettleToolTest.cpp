@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Slots.h"
@@ -225,12 +227,37 @@ TEST_F(SettleTool, CsvSettlesEveryRowAndCarriesTheId) {
   ASSERT_EQ(numbered.status, 0) << numbered.err;
   const std::vector<std::string> rows = Lines(numbered.out);
   ASSERT_EQ(rows.size(), 3u);
+  // The worked example's lines, every other one 0, in slot order.
+  const std::map<std::string_view, std::string_view> worked_lines = {
+      {"Line21Salary", "30000000"},
+      {"Line22EarnedIncomeDeduction", "12250000"},
+      {"Line23EarnedIncome", "17750000"},
+      {"Line24Self", "1000000"},
+      {"Line40SpecialOrStandard", "1000000"},  // the standard deduction
+      {"Line42IncomeAfterDeductions", "15750000"},
+      {"Line50TaxBase", "15750000"},
+      {"Line51CalculatedTax", "1597500"},  // 15,750,000 x 17 % - 1,080,000
+      {"Line56EarnedIncomeCredit", "500000"},
+      {"Line63CreditsTotal", "500000"},
+      {"Line64IncomeTax", "1097500"},  // 1,597,500 - 500,000
+      {"Line64LocalTax", "109750"},
+      {"Line64Total", "1207250"},
+      {"Line65IncomeTax", "1000000"},
+      {"Line65LocalTax", "100000"},
+      {"Line65Total", "1100000"},
+      {"Line67IncomeTax", "97500"},
+      {"Line67LocalTax", "9750"},
+      {"Line67Total", "107250"},
+  };
   std::string expected = "1";
-  for (const std::string& line : Lines(Settle({"--lines", kWorkedExample}).out))
-    if (line.rfind("Line", 0) == 0) {
-      const std::string value = line.substr(line.find('=') + 1);
-      expected += "," + value;
-    }
+  size_t named = 0;
+  for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot) {
+    const auto found = worked_lines.find(kSlotNames[slot]);
+    named += found != worked_lines.end();
+    expected += ",";
+    expected += found == worked_lines.end() ? "0" : found->second;
+  }
+  ASSERT_EQ(named, worked_lines.size());  // no name above is misspelt
   const Outcome worked =
       Settle({"--csv", "-"}, "TotalSalary,WithheldIncomeTax\n30000000,1000000\n");
   EXPECT_EQ(Lines(worked.out).at(1), expected);
