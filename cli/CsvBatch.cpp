@@ -38,7 +38,7 @@ void AppendNumber(std::string& out, int32_t value) {
   out.append(digits, end);
 }
 
-std::string Where(int record) { return std::to_string(record) + "번째 줄: "; }
+std::string Where(int line) { return std::to_string(line) + "번째 줄: "; }
 
 }  // namespace
 
@@ -46,9 +46,10 @@ std::string SettleCsv(int in, OutputFile& out) {
   CsvReader reader(in, kCsvRecordCap);
   if (!reader.Next())
     return reader.Error().empty() ? "입력이 비어 있습니다: 첫 줄은 항목 이름이어야 합니다"
-                                  : Where(reader.Record()) + reader.Error();
+                                  : Where(reader.Line()) + reader.Error();
 
   // The header: which field each column holds; the id column has none.
+  const int header_line = reader.Line();
   const std::vector<std::string>& header = reader.Cells();
   const size_t columns = reader.CellCount();
   const bool has_id = TrimBlanks(header[0]) == "id";
@@ -57,9 +58,9 @@ std::string SettleCsv(int in, OutputFile& out) {
   for (size_t c = has_id ? 1 : 0; c < columns; ++c) {
     const std::string_view name = TrimBlanks(header[c]);
     if (std::string problem = NameProblem(name); !problem.empty())
-      return Where(1) + Quoted(name) + ": " + problem;
+      return Where(header_line) + Quoted(name) + ": " + problem;
     const int field = *FindField(name);
-    if (seen[field]) return Where(1) + Quoted(name) + ": 같은 항목이 두 번 나옵니다";
+    if (seen[field]) return Where(header_line) + Quoted(name) + ": 같은 항목이 두 번 나옵니다";
     seen[field] = true;
     field_of[c] = field;
   }
@@ -77,7 +78,7 @@ std::string SettleCsv(int in, OutputFile& out) {
   for (int row = 1; reader.Next(); ++row) {
     const std::vector<std::string>& cells = reader.Cells();
     if (reader.CellCount() != columns)
-      return Where(reader.Record()) + "칸이 " + std::to_string(columns) + "개여야 하는데 " +
+      return Where(reader.Line()) + "칸이 " + std::to_string(columns) + "개여야 하는데 " +
              std::to_string(reader.CellCount()) + "개입니다";
     values.fill(std::nullopt);
     for (size_t c = has_id ? 1 : 0; c < columns; ++c) {
@@ -86,7 +87,7 @@ std::string SettleCsv(int in, OutputFile& out) {
       const InputField& field = kInputFields[field_of[c]];
       int32_t value = 0;
       if (std::string problem = ParseFieldValue(field, text, value); !problem.empty())
-        return Where(reader.Record()) + std::string(field.name) + ": " + Quoted(text) + ": " +
+        return Where(reader.Line()) + std::string(field.name) + ": " + Quoted(text) + ": " +
                problem;
       values[field_of[c]] = value;
     }
@@ -105,7 +106,7 @@ std::string SettleCsv(int in, OutputFile& out) {
     out.FlushIfFull();
     if (!out.Error().empty()) return out.Error();
   }
-  if (!reader.Error().empty()) return Where(reader.Record()) + reader.Error();
+  if (!reader.Error().empty()) return Where(reader.Line()) + reader.Error();
   return {};
 }
 

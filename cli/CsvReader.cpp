@@ -5,25 +5,38 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace wendrup {
 
 CsvReader::CsvReader(int fd, size_t record_cap) : fd_(fd), cap_(record_cap), buffer_(1 << 16) {}
 
-bool CsvReader::Fill() {
-  if (eof_ || !error_.empty()) return false;
+bool CsvReader::ReadMore() {
   for (;;) {
-    const ssize_t n = read(fd_, buffer_.data(), buffer_.size());
+    const ssize_t n = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error_ = std::string("입력을 읽을 수 없습니다: ") + std::strerror(errno);
       return false;
     }
-    at_ = 0;
-    end_ = static_cast<size_t>(n);
+    end_ += static_cast<size_t>(n);
     eof_ = n == 0;
     return n > 0;
   }
+}
+
+bool CsvReader::Fill() {
+  if (eof_ || !error_.empty()) return false;
+  at_ = end_ = 0;
+  return ReadMore();
+}
+
+void CsvReader::SkipByteOrderMark() {
+  // Excel's "CSV UTF-8" starts with one; it may come in more than one read.
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  while (end_ < kMark.size() && !eof_ && error_.empty() && ReadMore()) {
+  }
+  if (std::string_view(buffer_.data(), end_).substr(0, kMark.size()) == kMark) at_ = kMark.size();
 }
 
 std::string& CsvReader::NewCell() {
@@ -37,7 +50,7 @@ bool CsvReader::Next() {
   enum State { kCellStart, kUnquoted, kQuoted, kQuoteInQuoted, kCarriageReturn };
   count_ = 0;
   if (!error_.empty()) return false;
-  ++record_;
+  if (line_ == 0) SkipByteOrderMark();  // nothing read yet
   size_t size = 0;
   State state = kCellStart;
   std::string* cell = nullptr;
@@ -58,6 +71,8 @@ bool CsvReader::Next() {
       return state == kUnquoted || state == kQuoteInQuoted || end_record();
     }
     const char c = buffer_[at_++];
+    if (!any) line_ = next_line_;  // till the record begins: blank lines are skipped
+    if (c == '\n') ++next_line_;
     if (c == '\0') {
       error_ = "NUL 바이트가 있습니다: 텍스트 파일이 아닙니다";
       return false;

@@ -1,5 +1,6 @@
 // A streaming reader of RFC 4180 CSV: quoted fields with "" for a quote,
-// commas, CR and LF allowed inside quotes; records end with CRLF or LF.
+// commas, CR and LF allowed inside quotes; records end with CRLF or LF. A
+// UTF-8 byte-order mark at the start is skipped.
 // It holds one record at a time, each capped in size.
 #pragma once
 
@@ -21,13 +22,16 @@ class CsvReader {
   // The cells of the last record; the vector keeps its storage between records.
   const std::vector<std::string>& Cells() const { return cells_; }
   size_t CellCount() const { return count_; }
-  // The 1-based number of the last record read (the header is record 1).
-  int Record() const { return record_; }
-  // Empty, or what is wrong with record Record(), in Korean.
+  // The 1-based line of the input the last record (or the one in error)
+  // starts on: blank lines and line breaks inside quotes counted.
+  int Line() const { return line_; }
+  // Empty, or what is wrong with the record at Line(), in Korean.
   const std::string& Error() const { return error_; }
 
  private:
-  bool Fill();  // more bytes into the buffer; false at the end or an error
+  bool Fill();      // more bytes into the emptied buffer; false at the end or an error
+  bool ReadMore();  // more bytes after those in the buffer; the same
+  void SkipByteOrderMark();
   std::string& NewCell();
 
   int fd_;
@@ -37,7 +41,8 @@ class CsvReader {
   bool eof_ = false;
   std::vector<std::string> cells_;
   size_t count_ = 0;
-  int record_ = 0;
+  int line_ = 0;       // where the current record starts
+  int next_line_ = 1;  // the line of the next byte
   std::string error_;
 };
 

@@ -29,10 +29,6 @@ int TaxColumn(Slot slot) {
   }
 }
 
-bool IsLine67(Slot slot) {
-  return slot == Line67IncomeTax || slot == Line67LocalTax || slot == Line67Total;
-}
-
 }  // namespace
 
 std::string ExplainedLines(const SettlementSheet& sheet, const Explanations& why) {
@@ -47,8 +43,7 @@ std::string ExplainedLines(const SettlementSheet& sheet, const Explanations& why
       out += kTaxColumnCaptions[column];
     }
     out += ": ";
-    const int64_t value = sheet[slot];
-    AppendAmountText(refund && IsLine67(slot) ? -value : value, out);
+    AppendAmountText(ShownValue(sheet, slot), out);
     out += IsCount(slot) ? "명" : "원";
     out += "\n    ";
     out += why[slot];

@@ -6,27 +6,30 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "results/ReportFile.h"
+
 namespace wendrup {
 
-// The mode for a file written at `path`: that of the regular file already
-// there, else 0666 less the umask.
+// The mode for a file written at `path`: the permissions of the regular
+// file already there (never its set-user-ID, set-group-ID or sticky bit),
+// else 0666 less the umask.
 mode_t NewFileMode(const std::string& path);
 
 // True when `a` and `b` name the same existing file; "-" is standard input.
 bool SameFile(const std::string& a, const std::string& b);
 
-// Buffered output to standard output (path "-") or to a temporary file
-// beside `path`, renamed over it by Commit. Dropped without Commit, the
-// temporary file goes and nothing is left behind.
+// Buffered output to standard output (path "-") or to a StagedFile
+// replacing `path`, put in place by Commit. Dropped without Commit, the
+// new file goes and nothing is left behind.
 class OutputFile {
  public:
   explicit OutputFile(std::string path);
   // Output to an open descriptor, which stays open; `name` is for messages.
   OutputFile(int fd, std::string name);
-  ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
@@ -44,9 +47,8 @@ class OutputFile {
  private:
   bool Flush();
 
-  std::string path_;
-  std::string name_;  // in messages
-  std::string temp_;  // the file renamed to path_ at Commit; empty for a descriptor
+  std::string name_;                // in messages
+  std::optional<StagedFile> file_;  // for a path; else the descriptor
   int fd_ = -1;
   mode_t mode_ = 0;
   std::string buffer_;

@@ -114,27 +114,22 @@ std::string ResultTable(const SettlementSheet& sheet) {
     out += '\n';
   }
 
-  const bool refund = IsRefund(sheet);
-  const int sign = refund ? -1 : 1;
   struct TaxRow {
-    std::string caption;
-    int64_t income, local, total;
+    Slot income, local, total;
   };
   const TaxRow tax_rows[] = {
-      {OneLine(LineCaption(Line64IncomeTax)), sheet[Line64IncomeTax], sheet[Line64LocalTax],
-       sheet[Line64Total]},
-      {OneLine(LineCaption(Line65IncomeTax)), sheet[Line65IncomeTax], sheet[Line65LocalTax],
-       sheet[Line65Total]},
-      {OneLine(LineCaption(Line67IncomeTax, refund)), sign * int64_t{sheet[Line67IncomeTax]},
-       sign * int64_t{sheet[Line67LocalTax]}, sign * int64_t{sheet[Line67Total]}},
+      {Line64IncomeTax, Line64LocalTax, Line64Total},
+      {Line65IncomeTax, Line65LocalTax, Line65Total},
+      {Line67IncomeTax, Line67LocalTax, Line67Total},
   };
   out += '\n';
   PadRight(out, "", kCaptionWidth - 4);
   for (std::string_view column : kTaxColumnCaptions) PadLeft(out, column, kAmountWidth);
   out += '\n';
   for (const TaxRow& row : tax_rows) {
-    PadRight(out, row.caption, kCaptionWidth - 4);
-    for (int64_t value : {row.income, row.local, row.total}) PadLeft(out, Won(value), kAmountWidth);
+    PadRight(out, OneLine(LineCaption(row.income, IsRefund(sheet))), kCaptionWidth - 4);
+    for (Slot slot : {row.income, row.local, row.total})
+      PadLeft(out, Won(ShownValue(sheet, slot)), kAmountWidth);
     out += '\n';
   }
   return out;

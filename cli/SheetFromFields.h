@@ -19,15 +19,10 @@ class SheetFromFields {
   // Fills the sheet's input texts from `values` and computes, with each
   // line's working into `why` when given.
   const SettlementSheet& Compute(const FieldValues& values, Explanations* why = nullptr);
-  const SettlementSheet& sheet() const { return sheet_; }
 
  private:
-  struct Text final : InputBinding {
-    std::string text;
-    std::string_view CurrentText() const override { return text; }
-  };
   std::array<std::string, kInputSlotCount> texts_;
-  std::array<Text, kInputSlotCount> bindings_;
+  std::array<FixedText, kInputSlotCount> bindings_;
   SettlementSheet sheet_;
 };
 

@@ -30,7 +30,7 @@ constexpr char kUsage[] =
     "\n"
     "  --lines         계산된 21~67 라인을 '이름=값' 형식으로 출력합니다\n"
     "  --explain       라인마다 금액이 나온 계산 과정을 함께 출력합니다\n"
-    "  --report 파일   HTML 결과 보고서를 파일에 씁니다\n"
+    "  --report 파일   HTML 결과 보고서를 파일에 씁니다 ('-' 는 안 됨)\n"
     "  --csv 입력      CSV 의 한 행에 한 사람씩 계산합니다: 첫 행은 항목 이름,\n"
     "                  맨 앞 열 'id' 는 그대로 옮깁니다; 결과는 id 와 53 라인의 CSV\n"
     "  --output 파일   --csv 의 결과를 표준 출력 대신 파일에 씁니다\n"
@@ -110,6 +110,8 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
     if (value->empty()) return std::string(match->name) + " 의 파일 이름이 비어 있습니다";
     *match->value = std::move(*value);
   }
+  // The report never goes to standard output, which has the table or lines.
+  if (options.report == "-") return "--report 에는 파일 이름이 필요합니다 ('-' 는 쓸 수 없습니다)";
   if (options.lines && options.explain) return "--lines 와 --explain 은 함께 쓸 수 없습니다";
   if (options.names &&
       (options.lines || options.explain || options.report || options.csv || options.input))

@@ -48,18 +48,26 @@ int64_t CardDeduction(const SettlementSheet& s, Explanations* why) {
   if (c < 0) c = 0;
   if (why) {
     const Slot line = Line46Cards;
-    if (std::all_of(std::begin(kCardKinds), std::end(kCardKinds),
-                    [&](const Term& kind) { return s[kind.slot] == 0; })) {
+    const auto spent = [&](const Term& kind) { return s[kind.slot] != 0; };
+    const auto kinds = std::count_if(std::begin(kCardKinds), std::end(kCardKinds), spent);
+    if (kinds == 0) {
       why->Say(line, "카드 등 사용액 없음: ", Won{c});
       return c;
     }
-    why->Say(line, "(사용액 ");
-    ExplainSum(*why, line, s, kCardKinds, spending);
+    // The spending first, summed only when there is more than one kind.
+    if (kinds == 1) {
+      const Term& kind = *std::find_if(std::begin(kCardKinds), std::end(kCardKinds), spent);
+      why->Say(line, "(사용액 ", kind.name, " ", Won{spending});
+    } else {
+      why->Say(line, "사용액 ");
+      ExplainSum(*why, line, s, kCardKinds, spending);
+      why->Add(line, ", (", Won{spending});
+    }
     why->Add(line, " − 총급여 ", Won{s[TotalSalary]}, "의 ", Percent{tax::kCardThresholdRate}, " ",
              Won{threshold}, ") × ", Percent{tax::kCardDeductionRate}, " = ", Won{share});
     if (above_threshold)
-      why->Add(line, ", 총급여의 ", Percent{tax::kCardThresholdRate}, "를 넘으므로 ",
-               Won{before_ceiling});
+      why->Add(line, ", 총급여의 ", Percent{tax::kCardThresholdRate},
+               share == threshold ? " 이상이므로 " : "를 넘으므로 ", Won{before_ceiling});
     if (before_ceiling < 0)
       why->Add(line, ", 0원 미만이므로 ", Won{c});
     else

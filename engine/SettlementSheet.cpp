@@ -25,6 +25,12 @@ void SettlementSheet::Compute(Explanations* why) {
   ComputeTaxAndSettlement(*this, why);
 }
 
+int32_t ShownValue(const SettlementSheet& sheet, Slot slot) {
+  const bool line67 = slot == Line67IncomeTax || slot == Line67LocalTax || slot == Line67Total;
+  const int64_t value = sheet[slot];
+  return ToSlotValue(line67 && IsRefund(sheet) ? -value : value);
+}
+
 SettlementSheet& TheSettlementSheet() {
   static SettlementSheet sheet;
   return sheet;

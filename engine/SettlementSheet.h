@@ -55,6 +55,11 @@ class SettlementSheet {
 // Line 67 of 0 or below is a refund, shown with its sign turned.
 inline bool IsRefund(const SettlementSheet& sheet) { return sheet[Line67Total] <= 0; }
 
+// The value of `slot` as the result panel, the report and the settle tool
+// show it: line 67 of a refund with its sign turned (saturated to 32 bits,
+// as stored values are), every other slot as it is.
+int32_t ShownValue(const SettlementSheet& sheet, Slot slot);
+
 // The program's one sheet: the input form binds to it, the result panel and
 // the report read it. Tests make sheets of their own.
 SettlementSheet& TheSettlementSheet();

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -49,6 +50,34 @@ size_t Utf8Length(std::string_view s) {
   return len;
 }
 
+// True when the digits and commas of `digits` (a digit at each end) have no
+// "," or are grouped as amounts are written: 1 to 3 digits, then groups of
+// exactly 3, so a slip like "30,00,000" is not read as 3,000,000.
+bool WellGrouped(std::string_view digits) {
+  const size_t first = digits.find(',');
+  if (first == std::string_view::npos) return true;
+  if (first > 3 || (digits.size() - first) % 4 != 0) return false;
+  for (size_t at = first; at < digits.size(); ++at)
+    if ((digits[at] == ',') != ((at - first) % 4 == 0)) return false;
+  return true;
+}
+
+// The code point of the valid UTF-8 sequence `s`.
+char32_t CodePoint(std::string_view s) {
+  const auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
+  if (s.size() == 1) return b(0);
+  char32_t code = b(0) & (0x7F >> s.size());
+  for (size_t i = 1; i < s.size(); ++i) code = code << 6 | (b(i) & 0x3F);
+  return code;
+}
+
+// Characters that a terminal shows as nothing or that reorder what follows:
+// the byte-order mark, the C1 controls and the bidirectional controls.
+bool IsHiddenControl(char32_t c) {
+  return c == 0xFEFF || (c >= 0x80 && c <= 0x9F) || c == 0x200E || c == 0x200F ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 // What makes `text` no text file, with the line it is on; empty when none.
 std::optional<InputFileError> BinaryProblem(std::string_view text) {
   if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
@@ -82,19 +111,22 @@ std::string ParseFieldValue(const InputField& field, std::string_view text, int3
     value = text == "1";
     return {};
   }
-  if (!text.empty() && text.front() == '-' && text.size() > 1 && IsDigit(text[1]))
-    return "음수는 입력할 수 없습니다";
-  if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) return "숫자가 아닙니다";
+  // One leading "-", as the form's read rule takes one sign: a negative
+  // amount saved from the form loads back.
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string_view digits = negative ? text.substr(1) : text;
+  if (digits.empty() || !IsDigit(digits.front()) || !IsDigit(digits.back()) ||
+      digits.find_first_not_of("0123456789,") != std::string_view::npos)
+    return "숫자가 아닙니다";
+  if (!WellGrouped(digits))
+    return "자릿수 구분(,)이 잘못되었습니다: 세 자리마다 하나씩 씁니다 (예: 3,000,000)";
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  const int64_t limit = negative ? kMax + 1 : kMax;
   int64_t number = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == ',' && text[i - 1] != ',') continue;
-    if (!IsDigit(c)) return "숫자가 아닙니다";
-    number = std::min(number * 10 + (c - '0'), kMax + 1);
-  }
-  if (number > kMax) return "범위(0 ~ 2,147,483,647)를 벗어납니다";
-  value = static_cast<int32_t>(number);
+  for (const char c : digits)
+    if (c != ',') number = std::min(number * 10 + (c - '0'), limit + 1);
+  if (number > limit) return "범위(-2,147,483,648 ~ 2,147,483,647)를 벗어납니다";
+  value = static_cast<int32_t>(negative ? -number : number);
   return {};
 }
 
@@ -199,6 +231,12 @@ std::string Quoted(std::string_view text) {
       out += "\\x";
       out += kHex[c >> 4];
       out += kHex[c & 15];
+    } else if (const char32_t code = CodePoint(text.substr(i, len)); IsHiddenControl(code)) {
+      out += "\\u{";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(code >> shift) & 15];
+      out += '}';
+      i += len;
+      continue;
     } else {
       out.append(text.substr(i, len));
       i += len;

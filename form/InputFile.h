@@ -28,9 +28,9 @@ struct InputFile {
 };
 
 // Parses UTF-8 text. Blank lines and lines starting with "#" are ignored; a
-// value is digits with optional single "," between them, blanks around it
-// allowed; a switch is 0 or 1. A byte-order mark is skipped; NUL bytes,
-// UTF-16 and invalid UTF-8 are refused. Stops at the first error.
+// value is one optional leading "-", then digits, grouped by "," in threes
+// or not at all, blanks around it allowed; a switch is 0 or 1. A byte-order mark is skipped; NUL
+// bytes, UTF-16 and invalid UTF-8 are refused. Stops at the first error.
 InputFile ParseInputFile(std::string_view text);
 
 // The text of a file for `values`: a comment line, then Name=Value for each
@@ -52,7 +52,8 @@ std::string NameProblem(std::string_view name);
 std::string ParseFieldValue(const InputField& field, std::string_view text, int32_t& value);
 
 // `text` for a message: in double quotes, control characters escaped
-// (\n, \t, \xNN), cut after 80 characters with "...".
+// (\n, \t, \xNN; the byte-order mark, C1 and bidirectional controls as
+// \u{XXXX}), cut after 80 characters with "...".
 std::string Quoted(std::string_view text);
 
 // "3번째 줄: \"Salary\": 알 수 없는 항목 이름입니다", or for the whole file the message alone.

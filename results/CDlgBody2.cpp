@@ -245,11 +245,9 @@ void CDlgBody2::ComputeAndShow() {
   std::string text;
   for (int i = 0; i < value_count_; ++i) {
     const ValueCell& cell = values_[i];
-    int64_t value = sheet_[cell.slot];
     // A refund is shown as a positive amount under the refund caption.
-    if (refund && IsLine67(cell.slot)) value = -value;
     text.clear();
-    FormatAmount(ToSlotValue(value), text);
+    FormatAmount(ShownValue(sheet_, cell.slot), text);
     text += cell.unit == Unit::Won ? "원" : "명";
     const QString shown = QString::fromUtf8(text);
     cell.label->SetText(shown);

@@ -16,64 +16,63 @@ struct Placeholder {
   std::string_view key;  // the text between "DATA(" and ")"
   Slot slot;
   Unit unit;
-  bool turned_for_refund;  // line 67: shown negated when it is a refund
 };
 
 constexpr Placeholder kPlaceholders[] = {
-    {"21", Line21Salary, Unit::Won, false},
-    {"22", Line22EarnedIncomeDeduction, Unit::Won, false},
-    {"23", Line23EarnedIncome, Unit::Won, false},
-    {"24", Line24Self, Unit::Won, false},
-    {"25", Line25Spouse, Unit::Won, false},
-    {"80", Line26Count, Unit::Persons, false},
-    {"26", Line26Dependents, Unit::Won, false},
-    {"81", Line27Count, Unit::Persons, false},
-    {"27", Line27Elderly, Unit::Won, false},
-    {"82", Line28Count, Unit::Persons, false},
-    {"28", Line28Disabled, Unit::Won, false},
-    {"29", Line29FemaleHouseholder, Unit::Won, false},
-    {"83", Line30Count, Unit::Persons, false},
-    {"30", Line30ChildCare, Unit::Won, false},
-    {"85", Line30_1Count, Unit::Persons, false},
-    {"30_1", Line30_1BirthAdoption, Unit::Won, false},
-    {"84", Line31Count, Unit::Persons, false},
-    {"31", Line31MultiChild, Unit::Won, false},
-    {"32", Line32Pension, Unit::Won, false},
-    {"33", Line33RetirementPension, Unit::Won, false},
-    {"34", Line34Insurance, Unit::Won, false},
-    {"35", Line35Medical, Unit::Won, false},
-    {"36", Line36Education, Unit::Won, false},
-    {"37", Line37Housing, Unit::Won, false},
-    {"38", Line38Donations, Unit::Won, false},
-    {"39", Line39WeddingFuneralMoving, Unit::Won, false},
-    {"40", Line40SpecialOrStandard, Unit::Won, false},
-    {"42", Line42IncomeAfterDeductions, Unit::Won, false},
-    {"43", Line43PersonalPension, Unit::Won, false},
-    {"44", Line44PensionSavings, Unit::Won, false},
-    {"45", Line45InvestmentUnion, Unit::Won, false},
-    {"46", Line46Cards, Unit::Won, false},
-    {"47", Line47StockUnion, Unit::Won, false},
-    {"48", Line48LongTermStock, Unit::Won, false},
-    {"49", Line49OtherDeductionsTotal, Unit::Won, false},
-    {"50", Line50TaxBase, Unit::Won, false},
-    {"51", Line51CalculatedTax, Unit::Won, false},
-    {"55", Line55Reductions, Unit::Won, false},
-    {"56", Line56EarnedIncomeCredit, Unit::Won, false},
-    {"57", Line57TaxUnionCredit, Unit::Won, false},
-    {"58", Line58HousingLoanCredit, Unit::Won, false},
-    {"59", Line59PoliticalCredit, Unit::Won, false},
-    {"60", Line60ForeignTaxCredit, Unit::Won, false},
-    {"63", Line63CreditsTotal, Unit::Won, false},
-    {"70", Line64IncomeTax, Unit::Won, false},
-    {"71", Line64LocalTax, Unit::Won, false},
-    {"64", Line64Total, Unit::Won, false},
-    {"72", Line65IncomeTax, Unit::Won, false},
-    {"73", Line65LocalTax, Unit::Won, false},
-    {"65", Line65Total, Unit::Won, false},
-    {"74", Line67IncomeTax, Unit::Won, true},
-    {"75", Line67LocalTax, Unit::Won, true},
-    {"67", Line67Total, Unit::Won, true},
-    {"99", Line67Total, Unit::Caption, false},
+    {"21", Line21Salary, Unit::Won},
+    {"22", Line22EarnedIncomeDeduction, Unit::Won},
+    {"23", Line23EarnedIncome, Unit::Won},
+    {"24", Line24Self, Unit::Won},
+    {"25", Line25Spouse, Unit::Won},
+    {"80", Line26Count, Unit::Persons},
+    {"26", Line26Dependents, Unit::Won},
+    {"81", Line27Count, Unit::Persons},
+    {"27", Line27Elderly, Unit::Won},
+    {"82", Line28Count, Unit::Persons},
+    {"28", Line28Disabled, Unit::Won},
+    {"29", Line29FemaleHouseholder, Unit::Won},
+    {"83", Line30Count, Unit::Persons},
+    {"30", Line30ChildCare, Unit::Won},
+    {"85", Line30_1Count, Unit::Persons},
+    {"30_1", Line30_1BirthAdoption, Unit::Won},
+    {"84", Line31Count, Unit::Persons},
+    {"31", Line31MultiChild, Unit::Won},
+    {"32", Line32Pension, Unit::Won},
+    {"33", Line33RetirementPension, Unit::Won},
+    {"34", Line34Insurance, Unit::Won},
+    {"35", Line35Medical, Unit::Won},
+    {"36", Line36Education, Unit::Won},
+    {"37", Line37Housing, Unit::Won},
+    {"38", Line38Donations, Unit::Won},
+    {"39", Line39WeddingFuneralMoving, Unit::Won},
+    {"40", Line40SpecialOrStandard, Unit::Won},
+    {"42", Line42IncomeAfterDeductions, Unit::Won},
+    {"43", Line43PersonalPension, Unit::Won},
+    {"44", Line44PensionSavings, Unit::Won},
+    {"45", Line45InvestmentUnion, Unit::Won},
+    {"46", Line46Cards, Unit::Won},
+    {"47", Line47StockUnion, Unit::Won},
+    {"48", Line48LongTermStock, Unit::Won},
+    {"49", Line49OtherDeductionsTotal, Unit::Won},
+    {"50", Line50TaxBase, Unit::Won},
+    {"51", Line51CalculatedTax, Unit::Won},
+    {"55", Line55Reductions, Unit::Won},
+    {"56", Line56EarnedIncomeCredit, Unit::Won},
+    {"57", Line57TaxUnionCredit, Unit::Won},
+    {"58", Line58HousingLoanCredit, Unit::Won},
+    {"59", Line59PoliticalCredit, Unit::Won},
+    {"60", Line60ForeignTaxCredit, Unit::Won},
+    {"63", Line63CreditsTotal, Unit::Won},
+    {"70", Line64IncomeTax, Unit::Won},
+    {"71", Line64LocalTax, Unit::Won},
+    {"64", Line64Total, Unit::Won},
+    {"72", Line65IncomeTax, Unit::Won},
+    {"73", Line65LocalTax, Unit::Won},
+    {"65", Line65Total, Unit::Won},
+    {"74", Line67IncomeTax, Unit::Won},
+    {"75", Line67LocalTax, Unit::Won},
+    {"67", Line67Total, Unit::Won},
+    {"99", Line67Total, Unit::Caption},
 };
 static_assert(std::size(kPlaceholders) == 54);
 
@@ -106,9 +105,7 @@ void AppendValue(const Placeholder& p, const SettlementSheet& sheet, bool refund
     page += refund ? kReportRefundCaption : kReportPaymentCaption;
     return;
   }
-  int64_t value = sheet[p.slot];
-  if (p.turned_for_refund && refund) value = -value;
-  AppendAmountText(ToSlotValue(value), page);
+  AppendAmountText(ShownValue(sheet, p.slot), page);
   page += p.unit == Unit::Won ? "원" : "명";
 }
 
@@ -150,7 +147,7 @@ ReportBuilder::ReportBuilder(const ReportTemplate& source) : status_(source.stat
 Report ReportBuilder::Build(const SettlementSheet& sheet) const {
   Report report{status_, {}};
   if (status_ != TemplateStatus::Loaded) return report;
-  const bool refund = sheet[Line67Total] <= 0;
+  const bool refund = IsRefund(sheet);
   std::string& page = report.page;
   page.reserve(size_ + pieces_.size() * 16);
   for (const Piece& piece : pieces_) {

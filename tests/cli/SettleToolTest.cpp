@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Slots.h"
@@ -225,16 +227,62 @@ TEST_F(SettleTool, CsvSettlesEveryRowAndCarriesTheId) {
   ASSERT_EQ(numbered.status, 0) << numbered.err;
   const std::vector<std::string> rows = Lines(numbered.out);
   ASSERT_EQ(rows.size(), 3u);
+  // The worked example's lines, every other one 0, in slot order.
+  const std::map<std::string_view, std::string_view> worked_lines = {
+      {"Line21Salary", "30000000"},
+      {"Line22EarnedIncomeDeduction", "12250000"},
+      {"Line23EarnedIncome", "17750000"},
+      {"Line24Self", "1000000"},
+      {"Line40SpecialOrStandard", "1000000"},  // the standard deduction
+      {"Line42IncomeAfterDeductions", "15750000"},
+      {"Line50TaxBase", "15750000"},
+      {"Line51CalculatedTax", "1597500"},  // 15,750,000 x 17 % - 1,080,000
+      {"Line56EarnedIncomeCredit", "500000"},
+      {"Line63CreditsTotal", "500000"},
+      {"Line64IncomeTax", "1097500"},  // 1,597,500 - 500,000
+      {"Line64LocalTax", "109750"},
+      {"Line64Total", "1207250"},
+      {"Line65IncomeTax", "1000000"},
+      {"Line65LocalTax", "100000"},
+      {"Line65Total", "1100000"},
+      {"Line67IncomeTax", "97500"},
+      {"Line67LocalTax", "9750"},
+      {"Line67Total", "107250"},
+  };
   std::string expected = "1";
-  for (const std::string& line : Lines(Settle({"--lines", kWorkedExample}).out))
-    if (line.rfind("Line", 0) == 0) {
-      const std::string value = line.substr(line.find('=') + 1);
-      expected += "," + value;
-    }
+  size_t named = 0;
+  for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot) {
+    const auto found = worked_lines.find(kSlotNames[slot]);
+    named += found != worked_lines.end();
+    expected += ",";
+    expected += found == worked_lines.end() ? "0" : found->second;
+  }
+  ASSERT_EQ(named, worked_lines.size());  // no name above is misspelt
   const Outcome worked =
       Settle({"--csv", "-"}, "TotalSalary,WithheldIncomeTax\n30000000,1000000\n");
   EXPECT_EQ(Lines(worked.out).at(1), expected);
   EXPECT_EQ(rows[2].rfind("2,1,", 0), 0u);
+
+  // A negative cell is read as the input file reads it: line 21 is the salary.
+  const Outcome negative = Settle({"--csv", "-"}, "TotalSalary\n\"-5,000\"\n");
+  ASSERT_EQ(negative.status, 0) << negative.err;
+  EXPECT_EQ(Lines(negative.out).at(1).rfind("1,-5000,", 0), 0u) << negative.out;
+}
+
+TEST_F(SettleTool, CsvFromExcelWithAByteOrderMarkIsRead) {
+  const Outcome plain = Settle({"--csv", "-"}, "id,TotalSalary\r\nA,30000000\r\n");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  for (const std::string header :
+       {"\xEF\xBB\xBFid,TotalSalary", "\xEF\xBB\xBF\"id\",TotalSalary"}) {
+    SCOPED_TRACE(header);
+    const Outcome marked = Settle({"--csv", "-"}, header + "\r\nA,30000000\r\n");
+    ASSERT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out, plain.out);
+  }
+  // Only at the start: elsewhere the mark is part of a name, shown escaped.
+  const Outcome inside = Settle({"--csv", "-"}, "id,\xEF\xBB\xBFTotalSalary\n");
+  EXPECT_EQ(inside.status, 2);
+  EXPECT_NE(inside.err.find("\"\\u{FEFF}TotalSalary\""), std::string::npos) << inside.err;
 }
 
 TEST_F(SettleTool, CsvToAFileAppearsWhole) {
@@ -253,6 +301,8 @@ TEST_F(SettleTool, CsvErrorsNameTheLineAndFieldAndLeaveNoOutput) {
     std::string where;
   } const cases[] = {
       {"bad value", "id,TotalSalary\nA,1\nB,12a\n", "3번째 줄: TotalSalary: \"12a\": 숫자가"},
+      {"bad grouping", "id,TotalSalary\nA,\"30,00,000\"\n",
+       "2번째 줄: TotalSalary: \"30,00,000\": 자릿수 구분"},
       {"derived amount in the header", "id,SpouseDeduction\n", "1번째 줄: \"SpouseDeduction\""},
       {"repeated column", "TotalSalary,TotalSalary\n", "두 번"},
       {"too many cells", "id,TotalSalary\nA,1,2\n", "2번째 줄: 칸이 2개"},
@@ -261,6 +311,12 @@ TEST_F(SettleTool, CsvErrorsNameTheLineAndFieldAndLeaveNoOutput) {
       {"line past the cap", "TotalSalary\n" + std::string(70'000, '1') + "\n",
        "2번째 줄: 줄이 너무"},
       {"empty input", "", "비어 있습니다"},
+      // The line a record starts on, past blank lines and quoted line breaks.
+      {"after blank lines", "\n\nid,TotalSalary\n\nA,1\r\n\r\nB,x\n", "7번째 줄: TotalSalary"},
+      {"after a quoted line break", "id,TotalSalary\n\"A\nB\",1\nC,x\n", "4번째 줄: TotalSalary"},
+      {"after a record spanning lines", "id,TotalSalary\n\"A\n\",1\nB,1,2\n", "4번째 줄: 칸이 2개"},
+      {"header after blank lines", "\n\nid,Salary\n", "3번째 줄: \"Salary\""},
+      {"unclosed quote on a later line", "id,TotalSalary\n\nA,\"1\n\n", "3번째 줄: 따옴표가"},
   };
   const fs::path output = dir_ / "out" / "result.csv";
   fs::create_directory(dir_ / "out");
@@ -319,6 +375,21 @@ TEST_F(SettleTool, ReportModeFollowsTheUmaskOrTheReplacedFile) {
   ASSERT_EQ(replaced.status, 0) << replaced.err;
   ASSERT_EQ(stat(report.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0604u);
+
+  // The permissions are kept, never a set-user-ID or sticky bit.
+  const fs::path output = dir_ / "out.csv";
+  for (const fs::path& file : {report, output}) {
+    std::ofstream(file) << "old";
+    ASSERT_EQ(chmod(file.c_str(), 05754), 0);
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    ASSERT_EQ(st.st_mode & 07000, 05000u);  // the bits were set
+  }
+  ASSERT_EQ(Settle({"--report", report, kWorkedExample}).status, 0);
+  ASSERT_EQ(Settle({"--csv", "-", "--output", output}, "TotalSalary\n1\n").status, 0);
+  for (const fs::path& file : {report, output}) {
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0754u) << file;
+  }
 }
 
 TEST_F(SettleTool, ReportOverTheInputIsRefused) {
@@ -328,6 +399,20 @@ TEST_F(SettleTool, ReportOverTheInputIsRefused) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("입력 파일과 같습니다"), std::string::npos) << run.err;
   EXPECT_EQ(ReadAll(input), "TotalSalary=30,000,000\n");
+}
+
+TEST_F(SettleTool, ReportNeedsAFileName) {
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_);
+  const Outcome from_file = Settle({"--report", "-", kWorkedExample});
+  const Outcome from_stdin = Settle({"--report=-"}, "TotalSalary=30,000,000\n");
+  fs::current_path(cwd);
+  for (const Outcome& run : {from_file, from_stdin}) {
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("--report 에는 파일 이름이 필요합니다"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "-"));
 }
 
 TEST_F(SettleTool, OptionsEndAtDoubleDashAndMayNotRepeat) {

@@ -54,6 +54,38 @@ TEST(SettlementSheet, WorkedExampleFromTypedText) {
   EXPECT_EQ(sheet[Line67Total], 107'250);  // above 0: to be paid
 }
 
+TEST(SettlementSheet, ShownValueTurnsTheSignOfARefundOnLine67Only) {
+  // 30,000,000 salary, 2,000,000 withheld: line 64 as in the worked example
+  // (1,097,500 / 109,750 / 1,207,250), line 65 2,000,000 / 200,000 /
+  // 2,200,000, so line 67 is -902,500 / -90,250 / -992,750: a refund.
+  const TestSheet refund({{TotalSalary, 30'000'000}, {WithheldIncomeTax, 2'000'000}});
+  ASSERT_EQ(refund[Line67Total], -992'750);
+  EXPECT_EQ(ShownValue(refund.sheet(), Line67IncomeTax), 902'500);
+  EXPECT_EQ(ShownValue(refund.sheet(), Line67LocalTax), 90'250);
+  EXPECT_EQ(ShownValue(refund.sheet(), Line67Total), 992'750);
+  EXPECT_EQ(ShownValue(refund.sheet(), Line65Total), 2'200'000);
+  EXPECT_EQ(ShownValue(refund.sheet(), Line64IncomeTax), 1'097'500);
+
+  // The worked example pays 97,500 / 9,750 / 107,250: shown as it is.
+  const TestSheet payment({{TotalSalary, 30'000'000}, {WithheldIncomeTax, 1'000'000}});
+  EXPECT_EQ(ShownValue(payment.sheet(), Line67IncomeTax), 97'500);
+  EXPECT_EQ(ShownValue(payment.sheet(), Line67Total), 107'250);
+
+  // A refund of the smallest value shows the largest: turned, then saturated.
+  // A salary of 1,000,000 is all deducted on line 22, so line 64 is 0; line
+  // 67 is -2,147,483,647 / -214,748,364 and its total, -2,362,232,011,
+  // saturates to the smallest value.
+  const TestSheet huge({{TotalSalary, 1'000'000}, {WithheldIncomeTax, 2'147'483'647}});
+  ASSERT_EQ(huge[Line67Total], -2'147'483'647 - 1);
+  EXPECT_EQ(ShownValue(huge.sheet(), Line67IncomeTax), 2'147'483'647);
+  EXPECT_EQ(ShownValue(huge.sheet(), Line67Total), 2'147'483'647);
+
+  // Empty, line 67 is 0: a refund of 0, shown as 0.
+  TestSheet empty;
+  empty.Compute();
+  EXPECT_EQ(ShownValue(empty.sheet(), Line67Total), 0);
+}
+
 TEST(SettlementSheet, NoBoundControlsIsARefundOfZero) {
   SettlementSheet sheet;
   sheet.Compute();

@@ -2,6 +2,7 @@
 // through a planted link, and leaves nothing behind when it fails.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -127,6 +128,49 @@ TEST_F(ReplaceFileTest, FailuresNameTheFileAndTheReason) {
   EXPECT_EQ(unique.file, name_template);
   EXPECT_EQ(unique.error, ENOENT);
   EXPECT_TRUE(Entries(dir_).empty());
+}
+
+// Streamed in pieces, the file appears only at Commit, the old one standing
+// till then; dropped uncommitted, it leaves nothing.
+TEST_F(ReplaceFileTest, StagedFileAppearsWholeAtCommit) {
+  const fs::path path = dir_ / "out.csv";
+  WriteAll(path, "old");
+  {
+    StagedFile file(path.string());
+    ASSERT_EQ(file.error(), 0);
+    EXPECT_TRUE(file.Write("id,"));
+    EXPECT_TRUE(file.Write("Line21Salary\n"));
+    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(Entries(dir_).size(), 2u);  // the old file and the new one
+    ASSERT_TRUE(file.Commit(0604));
+    EXPECT_EQ(file.Outcome().file, path.string());
+  }
+  EXPECT_EQ(ReadAll(path), "id,Line21Salary\n");
+  EXPECT_EQ(fs::status(path).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  {
+    StagedFile dropped(path.string());
+    EXPECT_TRUE(dropped.Write("half"));
+  }
+  EXPECT_EQ(ReadAll(path), "id,Line21Salary\n");
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.csv"});
+
+  // A path naming no file in its directory is refused before anything is made.
+  StagedFile no_name((dir_.string() + "/"));
+  EXPECT_EQ(no_name.error(), EISDIR);
+  EXPECT_FALSE(no_name.Write("x"));
+  EXPECT_FALSE(no_name.Commit(0600));
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.csv"});
+}
+
+// A descriptor that takes nothing more is an error with its own reason.
+TEST(WriteFully, ReportsTheSystemsError) {
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  EXPECT_EQ(WriteFully(full, "x"), ENOSPC);
+  close(full);
+  EXPECT_EQ(WriteFully(full, "x"), EBADF);
+  EXPECT_EQ(WriteFully(full, ""), 0);  // nothing to write: not even tried
 }
 
 }  // namespace

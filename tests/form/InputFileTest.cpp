@@ -22,6 +22,8 @@ TEST(ParseInputFile, AcceptsWhatAPersonTypes) {
     int32_t total_salary;
   } const cases[] = {
       {"separators", "TotalSalary=30,000,000", 30'000'000},
+      {"first group of one to three", "TotalSalary=300,000", 300'000},
+      {"separators with leading zeros", "TotalSalary=0,005", 5},
       {"plain digits and newline", "TotalSalary=5\n", 5},
       {"zero", "TotalSalary=0", 0},
       {"blanks around name and value", "  TotalSalary \t=  7  ", 7},
@@ -30,6 +32,8 @@ TEST(ParseInputFile, AcceptsWhatAPersonTypes) {
       {"blank and comment lines", "\n   \n# TotalSalary=1\n  # indented\nTotalSalary=10\n\n", 10},
       {"Korean in a comment", "# 총급여\nTotalSalary=11", 11},
       {"largest value", "TotalSalary=2,147,483,647", 2'147'483'647},
+      {"one leading minus, as the form reads it", "TotalSalary=-5,000", -5'000},
+      {"smallest value", "TotalSalary=-2,147,483,648", -2'147'483'647 - 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,12 +85,21 @@ TEST(ParseInputFile, NamesTheLineAndTextOfTheFirstError) {
       {"line without =", "# c\nTotalSalary 5", 2, "TotalSalary 5", "'='"},
       {"empty value", "TotalSalary=", 1, "", "숫자가"},
       {"letters in the value", "TotalSalary=12a", 1, "12a", "숫자가"},
-      {"doubled separator", "TotalSalary=1,,0", 1, "1,,0", "숫자가"},
+      {"doubled separator", "TotalSalary=1,,000", 1, "1,,000", "자릿수 구분"},
+      {"separator between every digit", "TotalSalary=3,0,0", 1, "3,0,0", "자릿수 구분"},
+      {"group of two", "TotalSalary=30,00,000", 1, "30,00,000", "자릿수 구분"},
+      {"first group of four", "TotalSalary=3000,000", 1, "3000,000", "자릿수 구분"},
+      {"last group of four", "TotalSalary=3,0000", 1, "3,0000", "자릿수 구분"},
+      {"grouping checked after a minus", "TotalSalary=-5,00", 1, "-5,00", "자릿수 구분"},
       {"leading separator", "TotalSalary=,5", 1, ",5", "숫자가"},
       {"trailing separator", "TotalSalary=5,", 1, "5,", "숫자가"},
       {"blank inside the value", "TotalSalary=1 000", 1, "1 000", "숫자가"},
       {"a sign cannot be typed", "TotalSalary=+5", 1, "+5", "숫자가"},
-      {"negative", "TotalSalary=-5", 1, "-5", "음수"},
+      {"a minus alone", "TotalSalary=-", 1, "-", "숫자가"},
+      {"two minus signs", "TotalSalary=--5", 1, "--5", "숫자가"},
+      {"a minus after blanks inside", "TotalSalary=- 5", 1, "- 5", "숫자가"},
+      {"one past the smallest", "TotalSalary=-2147483649", 1, "-2147483649", "범위"},
+      {"negative switch", "Spouse=-1", 1, "-1", "0(꺼짐) 또는 1(켜짐)"},
       {"one past the largest", "TotalSalary=2147483648", 1, "2147483648", "범위"},
       {"far out of range", "TotalSalary=99999999999999999999999", 1, "99999999999999999999999",
        "범위"},
@@ -134,6 +147,18 @@ TEST(Quoted, EscapesControlCharactersAndCutsAtEightyCharacters) {
   EXPECT_EQ(Quoted("Total\tSalary\r\x1b[2J\x7f"), "\"Total\\tSalary\\r\\x1B[2J\\x7F\"");
   EXPECT_EQ(Quoted("say \"hi\" \\"), "\"say \\\"hi\\\" \\\\\"");
   EXPECT_EQ(Quoted("\xC3("), "\"\\xC3(\"");  // a stray byte
+  // Characters a terminal hides or that turn the text around: the byte-order
+  // mark, C1 controls (U+0080, U+009F) and bidirectional controls, each one
+  // character; Hangul and U+00A0 (past C1) are kept.
+  EXPECT_EQ(Quoted("\xEF\xBB\xBFid"), "\"\\u{FEFF}id\"");
+  EXPECT_EQ(Quoted("a\xC2\x80\xC2\x9F\xC2\xA0가"), "\"a\\u{0080}\\u{009F}\xC2\xA0가\"");
+  EXPECT_EQ(Quoted("\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\xAA\xE2\x80\xAE\xE2\x81\xA6\xE2\x81\xA9"),
+            "\"\\u{200E}\\u{200F}\\u{202A}\\u{202E}\\u{2066}\\u{2069}\"");
+  EXPECT_EQ(Quoted("\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xAA"),  // U+200D, U+202F, U+206A: kept
+            "\"\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xAA\"");
+  EXPECT_EQ(Quoted(std::string(79, 'a') + "\xE2\x80\xAE"
+                                          "b"),  // an escape counts as one character
+            "\"" + std::string(79, 'a') + "\\u{202E}...\"");
   // 81 Hangul syllables: 80 of them are kept, counted as characters.
   std::string long_text;
   for (int i = 0; i < 81; ++i) long_text += "가";
@@ -165,6 +190,26 @@ TEST(InputFileText, WritesGivenFieldsInFormOrderAndReadsBack) {
             "LongTermStockPayment=3,000,000\n");
   const InputFile back = ParseInputFile(text);
   ASSERT_FALSE(back.error);
+  EXPECT_EQ(InputFileText(back.values), text);
+}
+
+TEST(InputFileText, NegativeValuesRoundTrip) {
+  // The form reads a pasted "-5,000" as -5,000; the file keeps it.
+  FieldValues values{};
+  values[*FindField("TotalSalary")] = -5'000;
+  values[*FindField("ChildrenCount")] = -1;
+  values[*FindField("HousingSavingsPayment")] = -1'800'000;
+  values[*FindField("NationalPension")] = -2'147'483'647 - 1;
+  const std::string text = InputFileText(values);
+  EXPECT_EQ(text,
+            "# Wendrup 2008 입력 (이름=값)\n"
+            "TotalSalary=-5,000\n"
+            "ChildrenCount=-1\n"
+            "NationalPension=-2,147,483,648\n"
+            "HousingSavingsPayment=-1,800,000\n");
+  const InputFile back = ParseInputFile(text);
+  ASSERT_FALSE(back.error) << DescribeError(*back.error);
+  EXPECT_EQ(back.values, values);
   EXPECT_EQ(InputFileText(back.values), text);
 }
 
