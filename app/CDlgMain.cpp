@@ -152,12 +152,13 @@ bool CDlgMain::OnInitDialog() {
   open_inputs_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   last_inputs_.setText(QStringLiteral("지난 입력 불러오기"));
   connect(&save_inputs_, &QAction::triggered, this, [this] { input_files_.SaveAs(); });
-  connect(&open_inputs_, &QAction::triggered, this, [this] { input_files_.Open(); });
-  connect(&last_inputs_, &QAction::triggered, this, [this] { input_files_.LoadLast(); });
+  connect(&open_inputs_, &QAction::triggered, this, [this] { ShowLoaded(input_files_.Open()); });
+  connect(&last_inputs_, &QAction::triggered, this,
+          [this] { ShowLoaded(input_files_.LoadLast()); });
   addAction(&save_inputs_);
   addAction(&open_inputs_);
   if (!startup_inputs_.isEmpty())
-    QTimer::singleShot(0, this, [this] { input_files_.Load(startup_inputs_); });
+    QTimer::singleShot(0, this, [this] { ShowLoaded(input_files_.Load(startup_inputs_)); });
   return true;
 }
 
@@ -191,6 +192,11 @@ void CDlgMain::OnSave() {
 }
 
 void CDlgMain::OnStartOver() { form_.StartOver(); }
+
+void CDlgMain::ShowLoaded(bool loaded) {
+  // The form is hidden behind the result: its figures are computed afresh.
+  if (loaded && result_view_) result_panel_.ComputeAndShow();
+}
 
 void CDlgMain::wheelEvent(QWheelEvent* event) {
   const int delta = event->angleDelta().y();

@@ -95,6 +95,8 @@ class CDlgMain : public CBDialog {
   void OnResultButton();
   void OnSave();
   void OnStartOver();
+  // After the form took a file's fields (`loaded`): the shown result follows.
+  void ShowLoaded(bool loaded);
 
   // Members, in the order of the window's description.
   CPictureEx banner_;                  // 1001

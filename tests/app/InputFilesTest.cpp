@@ -121,6 +121,28 @@ TEST_F(InputFilesTest, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(testing::ReadFile(chosen_), saved);
 }
 
+TEST_F(InputFilesTest, ANameWithoutASuffixIsSavedAsTxt) {
+  auto window = Open();
+  Type(*window, 0, "30000000");
+  chosen_ = dir_ / "no-suffix";
+  Chord(Qt::Key_S);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(fs::exists(dir_ / "no-suffix.txt"));
+  EXPECT_FALSE(fs::exists(dir_ / "no-suffix"));
+
+  struct Case {
+    QString chosen, written;
+  } const cases[] = {
+      {"/home/a/inputs", "/home/a/inputs.txt"},
+      {"/home/a/inputs.txt", "/home/a/inputs.txt"},
+      {"/home/a/inputs.ini", "/home/a/inputs.ini"},  // a suffix of the person's own
+      {"/home/a.b/inputs", "/home/a.b/inputs.txt"},  // a dot in the directory is none
+      {"", ""},                                      // nothing chosen
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WithInputFileSuffix(c.chosen).toStdString(), c.written.toStdString());
+}
+
 TEST_F(InputFilesTest, AFileWithAnErrorLeavesTheFormAsItWas) {
   auto window = Open();
   Type(*window, 0, "5000");
@@ -139,6 +161,21 @@ TEST_F(InputFilesTest, AFileWithAnErrorLeavesTheFormAsItWas) {
   ASSERT_EQ(messages_.size(), 2u);
   EXPECT_TRUE(messages_[1].contains("No such file")) << messages_[1].toStdString();
   EXPECT_EQ(window->InputForm().Fields(), before);
+}
+
+TEST_F(InputFilesTest, ALoadInTheResultViewShowsTheLoadedFigures) {
+  auto window = Open();
+  Type(*window, 0, "10000000");
+  window->ResultButton().click();
+  ASSERT_TRUE(window->IsResultView());
+  const CLabel& salary = *window->ResultPanel().ValueLabel(Line21Salary);
+  ASSERT_EQ(salary.GetWindowText().toStdString(), "10,000,000원");
+
+  chosen_ = dir_ / "other.txt";
+  std::ofstream(chosen_) << "TotalSalary=30,000,000\n";
+  Chord(Qt::Key_O);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(salary.GetWindowText().toStdString(), "30,000,000원");
 }
 
 TEST_F(InputFilesTest, StartsWithTheFileGiven) {
