@@ -157,6 +157,8 @@ bool CDlgMain::OnInitDialog() {
           [this] { ShowLoaded(input_files_.LoadLast()); });
   addAction(&save_inputs_);
   addAction(&open_inputs_);
+  about_.setText(LoadStringResource(101));
+  connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
   if (!startup_inputs_.isEmpty())
     QTimer::singleShot(0, this, [this] { ShowLoaded(input_files_.Load(startup_inputs_)); });
   return true;
@@ -339,7 +341,6 @@ void CDlgMain::ShowAboutBox() {
 // so the input file commands and the about item live in a context menu of
 // the title band (the about box also on F1).
 void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
-  const QString about = LoadStringResource(101);
   if (event->pos().y() >= 41) {
     CBDialog::contextMenuEvent(event);
     return;
@@ -349,15 +350,15 @@ void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(&open_inputs_);
   last_inputs_.setEnabled(input_files_.HaveLast());
   menu.addAction(&last_inputs_);
-  if (!about.isEmpty()) {
+  if (!about_.text().isEmpty()) {
     menu.addSeparator();
-    connect(menu.addAction(about), &QAction::triggered, this, &CDlgMain::ShowAboutBox);
+    menu.addAction(&about_);
   }
   menu.exec(event->globalPos());
 }
 
 void CDlgMain::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && !LoadStringResource(101).isEmpty()) {
+  if (event->key() == Qt::Key_F1 && !about_.text().isEmpty()) {
     ShowAboutBox();
     return;
   }

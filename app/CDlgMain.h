@@ -123,6 +123,7 @@ class CDlgMain : public CBDialog {
   QAction save_inputs_;
   QAction open_inputs_;
   QAction last_inputs_;
+  QAction about_;  // without a text when the program has no about box
   QString startup_inputs_;
 
   QSize client_at_start_;
