@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "app/CDlgMain.h"
 #include "tests/app/OfflineNotices.h"
 #include "tests/cli/RunSettle.h"
+#include "tests/support/PointerInput.h"
 
 namespace wendrup {
 namespace {
@@ -208,9 +208,11 @@ TEST_F(InputFilesTest, InputsKeptAtQuitComeBackOnlyWhenAsked) {
   EXPECT_FALSE(window->InputForm().Fields()[*FindField("TotalSalary")]);  // not loaded unasked
   // The title band's menu, its item clicked.
   QStringList items;
+  bool menu_shown = false;
   QTimer::singleShot(0, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
+    menu_shown = true;
     for (QAction* action : menu->actions())
       if (!action->isSeparator()) items << action->text();
     for (QAction* action : menu->actions())
@@ -220,9 +222,9 @@ TEST_F(InputFilesTest, InputsKeptAtQuitComeBackOnlyWhenAsked) {
       }
     menu->close();
   });
-  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 20),
-                          window->mapToGlobal(QPoint(200, 20)));
-  QApplication::sendEvent(window.get(), &event);
+  // A right press on the title band; Qt makes the menu event of it.
+  testing::ClickAt(*window, QPoint(200, 20), Qt::RightButton);
+  ASSERT_TRUE(menu_shown);
   EXPECT_TRUE(items.contains(QStringLiteral("입력 저장...")));
   EXPECT_TRUE(items.contains(QStringLiteral("입력 불러오기...")));
   EXPECT_EQ(window->InputForm().Fields()[*FindField("TotalSalary")], 42'000'000);
