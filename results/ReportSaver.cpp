@@ -49,7 +49,9 @@ QString ReportFilePath(const QString& temp_dir) {
   // a TMPDIR that does not exist. Such a TMPDIR makes saving fail instead.
   QString dir = temp_dir.isEmpty() ? qEnvironmentVariable("TMPDIR") : temp_dir;
   if (dir.isEmpty()) dir = QStringLiteral("/tmp");
-  return QDir::cleanPath(dir + QLatin1Char('/') + QString::fromLatin1(kReportFileName));
+  // Absolute, from the current directory for a relative TMPDIR: the opener
+  // takes only an absolute path for a file.
+  return QDir::cleanPath(QDir(dir).absoluteFilePath(QString::fromLatin1(kReportFileName)));
 }
 
 QString SaveReport(const SettlementSheet& sheet, QWidget* parent,

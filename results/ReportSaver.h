@@ -31,7 +31,8 @@ struct ReportSaveOptions {
   int template_id = kReportTemplateId;
 };
 
-// The report file's path in `temp_dir` (empty: the user's temporary directory).
+// The report file's absolute path in `temp_dir` (empty: the user's
+// temporary directory).
 QString ReportFilePath(const QString& temp_dir = {});
 
 // Builds the page for the already computed `sheet` and replaces the report
