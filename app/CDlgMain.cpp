@@ -190,7 +190,7 @@ void CDlgMain::OnResultButton() {
 
 void CDlgMain::OnSave() {
   result_panel_.ComputeAndShow();  // the sheet afresh, the panel refreshed even while hidden
-  SaveReport(result_panel_.Sheet(), this, save_options_);
+  SaveReport(result_panel_.Sheet(), this, save_options_, &report_memory_);
 }
 
 void CDlgMain::OnStartOver() { form_.StartOver(); }

@@ -131,6 +131,7 @@ class CDlgMain : public CBDialog {
   std::function<bool()> start_calculator_;
   std::function<void()> run_about_box_;
   ReportSaveOptions save_options_;
+  ReportSaveMemory report_memory_;
 };
 
 }  // namespace wendrup

@@ -31,9 +31,20 @@ bool MayReplace(const std::string& path) {
   return S_ISREG(info.st_mode) && info.st_uid == geteuid();
 }
 
+// The directory part of `path`, with its final '/'.
+std::string DirectoryOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
 // The fresh-name template beside the report file `path`.
 std::string UniqueTemplate(const std::string& path) {
-  return path.substr(0, path.rfind('/') + 1) + kUniqueReportFileName;
+  return DirectoryOf(path) + kUniqueReportFileName;
+}
+
+// The fresh-named page of an earlier save, if it can take this one: still
+// beside the report file `path`, and still our own regular file.
+bool MayReuse(const std::string& earlier, const std::string& path) {
+  struct stat info {};
+  return !earlier.empty() && DirectoryOf(earlier) == DirectoryOf(path) &&
+         lstat(earlier.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
 }
 
 QString SaveFailureMessage(const WriteOutcome& outcome) {
@@ -54,8 +65,8 @@ QString ReportFilePath(const QString& temp_dir) {
   return QDir::cleanPath(QDir(dir).absoluteFilePath(QString::fromLatin1(kReportFileName)));
 }
 
-QString SaveReport(const SettlementSheet& sheet, QWidget* parent,
-                   const ReportSaveOptions& options) {
+QString SaveReport(const SettlementSheet& sheet, QWidget* parent, const ReportSaveOptions& options,
+                   ReportSaveMemory* memory) {
   // The template's bytes must outlive the page built over them.
   const std::optional<QByteArray> bytes =
       LoadResourceBytes(QStringLiteral("TXT"), options.template_id);
@@ -80,10 +91,16 @@ QString SaveReport(const SettlementSheet& sheet, QWidget* parent,
 
   const std::string path = QFile::encodeName(ReportFilePath(options.temp_dir)).toStdString();
   // The page is UTF-8 already; it is written without a byte-order mark.
-  const WriteOutcome written =
-      MayReplace(path)
-          ? WriteReplacing(path, report.page, kUserOnly)
-          : WriteUnique(UniqueTemplate(path), kUniqueSuffixLength, report.page, kUserOnly);
+  WriteOutcome written;
+  if (MayReplace(path)) {
+    written = WriteReplacing(path, report.page, kUserOnly);
+  } else if (memory && MayReuse(memory->unique_file, path)) {
+    // One fresh page for all the saves while the name stays held.
+    written = WriteReplacing(memory->unique_file, report.page, kUserOnly);
+  } else {
+    written = WriteUnique(UniqueTemplate(path), kUniqueSuffixLength, report.page, kUserOnly);
+    if (memory && written.ok()) memory->unique_file = written.file;
+  }
   if (!written.ok()) {
     tell(SaveFailureMessage(written));
     return {};
