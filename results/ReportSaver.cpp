@@ -22,13 +22,18 @@ constexpr mode_t kUserOnly = 0600;
 
 constexpr int kUniqueSuffixLength = 5;  // ".html" after the "XXXXXX"
 
+// True when `path` is a regular file of ours: no link, no other user's file.
+bool IsOurOwnFile(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
+}
+
 // True unless something other than our own earlier report sits at `path`.
 // Replacing never follows a link, but a link or file someone else put in a
 // shared directory is theirs to keep: the page goes to a fresh name instead.
 bool MayReplace(const std::string& path) {
   struct stat info {};
-  if (lstat(path.c_str(), &info) != 0) return true;  // nothing there yet
-  return S_ISREG(info.st_mode) && info.st_uid == geteuid();
+  return lstat(path.c_str(), &info) != 0 || IsOurOwnFile(path);  // nothing there yet, or ours
 }
 
 // The directory part of `path`, with its final '/'.
@@ -42,9 +47,7 @@ std::string UniqueTemplate(const std::string& path) {
 // The fresh-named page of an earlier save, if it can take this one: still
 // beside the report file `path`, and still our own regular file.
 bool MayReuse(const std::string& earlier, const std::string& path) {
-  struct stat info {};
-  return !earlier.empty() && DirectoryOf(earlier) == DirectoryOf(path) &&
-         lstat(earlier.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
+  return !earlier.empty() && DirectoryOf(earlier) == DirectoryOf(path) && IsOurOwnFile(earlier);
 }
 
 QString SaveFailureMessage(const WriteOutcome& outcome) {
