@@ -152,12 +152,15 @@ bool CDlgMain::OnInitDialog() {
   open_inputs_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   last_inputs_.setText(QStringLiteral("지난 입력 불러오기"));
   connect(&save_inputs_, &QAction::triggered, this, [this] { input_files_.SaveAs(); });
-  connect(&open_inputs_, &QAction::triggered, this, [this] { input_files_.Open(); });
-  connect(&last_inputs_, &QAction::triggered, this, [this] { input_files_.LoadLast(); });
+  connect(&open_inputs_, &QAction::triggered, this, [this] { ShowLoaded(input_files_.Open()); });
+  connect(&last_inputs_, &QAction::triggered, this,
+          [this] { ShowLoaded(input_files_.LoadLast()); });
   addAction(&save_inputs_);
   addAction(&open_inputs_);
+  about_.setText(LoadStringResource(101));
+  connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
   if (!startup_inputs_.isEmpty())
-    QTimer::singleShot(0, this, [this] { input_files_.Load(startup_inputs_); });
+    QTimer::singleShot(0, this, [this] { ShowLoaded(input_files_.Load(startup_inputs_)); });
   return true;
 }
 
@@ -187,10 +190,15 @@ void CDlgMain::OnResultButton() {
 
 void CDlgMain::OnSave() {
   result_panel_.ComputeAndShow();  // the sheet afresh, the panel refreshed even while hidden
-  SaveReport(result_panel_.Sheet(), this, save_options_);
+  SaveReport(result_panel_.Sheet(), this, save_options_, &report_memory_);
 }
 
 void CDlgMain::OnStartOver() { form_.StartOver(); }
+
+void CDlgMain::ShowLoaded(bool loaded) {
+  // The form is hidden behind the result: its figures are computed afresh.
+  if (loaded && result_view_) result_panel_.ComputeAndShow();
+}
 
 void CDlgMain::wheelEvent(QWheelEvent* event) {
   const int delta = event->angleDelta().y();
@@ -333,7 +341,6 @@ void CDlgMain::ShowAboutBox() {
 // so the input file commands and the about item live in a context menu of
 // the title band (the about box also on F1).
 void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
-  const QString about = LoadStringResource(101);
   if (event->pos().y() >= 41) {
     CBDialog::contextMenuEvent(event);
     return;
@@ -343,15 +350,15 @@ void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(&open_inputs_);
   last_inputs_.setEnabled(input_files_.HaveLast());
   menu.addAction(&last_inputs_);
-  if (!about.isEmpty()) {
+  if (!about_.text().isEmpty()) {
     menu.addSeparator();
-    connect(menu.addAction(about), &QAction::triggered, this, &CDlgMain::ShowAboutBox);
+    menu.addAction(&about_);
   }
   menu.exec(event->globalPos());
 }
 
 void CDlgMain::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && !LoadStringResource(101).isEmpty()) {
+  if (event->key() == Qt::Key_F1 && !about_.text().isEmpty()) {
     ShowAboutBox();
     return;
   }

@@ -95,6 +95,8 @@ class CDlgMain : public CBDialog {
   void OnResultButton();
   void OnSave();
   void OnStartOver();
+  // After the form took a file's fields (`loaded`): the shown result follows.
+  void ShowLoaded(bool loaded);
 
   // Members, in the order of the window's description.
   CPictureEx banner_;                  // 1001
@@ -121,6 +123,7 @@ class CDlgMain : public CBDialog {
   QAction save_inputs_;
   QAction open_inputs_;
   QAction last_inputs_;
+  QAction about_;  // without a text when the program has no about box
   QString startup_inputs_;
 
   QSize client_at_start_;
@@ -128,6 +131,7 @@ class CDlgMain : public CBDialog {
   std::function<bool()> start_calculator_;
   std::function<void()> run_about_box_;
   ReportSaveOptions save_options_;
+  ReportSaveMemory report_memory_;
 };
 
 }  // namespace wendrup

@@ -3,6 +3,8 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -21,19 +23,40 @@ struct NetworkLibrary {
   }
 };
 
+constexpr int kUsageError = 2;
+
+const char kUsage[] = "사용법: wendrup [입력 파일]\n";
+
+// A refused command line: what is wrong, then the usage, on standard error.
+int Refuse(const QString& what) {
+  std::fputs(QStringLiteral("wendrup: %1\n").arg(what).toLocal8Bit().constData(), stderr);
+  std::fputs(kUsage, stderr);
+  return kUsageError;
+}
+
 }  // namespace
 
-void CWendrupApp::InitInstance() {
+int CWendrupApp::InitInstance() {
+  // Qt has taken its own options (-platform, -style...) out already.
+  const QStringList files = QCoreApplication::arguments().mid(1);
+  if (files == QStringList{QStringLiteral("--help")}) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  for (const QString& arg : files)
+    if (arg.startsWith(u'-')) return Refuse(QStringLiteral("알 수 없는 옵션입니다: %1").arg(arg));
+  if (files.size() > 1) return Refuse(QStringLiteral("입력 파일은 하나만 줄 수 있습니다."));
+
   const NetworkLibrary network;
   if (!network.ok) {
     ShowMessage(nullptr, LoadStringResource(103));
-    return;
+    return 1;
   }
   CDlgMain dialog;
   // wendrup FILE: starts with the inputs of FILE.
-  if (const QStringList args = QCoreApplication::arguments(); args.size() > 1)
-    dialog.SetStartupInputs(args.at(1));
+  if (!files.isEmpty()) dialog.SetStartupInputs(files.constFirst());
   dialog.DoModal();
+  return 0;
 }
 
 }  // namespace wendrup

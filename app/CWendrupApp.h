@@ -1,5 +1,5 @@
-// CWendrupApp: start-up - the network library, then the main window, run
-// modally until it closes.
+// CWendrupApp: start-up - the command line (`wendrup [FILE]`), the network
+// library, then the main window, run modally until it closes.
 #pragma once
 
 #include "platform/CWinApp.h"
@@ -8,7 +8,7 @@ namespace wendrup {
 
 class CWendrupApp : public CWinApp {
  protected:
-  void InitInstance() override;
+  int InitInstance() override;
 };
 
 }  // namespace wendrup

@@ -16,11 +16,27 @@ namespace wendrup {
 namespace {
 
 const QString kFileFilter = QStringLiteral("입력 파일 (*.txt);;모든 파일 (*)");
+const QString kFileSuffix = QStringLiteral("txt");
 constexpr mode_t kUserOnly = 0600;
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
 
+// Qt's save dialog, which adds the suffix itself so that it asks about
+// overwriting the file that is then written.
+QString AskSavePath(QWidget* parent, const QString& dir) {
+  QFileDialog dialog(parent, QStringLiteral("입력 저장"), dir, kFileFilter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(kFileSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace
+
+QString WithInputFileSuffix(const QString& path) {
+  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  return path + u'.' + kFileSuffix;
+}
 
 QString InputFiles::StateDir() const {
   if (!options_.state_dir.isEmpty()) return options_.state_dir;
@@ -66,23 +82,21 @@ bool InputFiles::Load(const QString& path) {
 }
 
 void InputFiles::SaveAs() {
-  const QString path = options_.choose_file
-                           ? options_.choose_file(true)
-                           : QFileDialog::getSaveFileName(&window_, QStringLiteral("입력 저장"),
-                                                          last_dir_, kFileFilter);
+  const QString path = WithInputFileSuffix(options_.choose_file ? options_.choose_file(true)
+                                                                : AskSavePath(&window_, last_dir_));
   if (path.isEmpty()) return;
   last_dir_ = QFileInfo(path).absolutePath();
   Save(path);
 }
 
-void InputFiles::Open() {
+bool InputFiles::Open() {
   const QString path = options_.choose_file
                            ? options_.choose_file(false)
                            : QFileDialog::getOpenFileName(&window_, QStringLiteral("입력 불러오기"),
                                                           last_dir_, kFileFilter);
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   last_dir_ = QFileInfo(path).absolutePath();
-  Load(path);
+  return Load(path);
 }
 
 void InputFiles::KeepLast() {

@@ -15,6 +15,10 @@ namespace wendrup {
 
 class CDlgBody1;
 
+// The name saving writes for a chosen `path`: with ".txt" added when its
+// file name has no suffix, as the save dialog adds it to a typed name.
+QString WithInputFileSuffix(const QString& path);
+
 struct InputFileOptions {
   // Asks for the file to save to (`save`) or to load; empty for none chosen.
   // Qt's file dialogs unless replaced.
@@ -40,10 +44,11 @@ class InputFiles {
   // it was. True on success.
   bool Load(const QString& path);
 
-  // The menu's commands: a file asked for, then Save or Load.
+  // The menu's commands: a file asked for, then Save or Load. Open and
+  // LoadLast are true when the form now shows a file's fields.
   void SaveAs();
-  void Open();
-  void LoadLast() { Load(LastInputsPath()); }
+  bool Open();
+  bool LoadLast() { return Load(LastInputsPath()); }
 
   // At quit: keeps the inputs unless the form is empty; silent.
   void KeepLast();

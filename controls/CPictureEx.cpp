@@ -135,9 +135,13 @@ bool CPictureEx::LoadStill(QByteArrayView bytes, std::optional<QSize> gif_screen
   reader.setAllocationLimit(static_cast<int>((kMaxDecodedBytes / 2) >> 20));
   QImage still = reader.read();
   if (still.isNull() || !fits(still.size())) return false;
+  // A picture drawn at `scale` times a size is a whole multiple of it; any
+  // other is refused, and the plain picture is used instead.
+  const QSize drawn = gif_screen.value_or(still.size());
+  if (drawn.width() % scale != 0 || drawn.height() % scale != 0) return false;
   still.setDevicePixelRatio(scale);
   still_ = std::move(still);
-  return PrepareSurface(gif_screen.value_or(still_.size()) / scale, scale);
+  return PrepareSurface(drawn / scale, scale);
 }
 
 bool CPictureEx::LoadAnimation(gif::Bytes data, const gif::GifLayout& layout) {

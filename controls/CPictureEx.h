@@ -70,8 +70,8 @@ class CPictureEx : public CStatic {
 
   // Loads resource `id` of `type` (the main window: 184, "GIF"); false when
   // it is missing or does not load. On a dense screen a still picture comes
-  // from its resource drawn at twice the size, where there is one; the
-  // control's size is the same either way.
+  // from its resource drawn at twice the size, where there is one of an
+  // even width and height; the control's size is the same either way.
   bool LoadFromResource(int id, const QString& type);
   // Loads a picture from `bytes` (always unloading first); the bytes are not
   // referenced once it returns. On success the control takes the picture's

@@ -7,8 +7,7 @@ namespace wendrup {
 
 int CWinApp::Run(int& argc, char** argv) {
   QApplication app(argc, argv);
-  InitInstance();
-  return 0;
+  return InitInstance();
 }
 
 }  // namespace wendrup

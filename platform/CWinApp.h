@@ -12,8 +12,8 @@ class CWinApp {
   int Run(int& argc, char** argv);
 
  protected:
-  // Start-up; the program ends when it returns.
-  virtual void InitInstance() = 0;
+  // Start-up; the program ends when it returns, with the status returned.
+  virtual int InitInstance() = 0;
 };
 
 }  // namespace wendrup

@@ -2,7 +2,6 @@
 #include "platform/Shell.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -11,11 +10,10 @@ namespace wendrup {
 
 QUrl UrlOfTarget(const QString& target) {
   if (target.isEmpty()) return {};
-  const QUrl given(target);
-  // An address has a scheme; anything else is a path, made absolute from
-  // the current directory (a relative TMPDIR gives a relative one).
-  if (!given.scheme().isEmpty() && !target.startsWith('/') && !target.startsWith('.')) return given;
-  return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+  // No guessing from the text: whoever hands over a file makes its path
+  // absolute, as "a:b/c" could be either.
+  if (target.startsWith(u'/')) return QUrl::fromLocalFile(target);
+  return QUrl(target);
 }
 
 bool OpenWithDefaultApplication(const QString& target) {

@@ -8,12 +8,12 @@
 
 namespace wendrup {
 
-// What OpenWithDefaultApplication opens for `target`: an address as it is,
-// a path (absolute or relative) as an absolute file:// address; empty for
-// an empty target.
+// What OpenWithDefaultApplication opens for `target`: an absolute path
+// ('/' first) as its file:// address, anything else as an address as it
+// is; empty for an empty target.
 QUrl UrlOfTarget(const QString& target);
 
-// Opens `target` - a local file path, or an address with its scheme
+// Opens `target` - an absolute file path, or an address with its scheme
 // (http:, https:, mailto:) - in the user's default application, passing it
 // as one argument, never through a shell. Returns false when nothing could
 // be started; callers ignore that by design.

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include <QFontMetrics>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStringList>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "engine/Arithmetic.h"
@@ -114,6 +117,30 @@ QString SpokenCaption(std::string_view caption) { return QString::fromUtf8(capti
 // (nothing more while it is empty, as head counts are before the first compute).
 QString SpokenValue(const QString& line, const QString& shown) {
   return shown.isEmpty() ? line : line + u' ' + shown;
+}
+
+// A tooltip's lines at most this wide, in the tooltip's font: Qt's own
+// wrapping of rich text aims at a squarish box, a handful of words a line.
+constexpr int kTooltipWidth = 400;
+
+// `text` as rich text that wraps at about kTooltipWidth: runs of words that
+// fill a line each are kept whole, so Qt breaks only between them. It reads
+// as `text` once the markup is gone.
+QString WrappedTooltip(const QString& text) {
+  const QFontMetrics metrics(QToolTip::font());
+  QStringList runs;
+  QString run;
+  for (const QString& word : text.split(u' ')) {
+    const QString longer = run.isEmpty() ? word : run + u' ' + word;
+    if (!run.isEmpty() && metrics.horizontalAdvance(longer) > kTooltipWidth) {
+      runs << QStringLiteral("<nobr>%1</nobr>").arg(run.toHtmlEscaped());
+      run = word;
+    } else {
+      run = longer;
+    }
+  }
+  runs << QStringLiteral("<nobr>%1</nobr>").arg(run.toHtmlEscaped());
+  return QStringLiteral("<p>%1</p>").arg(runs.join(u' '));
 }
 
 bool IsLine67(Slot slot) {
@@ -255,7 +282,7 @@ void CDlgBody2::ComputeAndShow() {
     const std::string_view why = explanations_[cell.slot];
     const QString explanation = QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()));
     // As rich text, so that a long working wraps instead of running off the screen.
-    cell.label->setToolTip(QStringLiteral("<p>%1</p>").arg(explanation.toHtmlEscaped()));
+    cell.label->setToolTip(WrappedTooltip(explanation));
     cell.label->setAccessibleDescription(explanation);
   }
   line67_caption_->SetText(QString::fromUtf8(refund ? kRefundCaption : kPaymentCaption));

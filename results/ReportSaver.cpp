@@ -22,18 +22,32 @@ constexpr mode_t kUserOnly = 0600;
 
 constexpr int kUniqueSuffixLength = 5;  // ".html" after the "XXXXXX"
 
+// True when `path` is a regular file of ours: no link, no other user's file.
+bool IsOurOwnFile(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
+}
+
 // True unless something other than our own earlier report sits at `path`.
 // Replacing never follows a link, but a link or file someone else put in a
 // shared directory is theirs to keep: the page goes to a fresh name instead.
 bool MayReplace(const std::string& path) {
   struct stat info {};
-  if (lstat(path.c_str(), &info) != 0) return true;  // nothing there yet
-  return S_ISREG(info.st_mode) && info.st_uid == geteuid();
+  return lstat(path.c_str(), &info) != 0 || IsOurOwnFile(path);  // nothing there yet, or ours
 }
+
+// The directory part of `path`, with its final '/'.
+std::string DirectoryOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
 // The fresh-name template beside the report file `path`.
 std::string UniqueTemplate(const std::string& path) {
-  return path.substr(0, path.rfind('/') + 1) + kUniqueReportFileName;
+  return DirectoryOf(path) + kUniqueReportFileName;
+}
+
+// The fresh-named page of an earlier save, if it can take this one: still
+// beside the report file `path`, and still our own regular file.
+bool MayReuse(const std::string& earlier, const std::string& path) {
+  return !earlier.empty() && DirectoryOf(earlier) == DirectoryOf(path) && IsOurOwnFile(earlier);
 }
 
 QString SaveFailureMessage(const WriteOutcome& outcome) {
@@ -49,11 +63,13 @@ QString ReportFilePath(const QString& temp_dir) {
   // a TMPDIR that does not exist. Such a TMPDIR makes saving fail instead.
   QString dir = temp_dir.isEmpty() ? qEnvironmentVariable("TMPDIR") : temp_dir;
   if (dir.isEmpty()) dir = QStringLiteral("/tmp");
-  return QDir::cleanPath(dir + QLatin1Char('/') + QString::fromLatin1(kReportFileName));
+  // Absolute, from the current directory for a relative TMPDIR: the opener
+  // takes only an absolute path for a file.
+  return QDir::cleanPath(QDir(dir).absoluteFilePath(QString::fromLatin1(kReportFileName)));
 }
 
-QString SaveReport(const SettlementSheet& sheet, QWidget* parent,
-                   const ReportSaveOptions& options) {
+QString SaveReport(const SettlementSheet& sheet, QWidget* parent, const ReportSaveOptions& options,
+                   ReportSaveMemory* memory) {
   // The template's bytes must outlive the page built over them.
   const std::optional<QByteArray> bytes =
       LoadResourceBytes(QStringLiteral("TXT"), options.template_id);
@@ -78,10 +94,16 @@ QString SaveReport(const SettlementSheet& sheet, QWidget* parent,
 
   const std::string path = QFile::encodeName(ReportFilePath(options.temp_dir)).toStdString();
   // The page is UTF-8 already; it is written without a byte-order mark.
-  const WriteOutcome written =
-      MayReplace(path)
-          ? WriteReplacing(path, report.page, kUserOnly)
-          : WriteUnique(UniqueTemplate(path), kUniqueSuffixLength, report.page, kUserOnly);
+  WriteOutcome written;
+  if (MayReplace(path)) {
+    written = WriteReplacing(path, report.page, kUserOnly);
+  } else if (memory && MayReuse(memory->unique_file, path)) {
+    // One fresh page for all the saves while the name stays held.
+    written = WriteReplacing(memory->unique_file, report.page, kUserOnly);
+  } else {
+    written = WriteUnique(UniqueTemplate(path), kUniqueSuffixLength, report.page, kUserOnly);
+    if (memory && written.ok()) memory->unique_file = written.file;
+  }
   if (!written.ok()) {
     tell(SaveFailureMessage(written));
     return {};

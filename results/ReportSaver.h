@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QString>
 
@@ -31,7 +32,15 @@ struct ReportSaveOptions {
   int template_id = kReportTemplateId;
 };
 
-// The report file's path in `temp_dir` (empty: the user's temporary directory).
+// What saving keeps from one save to the next, for as long as the program
+// runs.
+struct ReportSaveMemory {
+  // The fresh-named page written last, while the fixed name was held.
+  std::string unique_file;
+};
+
+// The report file's absolute path in `temp_dir` (empty: the user's
+// temporary directory).
 QString ReportFilePath(const QString& temp_dir = {});
 
 // Builds the page for the already computed `sheet` and replaces the report
@@ -40,10 +49,12 @@ QString ReportFilePath(const QString& temp_dir = {});
 // and gives an empty page. When the fixed name is held by something that is
 // not our own earlier report (a link, another user's file, no regular file),
 // that stays as it is and the page goes to a fresh name beside it
-// (kUniqueReportFileName). A failed write is reported in a message naming
+// (kUniqueReportFileName); with `memory`, the next save while the name is
+// still held replaces that page, as long as it is still our own regular
+// file beside the fixed name. A failed write is reported in a message naming
 // the file and the reason, and nothing is opened. Returns the path written,
 // or empty.
 QString SaveReport(const SettlementSheet& sheet, QWidget* parent,
-                   const ReportSaveOptions& options = {});
+                   const ReportSaveOptions& options = {}, ReportSaveMemory* memory = nullptr);
 
 }  // namespace wendrup

@@ -62,6 +62,19 @@ class HitTest : public ::testing::Test {
     return targets;
   }
 
+  // The result panel's value cells whose centre shows, each named by its
+  // line and figure.
+  std::vector<Target> VisibleResultValues() {
+    CDlgBody2& panel = window.ResultPanel();
+    std::vector<Target> targets;
+    for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot) {
+      auto* cell = const_cast<CLabel*>(panel.ValueLabel(static_cast<Slot>(slot)));
+      if (cell && panel.ClientRect().contains(cell->mapTo(&panel, cell->rect().center())))
+        targets.push_back({cell, "value cell " + cell->accessibleName()});
+    }
+    return targets;
+  }
+
   // Checks every target; returns how many were checked.
   int ExpectEachAnswersAtItsCentre(const std::vector<Target>& targets) {
     for (const Target& t : targets) {
@@ -102,6 +115,13 @@ TEST_F(HitTest, ResultViewAnswersEverywhere) {
   std::vector<Target> targets = WindowControls();
   targets.push_back({window.ResultPanel().VerticalScrollBar(), "the result panel's scroll bar"});
   ExpectEachAnswersAtItsCentre(targets);
+  // Lines 21 to 30 at least, and the head counts beside them.
+  EXPECT_GE(ExpectEachAnswersAtItsCentre(VisibleResultValues()), 12);
+
+  // Scrolled to the bottom: the tax table's values.
+  CDlgBody2& panel = window.ResultPanel();
+  panel.ScrollBy(panel.ScrollMaximum() - panel.ScrollPosition());
+  EXPECT_GE(ExpectEachAnswersAtItsCentre(VisibleResultValues()), 9);
 }
 
 }  // namespace

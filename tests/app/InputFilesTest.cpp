@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "app/CDlgMain.h"
 #include "tests/app/OfflineNotices.h"
 #include "tests/cli/RunSettle.h"
+#include "tests/support/PointerInput.h"
 
 namespace wendrup {
 namespace {
@@ -121,6 +121,28 @@ TEST_F(InputFilesTest, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(testing::ReadFile(chosen_), saved);
 }
 
+TEST_F(InputFilesTest, ANameWithoutASuffixIsSavedAsTxt) {
+  auto window = Open();
+  Type(*window, 0, "30000000");
+  chosen_ = dir_ / "no-suffix";
+  Chord(Qt::Key_S);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(fs::exists(dir_ / "no-suffix.txt"));
+  EXPECT_FALSE(fs::exists(dir_ / "no-suffix"));
+
+  struct Case {
+    QString chosen, written;
+  } const cases[] = {
+      {"/home/a/inputs", "/home/a/inputs.txt"},
+      {"/home/a/inputs.txt", "/home/a/inputs.txt"},
+      {"/home/a/inputs.ini", "/home/a/inputs.ini"},  // a suffix of the person's own
+      {"/home/a.b/inputs", "/home/a.b/inputs.txt"},  // a dot in the directory is none
+      {"", ""},                                      // nothing chosen
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WithInputFileSuffix(c.chosen).toStdString(), c.written.toStdString());
+}
+
 TEST_F(InputFilesTest, AFileWithAnErrorLeavesTheFormAsItWas) {
   auto window = Open();
   Type(*window, 0, "5000");
@@ -139,6 +161,21 @@ TEST_F(InputFilesTest, AFileWithAnErrorLeavesTheFormAsItWas) {
   ASSERT_EQ(messages_.size(), 2u);
   EXPECT_TRUE(messages_[1].contains("No such file")) << messages_[1].toStdString();
   EXPECT_EQ(window->InputForm().Fields(), before);
+}
+
+TEST_F(InputFilesTest, ALoadInTheResultViewShowsTheLoadedFigures) {
+  auto window = Open();
+  Type(*window, 0, "10000000");
+  window->ResultButton().click();
+  ASSERT_TRUE(window->IsResultView());
+  const CLabel& salary = *window->ResultPanel().ValueLabel(Line21Salary);
+  ASSERT_EQ(salary.GetWindowText().toStdString(), "10,000,000원");
+
+  chosen_ = dir_ / "other.txt";
+  std::ofstream(chosen_) << "TotalSalary=30,000,000\n";
+  Chord(Qt::Key_O);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(salary.GetWindowText().toStdString(), "30,000,000원");
 }
 
 TEST_F(InputFilesTest, StartsWithTheFileGiven) {
@@ -171,9 +208,11 @@ TEST_F(InputFilesTest, InputsKeptAtQuitComeBackOnlyWhenAsked) {
   EXPECT_FALSE(window->InputForm().Fields()[*FindField("TotalSalary")]);  // not loaded unasked
   // The title band's menu, its item clicked.
   QStringList items;
+  bool menu_shown = false;
   QTimer::singleShot(0, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
+    menu_shown = true;
     for (QAction* action : menu->actions())
       if (!action->isSeparator()) items << action->text();
     for (QAction* action : menu->actions())
@@ -183,9 +222,9 @@ TEST_F(InputFilesTest, InputsKeptAtQuitComeBackOnlyWhenAsked) {
       }
     menu->close();
   });
-  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 20),
-                          window->mapToGlobal(QPoint(200, 20)));
-  QApplication::sendEvent(window.get(), &event);
+  // A right press on the title band; Qt makes the menu event of it.
+  testing::ClickAt(*window, QPoint(200, 20), Qt::RightButton);
+  ASSERT_TRUE(menu_shown);
   EXPECT_TRUE(items.contains(QStringLiteral("입력 저장...")));
   EXPECT_TRUE(items.contains(QStringLiteral("입력 불러오기...")));
   EXPECT_EQ(window->InputForm().Fields()[*FindField("TotalSalary")], 42'000'000);

@@ -8,21 +8,15 @@
 #include "app/CDlgMain.h"
 #include "tests/net/LoopbackServer.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/support/PointerInput.h"
 
 namespace wendrup {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ClickAt;
 using testing::LoopbackServer;
 using testing::WaitUntil;
-
-// A left click where a person points in the window: the press goes to the
-// control the window finds there.
-void ClickAt(QWidget& window, QPoint pos) {
-  QWidget* target = window.childAt(pos);
-  if (!target) target = &window;
-  QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, pos));
-}
 
 class MainWindowNotices : public ::testing::Test {
  protected:

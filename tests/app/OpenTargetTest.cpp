@@ -1,6 +1,6 @@
-// What the opener hands the desktop: addresses as they are, paths as
-// absolute file:// addresses - also the report's path under a relative
-// TMPDIR.
+// What the opener hands the desktop: an absolute path as its file://
+// address, anything else as the address it is - and the report's path is
+// absolute also under a relative TMPDIR.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,8 +12,7 @@
 namespace wendrup {
 namespace {
 
-TEST(OpenTarget, AddressesStayPathsBecomeAbsoluteFileAddresses) {
-  const QString here = QDir::currentPath();
+TEST(OpenTarget, AbsolutePathsAreFilesAnythingElseAnAddress) {
   struct Case {
     QString target, expected;
   } const cases[] = {
@@ -21,27 +20,42 @@ TEST(OpenTarget, AddressesStayPathsBecomeAbsoluteFileAddresses) {
       {"mailto:me@home.example", "mailto:me@home.example"},
       {"/tmp/result_back_tax.html", "file:///tmp/result_back_tax.html"},
       {"/tmp/with space.html", "file:///tmp/with%20space.html"},
-      {"tmp/result_back_tax.html", "file://" + here + "/tmp/result_back_tax.html"},
-      {"./result_back_tax.html", "file://" + here + "/result_back_tax.html"},
+      {"/tmp/a:b/report.html", "file:///tmp/a:b/report.html"},
+      // Not a path: nothing is guessed from the text.
+      {"a:b/report.html", "a:b/report.html"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(UrlOfTarget(c.target).toString(QUrl::FullyEncoded),
-              QUrl(c.expected).toString(QUrl::FullyEncoded))
+    EXPECT_EQ(UrlOfTarget(c.target).toString(QUrl::FullyEncoded).toStdString(),
+              QUrl(c.expected).toString(QUrl::FullyEncoded).toStdString())
         << c.target.toStdString();
+  EXPECT_EQ(UrlOfTarget("/tmp/a:b/report.html").scheme(), "file");
+  EXPECT_EQ(UrlOfTarget("a:b/report.html").scheme(), "a");
   EXPECT_TRUE(UrlOfTarget(QString()).isEmpty());
 }
 
 TEST(OpenTarget, TheReportUnderARelativeTmpdirOpensByItsAbsoluteAddress) {
   const QByteArray saved = qgetenv("TMPDIR");
   const bool had = qEnvironmentVariableIsSet("TMPDIR");
-  qputenv("TMPDIR", "relative/tmp");
-  const QUrl url = UrlOfTarget(ReportFilePath());
+  struct Case {
+    const char* tmpdir;
+    QString file;
+  } const cases[] = {
+      {"relative/tmp", QDir::currentPath() + "/relative/tmp/result_back_tax.html"},
+      {"a:b", QDir::currentPath() + "/a:b/result_back_tax.html"},  // no scheme "a"
+      {"/var/tmp/", "/var/tmp/result_back_tax.html"},
+  };
+  for (const Case& c : cases) {
+    qputenv("TMPDIR", c.tmpdir);
+    const QString path = ReportFilePath();
+    const QUrl url = UrlOfTarget(path);
+    EXPECT_EQ(path.toStdString(), c.file.toStdString());
+    EXPECT_EQ(url.scheme(), "file") << c.tmpdir;
+    EXPECT_EQ(url.toLocalFile().toStdString(), c.file.toStdString());
+  }
   if (had)
     qputenv("TMPDIR", saved);
   else
     qunsetenv("TMPDIR");
-  EXPECT_EQ(url.scheme(), "file");
-  EXPECT_EQ(url.toLocalFile(), QDir::currentPath() + "/relative/tmp/result_back_tax.html");
 }
 
 }  // namespace

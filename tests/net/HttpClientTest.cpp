@@ -201,8 +201,9 @@ TEST_F(RedirectTest, OnlyWebAddressesAreFollowed) {
 TEST_F(RedirectTest, TheRedirectedBodyIsCutAsAnyOther) {
   GenericHTTPClient client;
   const std::size_t count = client.Fetch(Q(server_.Url("/to-long")));
-  EXPECT_GE(count, GenericHTTPClient::kBodyCut);
-  EXPECT_LE(count, GenericHTTPClient::kMaxBody);
+  // Cut at 100,000 bytes: at most 99,999 stored before the last chunk of 1,024.
+  EXPECT_GE(count, 100000u);
+  EXPECT_LE(count, 101023u);
   EXPECT_EQ(BodyOf(client), long_body_.substr(0, count));
 }
 

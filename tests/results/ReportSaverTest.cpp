@@ -150,6 +150,38 @@ TEST_F(ReportSaverTest, ANameHeldByAnythingElseGivesAFreshName) {
   }
 }
 
+// While the fixed name stays held, the saves of one run share one fresh
+// page; once that page is no longer our own file, the next gets a new one.
+TEST_F(ReportSaverTest, SavesWhileTheNameIsHeldReuseTheirFreshPage) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("result_back_tax.html")));
+  const auto fresh_pages = [&] {
+    return QDir(dir.path())
+        .entryList({QStringLiteral("result_back_tax-*")},
+                   QDir::AllEntries | QDir::System | QDir::Hidden);
+  };
+  ReportSaveMemory memory;
+  Enter("1,000,000");
+  const QString first = SaveReport(sheet.sheet(), nullptr, options, &memory);
+  ASSERT_FALSE(first.isEmpty());
+  Enter("2,000,000");  // now a refund
+  EXPECT_EQ(SaveReport(sheet.sheet(), nullptr, options, &memory), first);
+  EXPECT_TRUE(ReadAll(first).contains("992,750원"));
+  EXPECT_EQ(fresh_pages().size(), 1);
+
+  // Someone put a link in its place: the link stays, the page goes elsewhere.
+  const QString victim = dir.filePath(QStringLiteral("victim.html"));
+  ASSERT_TRUE(QFile::remove(first));
+  ASSERT_TRUE(QFile::link(victim, first));
+  const QString second = SaveReport(sheet.sheet(), nullptr, options, &memory);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(ReadAll(second), ExpectedPage());
+  EXPECT_EQ(QFileInfo(first).symLinkTarget(), victim);
+  EXPECT_FALSE(QFileInfo::exists(victim));
+  EXPECT_EQ(fresh_pages().size(), 2);
+  EXPECT_EQ(opened, (QStringList{first, first, second}));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
 // The report cannot be written: a message names the file and the reason,
 // nothing is opened and nothing is left behind. Root ignores permission
 // bits, so the read-only directory is tried only as anyone else.

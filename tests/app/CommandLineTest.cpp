@@ -1,0 +1,57 @@
+// The window program's command line: `wendrup [FILE]`. An option or a
+// second file is refused with a message and status 2, before any window.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+namespace wendrup {
+namespace {
+
+struct Outcome {
+  int status;
+  QString out, err;
+};
+
+Outcome RunProgram(const QStringList& args) {
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(WENDRUP_PROGRAM), args);
+  // A window left open would be killed here, and fail the test.
+  if (!program.waitForFinished(10000)) program.kill();
+  program.waitForFinished();
+  return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+          QString::fromLocal8Bit(program.readAllStandardOutput()),
+          QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+TEST(CommandLine, OptionsAndASecondFileAreRefused) {
+  struct Case {
+    QStringList args;
+    const char* told;
+  } const cases[] = {
+      {{"--bogus"}, "알 수 없는 옵션입니다: --bogus"},
+      {{"-x"}, "알 수 없는 옵션입니다: -x"},
+      {{"inputs.txt", "--help"}, "알 수 없는 옵션입니다: --help"},
+      {{"a.txt", "b.txt"}, "입력 파일은 하나만 줄 수 있습니다."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const Outcome outcome = RunProgram(c.args);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.told))) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("사용법: wendrup [입력 파일]")));
+  }
+}
+
+TEST(CommandLine, HelpPrintsTheUsage) {
+  const Outcome outcome = RunProgram({"--help"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out.toStdString(), "사용법: wendrup [입력 파일]\n");
+}
+
+}  // namespace
+}  // namespace wendrup
