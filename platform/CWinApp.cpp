@@ -3,10 +3,13 @@
 
 #include <QApplication>
 
+#include "platform/QtTexts.h"
+
 namespace wendrup {
 
 int CWinApp::Run(int& argc, char** argv) {
   QApplication app(argc, argv);
+  InstallKoreanQtTexts();
   return InitInstance();
 }
 
