@@ -35,7 +35,7 @@ void AppendCell(std::string& out, std::string_view cell) {
 void AppendNumber(std::string& out, int32_t value) {
   char digits[16];
   const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, end);
+  out.append(digits, static_cast<size_t>(end - digits));
 }
 
 std::string Where(int line) { return std::to_string(line) + "번째 줄: "; }
