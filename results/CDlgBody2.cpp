@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStringList>
@@ -128,15 +129,21 @@ constexpr int kTooltipWidth = 400;
 // as `text` once the markup is gone.
 QString WrappedTooltip(const QString& text) {
   const QFontMetrics metrics(QToolTip::font());
+  // Each word measured once; a run's width is the sum of its words and
+  // blanks, near enough for choosing where to break.
+  const int blank = metrics.horizontalAdvance(u' ');
   QStringList runs;
   QString run;
+  int run_width = 0;
   for (const QString& word : text.split(u' ')) {
-    const QString longer = run.isEmpty() ? word : run + u' ' + word;
-    if (!run.isEmpty() && metrics.horizontalAdvance(longer) > kTooltipWidth) {
+    const int word_width = metrics.horizontalAdvance(word);
+    if (!run.isEmpty() && run_width + blank + word_width > kTooltipWidth) {
       runs << QStringLiteral("<nobr>%1</nobr>").arg(run.toHtmlEscaped());
       run = word;
+      run_width = word_width;
     } else {
-      run = longer;
+      run_width += run.isEmpty() ? word_width : blank + word_width;
+      run = run.isEmpty() ? word : run + u' ' + word;
     }
   }
   runs << QStringLiteral("<nobr>%1</nobr>").arg(run.toHtmlEscaped());
@@ -190,6 +197,22 @@ void CDlgBody2::AddValue(CLabel& label, Slot slot, Unit unit, const QString& lin
   // A value cell takes the pointer, so that hovering it shows its working;
   // the wheel still goes on to the panel.
   label.ModifyStyle(0, SS_NOTIFY);
+  label.installEventFilter(this);
+}
+
+bool CDlgBody2::eventFilter(QObject* watched, QEvent* event) {
+  // A value's working is wrapped to a readable width only when it is about
+  // to show: measuring every word at every compute would cost far more
+  // than the compute.
+  if (event->type() == QEvent::ToolTip) {
+    auto* label = qobject_cast<CLabel*>(watched);
+    if (label && !label->accessibleDescription().isEmpty()) {
+      const auto* help = static_cast<const QHelpEvent*>(event);
+      QToolTip::showText(help->globalPos(), WrappedTooltip(label->accessibleDescription()), label);
+      return true;
+    }
+  }
+  return CResizableDialog::eventFilter(watched, event);
 }
 
 void CDlgBody2::BuildLinesTable() {
@@ -281,8 +304,8 @@ void CDlgBody2::ComputeAndShow() {
     cell.label->setAccessibleName(SpokenValue(cell.line, shown));
     const std::string_view why = explanations_[cell.slot];
     const QString explanation = QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()));
-    // As rich text, so that a long working wraps instead of running off the screen.
-    cell.label->setToolTip(WrappedTooltip(explanation));
+    // As rich text; wrapped for reading when it shows (eventFilter).
+    cell.label->setToolTip(QStringLiteral("<p>%1</p>").arg(explanation.toHtmlEscaped()));
     cell.label->setAccessibleDescription(explanation);
   }
   line67_caption_->SetText(QString::fromUtf8(refund ? kRefundCaption : kPaymentCaption));

@@ -64,6 +64,7 @@ class CDlgBody2 : public CResizableDialog {
   void OnVScroll(int code, int pos) override;
   void OnSize(int type, int width, int height) override;
   void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class Unit { Won, Persons };
