@@ -91,13 +91,15 @@ std::string_view LineCaption(Slot slot, bool refund) {
 
 std::string OneLine(std::string_view caption) {
   std::string out;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] != '\n') {
-      out += caption[i];
+  bool blank = true;  // drops leading blanks
+  for (const char c : caption) {
+    if (c == ' ' || c == '\n') {
+      blank = true;
       continue;
     }
-    out += ' ';
-    while (i + 1 < caption.size() && caption[i + 1] == ' ') ++i;
+    if (blank && !out.empty()) out += ' ';
+    blank = false;
+    out += c;
   }
   return out;
 }

@@ -22,8 +22,8 @@ inline constexpr std::array<std::string_view, 3> kTaxColumnCaptions = {"소득�
 // picks line 67's. Empty for input slots.
 std::string_view LineCaption(Slot slot, bool refund = true);
 
-// A caption on one line: each line break with the blanks after it becomes
-// one blank ("67.환급받을 예상금액").
+// A caption on one line: each run of line breaks and blanks becomes one
+// blank, none at either end ("67.환급받을 예상금액").
 std::string OneLine(std::string_view caption);
 
 }  // namespace wendrup

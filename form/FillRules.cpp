@@ -2,9 +2,9 @@
 #include "form/FillRules.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
+#include "engine/Arithmetic.h"
 #include "engine/ReadAmount.h"
 #include "engine/TaxConstants.h"
 #include "form/PaymentPrompts.h"
@@ -16,9 +16,7 @@ namespace tax = wendrup::tax;
 
 // A count typed by hand is not limited, so its product may leave 32 bits.
 int32_t PerHead(int32_t count, int64_t amount) {
-  const int64_t product = count * amount;
-  return static_cast<int32_t>(std::clamp<int64_t>(product, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return ToSlotValue(count * amount);
 }
 
 // The exact product truncated toward zero; it always fits, as every rate is
@@ -88,8 +86,7 @@ int32_t EmploymentEstimate(int32_t salary) {
 int32_t RowAmount(FillRule rule, int32_t number, FillRule partner_rule, int32_t partner_number) {
   int64_t amount = rule ? rule(number) : 0;
   if (partner_rule) amount += partner_rule(partner_number);
-  return static_cast<int32_t>(std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return ToSlotValue(amount);
 }
 
 int32_t ReadEditNumber(std::string_view text) {

@@ -1,24 +1,10 @@
 // Field names, kinds and captions.
 #include "form/InputFields.h"
 
+#include "engine/LineCaptions.h"
+
 namespace wendrup {
 namespace {
-
-// The caption's lines joined by blanks, runs of blanks made one.
-std::string OneLine(std::string_view text) {
-  std::string out;
-  bool blank = true;  // drops leading blanks
-  for (char c : text) {
-    if (c == ' ' || c == '\n') {
-      blank = true;
-      continue;
-    }
-    if (blank && !out.empty()) out += ' ';
-    blank = false;
-    out += c;
-  }
-  return out;
-}
 
 // The heading a row stands under, when its caption is indented or starts
 // with "-" (" -국민연금" under "32.연금 보험료").
