@@ -8,6 +8,7 @@
 
 #include "platform/Shell.h"
 #include "results/ReportSaver.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace wendrup {
 namespace {
@@ -34,8 +35,7 @@ TEST(OpenTarget, AbsolutePathsAreFilesAnythingElseAnAddress) {
 }
 
 TEST(OpenTarget, TheReportUnderARelativeTmpdirOpensByItsAbsoluteAddress) {
-  const QByteArray saved = qgetenv("TMPDIR");
-  const bool had = qEnvironmentVariableIsSet("TMPDIR");
+  testing::ScopedEnv tmpdir("TMPDIR", nullptr);
   struct Case {
     const char* tmpdir;
     QString file;
@@ -45,17 +45,13 @@ TEST(OpenTarget, TheReportUnderARelativeTmpdirOpensByItsAbsoluteAddress) {
       {"/var/tmp/", "/var/tmp/result_back_tax.html"},
   };
   for (const Case& c : cases) {
-    qputenv("TMPDIR", c.tmpdir);
+    tmpdir.Set(c.tmpdir);
     const QString path = ReportFilePath();
     const QUrl url = UrlOfTarget(path);
     EXPECT_EQ(path.toStdString(), c.file.toStdString());
     EXPECT_EQ(url.scheme(), "file") << c.tmpdir;
     EXPECT_EQ(url.toLocalFile().toStdString(), c.file.toStdString());
   }
-  if (had)
-    qputenv("TMPDIR", saved);
-  else
-    qunsetenv("TMPDIR");
 }
 
 }  // namespace

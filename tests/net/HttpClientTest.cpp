@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
 
 #include "net/GenericHTTPClient.h"
 #include "tests/net/LoopbackServer.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace wendrup::testing {
 namespace {
@@ -261,22 +260,12 @@ TEST(HttpClientTls, AnUntrustedCertificateIsRefused) {
 // The proxy comes from the environment, as on any Linux program.
 TEST_F(HttpClientTest, UsesTheProxyOfTheEnvironment) {
   reply_.bytes = LoopbackServer::Response(200, "via proxy");
-  const char* const names[] = {"http_proxy", "no_proxy", "NO_PROXY"};
-  std::optional<std::string> saved[3];
-  for (int i = 0; i < 3; ++i)
-    if (const char* value = std::getenv(names[i])) saved[i] = value;
-  ::setenv("http_proxy", server_.Url("").c_str(), 1);
-  ::unsetenv("no_proxy");
-  ::unsetenv("NO_PROXY");
-
-  GenericHTTPClient client;
-  const std::size_t count =
-      client.Fetch(QStringLiteral("http://notice.example/calc/notice.php?v=1.1.9.7"));
-  for (int i = 0; i < 3; ++i) {
-    if (saved[i])
-      ::setenv(names[i], saved[i]->c_str(), 1);
-    else
-      ::unsetenv(names[i]);
+  std::size_t count = 0;
+  {
+    const testing::ScopedEnv proxy("http_proxy", server_.Url("").c_str());
+    const testing::ScopedEnv no_proxy("no_proxy", nullptr), no_proxy_upper("NO_PROXY", nullptr);
+    GenericHTTPClient client;
+    count = client.Fetch(QStringLiteral("http://notice.example/calc/notice.php?v=1.1.9.7"));
   }
   EXPECT_EQ(count, 9u);
   const std::string head = server_.Heads().at(0);

@@ -22,6 +22,7 @@
 #include "results/ReportBuilder.h"
 #include "results/ReportSaver.h"
 #include "tests/engine/TestSheet.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace wendrup {
 namespace {
@@ -292,8 +293,7 @@ TEST_F(ReportSaverTest, AMissingTemplateIsToldAndGivesAnEmptyPage) {
 }
 
 TEST(ReportFilePath, IsInTheUsersTemporaryDirectory) {
-  const QByteArray saved = qgetenv("TMPDIR");
-  const bool had = qEnvironmentVariableIsSet("TMPDIR");
+  testing::ScopedEnv tmpdir("TMPDIR", nullptr);
   struct Case {
     const char* tmpdir;  // nullptr: unset
     const char* path;
@@ -304,16 +304,9 @@ TEST(ReportFilePath, IsInTheUsersTemporaryDirectory) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tmpdir ? c.tmpdir : "(unset)");
-    if (c.tmpdir)
-      qputenv("TMPDIR", c.tmpdir);
-    else
-      qunsetenv("TMPDIR");
+    tmpdir.Set(c.tmpdir);
     EXPECT_EQ(ReportFilePath(), QString::fromLatin1(c.path));
   }
-  if (had)
-    qputenv("TMPDIR", saved);
-  else
-    qunsetenv("TMPDIR");
 }
 
 }  // namespace

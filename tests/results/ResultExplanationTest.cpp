@@ -20,13 +20,20 @@ QString Read(const QString& tooltip) {
   return QTextDocumentFragment::fromHtml(tooltip).toPlainText();
 }
 
-TEST(ResultExplanations, EveryValueCellCarriesItsLinesWorking) {
+// The panel on a host of its own, big enough to show every row.
+class ResultExplanations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.resize(600, 1100);
+    ASSERT_TRUE(panel.Create(&host));
+  }
+
   testing::TestSheet sheet;
   QWidget host;
-  host.resize(600, 1100);
-  CDlgBody2 panel(&host, sheet.sheet());
-  ASSERT_TRUE(panel.Create(&host));
+  CDlgBody2 panel{&host, sheet.sheet()};
+};
 
+TEST_F(ResultExplanations, EveryValueCellCarriesItsLinesWorking) {
   sheet.Type(TotalSalary, "30,000,000");
   sheet.Type(WithheldIncomeTax, "1,000,000");
   panel.ComputeAndShow();
@@ -54,12 +61,7 @@ TEST(ResultExplanations, EveryValueCellCarriesItsLinesWorking) {
 
 // The pointer reaches the cells: what the window finds under the middle of a
 // value is that value, and hovering it shows the line's working.
-TEST(ResultExplanations, HoveringAValueShowsItsWorking) {
-  testing::TestSheet sheet;
-  QWidget host;
-  host.resize(600, 1100);
-  CDlgBody2 panel(&host, sheet.sheet());
-  ASSERT_TRUE(panel.Create(&host));
+TEST_F(ResultExplanations, HoveringAValueShowsItsWorking) {
   panel.show();
   host.show();
   sheet.Type(TotalSalary, "20,000,000");
