@@ -66,15 +66,17 @@ bool InputFiles::Save(const QString& path) {
 }
 
 bool InputFiles::Load(const QString& path) {
+  const std::string name = QFile::encodeName(path).toStdString();
   std::string text;
-  std::string error = ReadInputFile(QFile::encodeName(path).toStdString(), text);
+  // The read error names the file; a parse error is named here.
+  std::string error = ReadInputFile(name, text, true);
   InputFile file;
   if (error.empty()) {
     file = ParseInputFile(text);
-    if (file.error) error = DescribeError(*file.error);
+    if (file.error) error = Quoted(name) + ": " + DescribeError(*file.error);
   }
   if (!error.empty()) {
-    Show(QStringLiteral("\"%1\" 을(를) 불러올 수 없습니다: %2").arg(path, FromUtf8(error)));
+    Show(QStringLiteral("입력을 불러올 수 없습니다: %1").arg(FromUtf8(error)));
     return false;
   }
   form_.SetFields(file.values);

@@ -150,7 +150,7 @@ int SettleCsv(const Options& options) {
                 wendrup::Quoted(input) + " 을(를) 열 수 없습니다: " + std::strerror(errno));
   wendrup::OutputFile out(output);
   if (!out.Error().empty()) return Fail(kWriteError, out.Error());
-  const std::string error = wendrup::SettleCsv(fd, out);
+  const std::string error = wendrup::SettleCsv(fd, input == "-" ? "표준 입력" : wendrup::Quoted(input), out);
   if (fd != 0) close(fd);
   if (!error.empty()) return Fail(out.Error().empty() ? kInputError : kWriteError, error);
   return out.Commit() ? 0 : Fail(kWriteError, out.Error());

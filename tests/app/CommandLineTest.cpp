@@ -33,10 +33,13 @@ TEST(CommandLine, OptionsAndASecondFileAreRefused) {
     QStringList args;
     const char* told;
   } const cases[] = {
-      {{"--bogus"}, "알 수 없는 옵션입니다: --bogus"},
-      {{"-x"}, "알 수 없는 옵션입니다: -x"},
-      {{"inputs.txt", "--help"}, "알 수 없는 옵션입니다: --help"},
+      {{"--bogus"}, "알 수 없는 옵션입니다: \"--bogus\""},
+      {{"-x"}, "알 수 없는 옵션입니다: \"-x\""},
+      // The option named is the one that is unknown, and shown escaped.
+      {{"--help", "--bogus"}, "알 수 없는 옵션입니다: \"--bogus\""},
+      {{"a.txt", "-\x1b[2J\n"}, "알 수 없는 옵션입니다: \"-\\x1B[2J\\n\""},
       {{"a.txt", "b.txt"}, "입력 파일은 하나만 줄 수 있습니다."},
+      {{"--", "a.txt", "--help"}, "입력 파일은 하나만 줄 수 있습니다."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -48,9 +51,14 @@ TEST(CommandLine, OptionsAndASecondFileAreRefused) {
 }
 
 TEST(CommandLine, HelpPrintsTheUsage) {
-  const Outcome outcome = RunProgram({"--help"});
-  EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.out.toStdString(), "사용법: wendrup [입력 파일]\n");
+  // With a file beside it too: --help is an option the program knows.
+  for (const QStringList& args : {QStringList{"--help"}, QStringList{"--help", "x"},
+                                  QStringList{"x", "--help"}}) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const Outcome outcome = RunProgram(args);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out.toStdString(), "사용법: wendrup [입력 파일]\n");
+  }
 }
 
 }  // namespace

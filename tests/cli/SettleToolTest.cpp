@@ -354,8 +354,8 @@ TEST_F(SettleTool, RefusesOversizedAndBinaryInputInOneLine) {
 TEST_F(SettleTool, QuotedInputIsEscapedAndCut) {
   const Outcome run = Settle({}, "TotalSalary=1\x1b[31m" + std::string(100, '9') + "\n");
   EXPECT_EQ(run.status, 2);
-  // The escape shown as \x1B, the value cut after 80 characters (6 before the nines).
-  EXPECT_NE(run.err.find("\"1\\x1B[31m" + std::string(74, '9') + "...\""), std::string::npos)
+  // The escape shown as \x1B, the value cut at 80 characters shown: "1\x1B[31m" shows 9.
+  EXPECT_NE(run.err.find("\"1\\x1B[31m" + std::string(71, '9') + "...\""), std::string::npos)
       << run.err;
   EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
 }

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   lseek(in, 0, SEEK_SET);
   wendrup::OutputFile out(sink, "/dev/null");
-  const std::string error = wendrup::SettleCsv(in, out);
+  const std::string error = wendrup::SettleCsv(in, "입력", out);
   close(in);
   // An error names its line.
   if (!error.empty() && error.find("번째 줄") == std::string::npos &&
