@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "form/InputFile.h"
+
 namespace wendrup {
 namespace {
 
@@ -45,7 +47,7 @@ OutputFile::OutputFile(std::string path) {
     name_ = "표준 출력";
     return;
   }
-  name_ = "\"" + path + "\"";
+  name_ = Quoted(path);
   mode_ = NewFileMode(path);
   file_.emplace(path, ExistingNode::kWriteInto);
   if (file_->error()) error_ = name_ + " 을(를) 만들 수 없습니다: " + std::strerror(file_->error());

@@ -45,6 +45,8 @@ class OutputFile {
 
   // Writes what is left and puts the file in place. False on any error.
   bool Commit();
+  // As StagedFile::StagedName; null for standard output or a descriptor.
+  const char* StagedName() const { return file_ ? file_->StagedName() : nullptr; }
 
  private:
   bool Flush();

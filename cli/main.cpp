@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/CsvBatch.h"
+#include "cli/EndingSignals.h"
 #include "cli/ExplainedLines.h"
 #include "cli/OutputFile.h"
 #include "cli/ResultTable.h"
@@ -148,17 +149,40 @@ int SettleCsv(const Options& options) {
   if (fd < 0)
     return Fail(kInputError,
                 wendrup::Quoted(input) + " 을(를) 열 수 없습니다: " + std::strerror(errno));
-  wendrup::OutputFile out(output);
+  std::optional<wendrup::OutputFile> staged;
+  std::optional<wendrup::StagedFileTracked> tracked;
+  {
+    const wendrup::EndingSignalsHeld held;  // made and tracked in one step
+    staged.emplace(output);
+    tracked.emplace(staged->StagedName());
+  }
+  wendrup::OutputFile& out = *staged;
   if (!out.Error().empty()) return Fail(kWriteError, out.Error());
-  const std::string error = wendrup::SettleCsv(fd, input == "-" ? "표준 입력" : wendrup::Quoted(input), out);
+  const std::string error =
+      wendrup::SettleCsv(fd, input == "-" ? "표준 입력" : wendrup::Quoted(input), out);
   if (fd != 0) close(fd);
   if (!error.empty()) return Fail(out.Error().empty() ? kInputError : kWriteError, error);
   return out.Commit() ? 0 : Fail(kWriteError, out.Error());
 }
 
+// The report at `path`, through a staged file the ending signals remove.
+std::string WriteReport(const std::string& path, std::string_view page) {
+  const mode_t mode = wendrup::NewFileMode(path);
+  std::optional<wendrup::StagedFile> file;
+  std::optional<wendrup::StagedFileTracked> tracked;
+  {
+    const wendrup::EndingSignalsHeld held;
+    file.emplace(path, wendrup::ExistingNode::kWriteInto);
+    tracked.emplace(file->StagedName());
+  }
+  if (file->Write(page) && file->Commit(mode)) return {};
+  return wendrup::Quoted(path) + ": " + std::strerror(file->error());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  wendrup::HandleEndingSignals();
   Options options;
   bool help = false;
   if (const std::string error = ParseArguments(argc, argv, options, help); !error.empty())
@@ -186,10 +210,7 @@ int main(int argc, char** argv) {
     const wendrup::Report report = wendrup::BuildReport(sheet);
     if (report.status != wendrup::TemplateStatus::Loaded)
       return Fail(kWriteError, std::string(wendrup::TemplateFailureMessage(report.status)));
-    const std::string error =
-        wendrup::ReplaceFile(*options.report, report.page, wendrup::NewFileMode(*options.report),
-                             wendrup::ExistingNode::kWriteInto);
-    if (!error.empty()) return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
+    if (const std::string error = WriteReport(*options.report, report.page); !error.empty()) return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
   }
   return WriteOut(options.explain ? wendrup::ExplainedLines(sheet, why)
                   : options.lines ? wendrup::ComputedLines(sheet)

@@ -64,6 +64,9 @@ class StagedFile {
   // template while none was made).
   const std::string& file() const { return target_.empty() ? name_ : target_; }
   WriteOutcome Outcome() const { return {file(), error_}; }
+  // The new file while it exists under its own name, for removing it should
+  // the program be ended; null before it is made and once it is in place.
+  const char* StagedName() const { return created_ && !kept_ ? name_.c_str() : nullptr; }
 
   bool Write(std::string_view bytes);
   // Gives the file `mode`, flushes it to disk and puts it in place; a node
