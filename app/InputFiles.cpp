@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,11 +62,12 @@ void InputFiles::Show(const QString& text) {
 bool InputFiles::Save(const QString& path) {
   // A device or FIFO the person chose is written into, never replaced; one
   // without a reader fails rather than freezing the window.
-  const std::string error = ReplaceFile(QFile::encodeName(path).toStdString(),
-                                        InputFileText(form_.Fields()), kUserOnly,
-                                        ExistingNode::kWriteIntoNoWait);
-  if (error.empty()) return true;
-  Show(QStringLiteral("입력을 저장할 수 없습니다: %1").arg(FromUtf8(error)));
+  const WriteOutcome outcome = WriteReplacing(QFile::encodeName(path).toStdString(),
+                                              InputFileText(form_.Fields()), kUserOnly,
+                                              ExistingNode::kWriteIntoNoWait);
+  if (outcome.ok()) return true;
+  Show(QStringLiteral("입력을 저장할 수 없습니다: %1")
+           .arg(FromUtf8(Quoted(outcome.file) + ": " + std::strerror(outcome.error))));
   return false;
 }
 

@@ -2,9 +2,13 @@
 // second file is refused with a message and status 2, before any window.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QThread>
 
 namespace wendrup {
 namespace {
@@ -59,6 +63,30 @@ TEST(CommandLine, HelpPrintsTheUsage) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out.toStdString(), "사용법: wendrup [입력 파일]\n");
   }
+}
+
+// A file-size limit makes a save fail with its message; the signal that
+// would end the program at the limit is ignored from the start.
+TEST(CommandLine, TheWindowIgnoresTheFileSizeSignal) {
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(WENDRUP_PROGRAM), QStringList{});
+  ASSERT_TRUE(program.waitForStarted());
+  const QString status = QStringLiteral("/proc/%1/status").arg(program.processId());
+  bool ignored = false;
+  for (int tries = 0; tries < 100 && !ignored; ++tries) {
+    QFile file(status);
+    if (file.open(QIODevice::ReadOnly))
+      for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("SigIgn:"))
+          ignored = (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGXFSZ - 1)) & 1;
+    if (!ignored) QThread::msleep(20);
+  }
+  program.kill();
+  program.waitForFinished();
+  EXPECT_TRUE(ignored);
 }
 
 }  // namespace
