@@ -63,7 +63,9 @@ EndingSignalsHeld::EndingSignalsHeld() {
   sigprocmask(SIG_BLOCK, &set, nullptr);
 }
 
-EndingSignalsHeld::~EndingSignalsHeld() {
+void EndingSignalsHeld::Release() {
+  if (!held_) return;
+  held_ = false;
   const sigset_t set = EndingSet();
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }

@@ -21,14 +21,19 @@ class StagedFileTracked {
   StagedFileTracked& operator=(const StagedFileTracked&) = delete;
 };
 
-// Holds the ending signals back while it lives, so that a staged file is
-// made and tracked in one step; one that came meanwhile is handled at the end.
+// Holds the ending signals back from its making to Release (or its end), so
+// that a staged file is made and tracked in one step; one that came
+// meanwhile is handled then.
 class EndingSignalsHeld {
  public:
   EndingSignalsHeld();
-  ~EndingSignalsHeld();
+  ~EndingSignalsHeld() { Release(); }
   EndingSignalsHeld(const EndingSignalsHeld&) = delete;
   EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+  void Release();
+
+ private:
+  bool held_ = true;
 };
 
 }  // namespace wendrup

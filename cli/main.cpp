@@ -149,14 +149,10 @@ int SettleCsv(const Options& options) {
   if (fd < 0)
     return Fail(kInputError,
                 wendrup::Quoted(input) + " 을(를) 열 수 없습니다: " + std::strerror(errno));
-  std::optional<wendrup::OutputFile> staged;
-  std::optional<wendrup::StagedFileTracked> tracked;
-  {
-    const wendrup::EndingSignalsHeld held;  // made and tracked in one step
-    staged.emplace(output);
-    tracked.emplace(staged->StagedName());
-  }
-  wendrup::OutputFile& out = *staged;
+  wendrup::EndingSignalsHeld held;  // the staged file made and tracked in one step
+  wendrup::OutputFile out(output);
+  const wendrup::StagedFileTracked tracked(out.StagedName());
+  held.Release();
   if (!out.Error().empty()) return Fail(kWriteError, out.Error());
   const std::string error =
       wendrup::SettleCsv(fd, input == "-" ? "표준 입력" : wendrup::Quoted(input), out);
@@ -168,15 +164,12 @@ int SettleCsv(const Options& options) {
 // The report at `path`, through a staged file the ending signals remove.
 std::string WriteReport(const std::string& path, std::string_view page) {
   const mode_t mode = wendrup::NewFileMode(path);
-  std::optional<wendrup::StagedFile> file;
-  std::optional<wendrup::StagedFileTracked> tracked;
-  {
-    const wendrup::EndingSignalsHeld held;
-    file.emplace(path, wendrup::ExistingNode::kWriteInto);
-    tracked.emplace(file->StagedName());
-  }
-  if (file->Write(page) && file->Commit(mode)) return {};
-  return wendrup::Quoted(path) + ": " + std::strerror(file->error());
+  wendrup::EndingSignalsHeld held;
+  wendrup::StagedFile file(path, wendrup::ExistingNode::kWriteInto);
+  const wendrup::StagedFileTracked tracked(file.StagedName());
+  held.Release();
+  if (file.Write(page) && file.Commit(mode)) return {};
+  return wendrup::Quoted(path) + ": " + std::strerror(file.error());
 }
 
 }  // namespace
@@ -210,7 +203,8 @@ int main(int argc, char** argv) {
     const wendrup::Report report = wendrup::BuildReport(sheet);
     if (report.status != wendrup::TemplateStatus::Loaded)
       return Fail(kWriteError, std::string(wendrup::TemplateFailureMessage(report.status)));
-    if (const std::string error = WriteReport(*options.report, report.page); !error.empty()) return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
+    if (const std::string error = WriteReport(*options.report, report.page); !error.empty())
+      return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
   }
   return WriteOut(options.explain ? wendrup::ExplainedLines(sheet, why)
                   : options.lines ? wendrup::ComputedLines(sheet)
