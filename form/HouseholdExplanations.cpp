@@ -72,7 +72,7 @@ std::string Joined(std::initializer_list<std::string> groups) {
 
 bool Is(const Member& m, Relation relation) { return m.person && m.person->relation == relation; }
 
-// "; 공제 안 됨: 어머니 1955-11-11 만55세 미만(1954.1.1 이후 출생)" for the
+// "; 공제 안 됨 — 어머니 1955-11-11: 만55세 미만(1954.1.1 이후 출생)" for the
 // members of `relations` that count for nothing.
 std::string Excluded(const std::vector<Member>& members, std::initializer_list<Relation> relations) {
   std::string text;
@@ -81,8 +81,8 @@ std::string Excluded(const std::vector<Member>& members, std::initializer_list<R
     bool listed = false;
     for (const Relation r : relations) listed = listed || m.person->relation == r;
     if (!listed) continue;
-    text += text.empty() ? "; 공제 안 됨: " : "; ";
-    text += m.name + ' ' + m.verdict.excluded;
+    text += text.empty() ? "; 공제 안 됨 — " : "; ";
+    text += m.name + ": " + m.verdict.excluded;
   }
   return text;
 }
@@ -198,7 +198,7 @@ void ExplainEducation(const Household& h, const std::vector<Member>& members, Ex
     not_counted += "; " + m.name + ' ' + refused + ": " + reason;
   }
   why.Add(Line36Education, kLead, counted.empty() ? "해당 없음" : counted,
-          not_counted.empty() ? "" : "; 공제 안 됨" + not_counted.substr(1));
+          not_counted.empty() ? "" : "; 공제 안 됨 — " + not_counted.substr(2));
 }
 
 }  // namespace
