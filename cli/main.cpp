@@ -192,7 +192,9 @@ int main(int argc, char** argv) {
   wendrup::FieldValues values = file.values;
   wendrup::HouseholdDecision decision;
   if (file.household) {
-    decision = wendrup::DecideHousehold(*file.household);
+    decision = wendrup::DecideHousehold(*file.household, options.explain
+                                                             ? wendrup::VerdictTexts::Written
+                                                             : wendrup::VerdictTexts::Skipped);
     wendrup::ApplyHousehold(decision, values);
   }
   wendrup::SheetFromFields settlement;
