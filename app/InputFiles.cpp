@@ -58,8 +58,11 @@ void InputFiles::Show(const QString& text) {
 }
 
 bool InputFiles::Save(const QString& path) {
-  const std::string error =
-      ReplaceFile(QFile::encodeName(path).toStdString(), InputFileText(form_.Fields()), kUserOnly);
+  // A device or FIFO the person chose is written into, never replaced; one
+  // without a reader fails rather than freezing the window.
+  const std::string error = ReplaceFile(QFile::encodeName(path).toStdString(),
+                                        InputFileText(form_.Fields()), kUserOnly,
+                                        ExistingNode::kWriteIntoNoWait);
   if (error.empty()) return true;
   Show(QStringLiteral("입력을 저장할 수 없습니다: %1").arg(FromUtf8(error)));
   return false;

@@ -208,7 +208,8 @@ int main(int argc, char** argv) {
     if (report.status != wendrup::TemplateStatus::Loaded)
       return Fail(kWriteError, std::string(wendrup::TemplateFailureMessage(report.status)));
     const std::string error =
-        wendrup::ReplaceFile(*options.report, report.page, wendrup::NewFileMode(*options.report));
+        wendrup::ReplaceFile(*options.report, report.page, wendrup::NewFileMode(*options.report),
+                             wendrup::ExistingNode::kWriteInto);
     if (!error.empty()) return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
   }
   return WriteOut(options.explain ? wendrup::ExplainedLines(sheet, why)
