@@ -12,6 +12,8 @@
 #include <limits>
 
 #include "engine/FormatAmount.h"
+#include "form/HouseholdFile.h"
+#include "form/HouseholdRules.h"
 
 namespace wendrup {
 namespace {
@@ -106,6 +108,9 @@ bool IsUtf8(std::string_view text) {
 
 std::string NameProblem(std::string_view name) {
   if (FindField(name)) return {};
+  if (HouseholdLines::Names(name))
+    return "가족 명세(Self, Person)는 입력 파일에만 씁니다: 여기에는 인원 항목(ParentsCount 등)을 "
+           "주십시오";
   if (const std::optional<std::string> fields = FieldsFilling(name))
     return "계산되는 금액이라 줄 수 없습니다: 대신 " + *fields + " 을(를) 주십시오";
   for (int i = kFirstComputedSlot; i <= kLastComputedSlot; ++i)
@@ -145,6 +150,8 @@ InputFile ParseInputFile(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
   if ((file.error = BinaryProblem(text))) return file;
 
+  HouseholdLines household;
+  std::array<int, kFieldCount> field_lines{};
   int number = 0;
   std::array<bool, kFieldCount> seen{};
   while (!text.empty()) {
@@ -169,6 +176,10 @@ InputFile ParseInputFile(std::string_view text) {
 
     const std::string_view name = Trim(line.substr(0, eq));
     const std::string_view value_text = Trim(line.substr(eq + 1));
+    if (HouseholdLines::Names(name)) {
+      if ((file.error = household.Read(number, name, value_text))) return file;
+      continue;
+    }
     if (std::string problem = NameProblem(name); !problem.empty())
       return fail(name, std::move(problem));
     const int index = *FindField(name);
@@ -180,14 +191,21 @@ InputFile ParseInputFile(std::string_view text) {
         !problem.empty())
       return fail(value_text, std::move(problem));
     file.values[index] = value;
+    field_lines[index] = number;
   }
+  file.error = household.Finish(field_lines, file.household);
   return file;
 }
 
-std::string InputFileText(const FieldValues& values) {
+std::string InputFileText(const FieldValues& values, const Household* household) {
   std::string out = "# Wendrup 2008 입력 (이름=값)\n";
+  FieldSet decided;
+  if (household) {
+    out += HouseholdText(*household);
+    decided = HouseholdFields(*household);
+  }
   for (int i = 0; i < kFieldCount; ++i) {
-    if (values[i].value_or(0) == 0) continue;
+    if (values[i].value_or(0) == 0 || decided.test(i)) continue;
     out += kInputFields[i].name;
     out += '=';
     AppendAmountText(*values[i], out);

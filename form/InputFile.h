@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/Household.h"
 #include "form/InputFields.h"
 
 namespace wendrup {
@@ -23,21 +24,26 @@ struct InputFileError {
 };
 
 struct InputFile {
-  FieldValues values{};
+  FieldValues values{};                // as the file gives them; none the household decides
+  std::optional<Household> household;  // from the Self= and Person= lines
   std::optional<InputFileError> error;  // the first error; values are then incomplete
 };
 
 // Parses UTF-8 text. Blank lines and lines starting with "#" are ignored; a
 // value is one optional leading "-" (not for a head count), then digits,
 // grouped by "," in threes or not at all, blanks around it allowed; an empty
-// value leaves the field empty; a switch is 0 or 1. A CR must be followed by LF. A byte-order mark is skipped; NUL
-// bytes, UTF-16 and invalid UTF-8 are refused. Stops at the first error.
+// value leaves the field empty; a switch is 0 or 1. A CR must be followed by
+// LF. A byte-order mark is skipped; NUL bytes, UTF-16 and invalid UTF-8 are
+// refused. A household (HouseholdFile.h) is one Self= line and any Person=
+// lines; a field it decides is then an error. Stops at the first error.
 InputFile ParseInputFile(std::string_view text);
 
-// The text of a file for `values`: a comment line, then Name=Value for each
-// field that is not empty or 0, in field order, amounts with separators.
-// ParseInputFile reads it back to the same values, 0 read as empty.
-std::string InputFileText(const FieldValues& values);
+// The text of a file for `values`: a comment line, the household's lines
+// when there is one, then Name=Value for each field that is not empty or 0
+// and that the household does not decide, in field order, amounts with
+// separators. ParseInputFile reads it back to the same values (0 read as
+// empty) and household.
+std::string InputFileText(const FieldValues& values, const Household* household = nullptr);
 
 // Reads `path` (at most kInputFileCap bytes) into `text`; "-" is standard
 // input. With `regular_only` the file is opened without blocking and
