@@ -11,6 +11,7 @@
 
 #include "BuildSettings.h"
 #include "app/CAboutDlg.h"
+#include "form/HouseholdExplanations.h"
 #include "platform/Resources.h"
 #include "platform/ScrollRule.h"
 #include "platform/Shell.h"
@@ -157,6 +158,10 @@ bool CDlgMain::OnInitDialog() {
           [this] { ShowLoaded(input_files_.LoadLast()); });
   addAction(&save_inputs_);
   addAction(&open_inputs_);
+  // The result's working starts from the fields as the person filled them.
+  result_panel_.SetInputSources([this](Explanations& why) {
+    ExplainInputSources(form_.Fields(), nullptr, nullptr, why);
+  });
   about_.setText(LoadStringResource(101));
   connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
   if (!startup_inputs_.isEmpty())

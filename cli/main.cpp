@@ -216,6 +216,9 @@ int main(int argc, char** argv) {
   }
   wendrup::SheetFromFields settlement;
   wendrup::Explanations why;
+  if (options.explain)
+    wendrup::ExplainInputSources(values, file.household ? &*file.household : nullptr,
+                                 file.household ? &decision : nullptr, why);
   const wendrup::SettlementSheet& sheet =
       settlement.Compute(values, options.explain ? &why : nullptr);
   if (options.explain && file.household) wendrup::ExplainHousehold(*file.household, decision, why);

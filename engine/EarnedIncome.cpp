@@ -17,13 +17,6 @@ constexpr Term kElderly[] = {{Elderly65To69Deduction, "만65-69세"},
 constexpr Term kElderlyCount[] = {{Elderly65To69Count, "만65-69세"},
                                   {Elderly70PlusCount, "만70세 이상"}};
 
-// "1,500만원": a bracket bound as the law's tables write it.
-void AddTenThousands(Explanations& why, Slot line, int64_t won) {
-  std::string text;
-  AppendAmountText(won / 10'000, text);
-  why.Add(line, text, "만원");
-}
-
 // Line 22: the deduction of the bracket the salary falls in.
 int64_t DeductionOfBracket(int64_t salary, Explanations* why) {
   const auto& brackets = tax::kEarnedIncomeBrackets;
@@ -51,24 +44,28 @@ int64_t DeductionOfBracket(int64_t salary, Explanations* why) {
       why->Add(line, "총급여 전액 ", Won{deduction});
     else
       why->Add(line, Won{b.base}, " + (", Won{salary}, " − ", Won{b.lower}, ") × ", Percent{b.rate},
-               " = ", Won{deduction});
+               " = ", CutWon{b.base + (salary - b.lower) * b.rate});
   }
   return deduction;
 }
 
 // Line 31: nothing for one child; 500,000 for two and 1,000,000 per further child.
 int64_t MultiChildDeduction(int64_t children, Explanations* why) {
+  const Slot line = Line31MultiChild;
+  if (why) {
+    why->Say(line, "");
+    AddInput(*why, line, "자녀", ChildrenCount, children, true);
+    why->Add(line, ": ");
+  }
   if (children < tax::kMultiChildMinimumChildren) {
     if (why)
-      why->Say(Line31MultiChild, "자녀 ", Persons{children}, ": ",
-               Persons{tax::kMultiChildMinimumChildren}, " 이상부터 공제하므로 ", Won{0});
+      why->Add(line, Persons{tax::kMultiChildMinimumChildren}, " 이상부터 공제하므로 ", Won{0});
     return 0;
   }
   const int64_t deduction = children * tax::kMultiChildPerChild - tax::kMultiChildOffset;
   if (why)
-    why->Say(Line31MultiChild, "자녀 ", Persons{children}, ": ", Persons{children}, " × ",
-             Won{tax::kMultiChildPerChild}, " − ", Won{tax::kMultiChildOffset}, " = ",
-             Won{deduction});
+    why->Add(line, Persons{children}, " × ", Won{tax::kMultiChildPerChild}, " − ",
+             Won{tax::kMultiChildOffset}, " = ", Won{deduction});
   return deduction;
 }
 
@@ -86,10 +83,10 @@ void Rules(SettlementSheet& s, Explanations* why) {
   Copy(s, why, Line25Spouse, SpouseDeduction, "배우자공제");
   SetSum(s, why, Line26Dependents, kDependents);
   SetSum(s, why, Line27Elderly, kElderly);
-  Copy(s, why, Line28Disabled, DisabledDeduction, "장애인공제");
+  Copy(s, why, Line28Disabled, DisabledDeduction, "장애인");
   Copy(s, why, Line29FemaleHouseholder, FemaleHouseholderDeduction, "부녀자공제");
-  Copy(s, why, Line30ChildCare, ChildCareDeduction, "자녀양육비공제");
-  Copy(s, why, Line30_1BirthAdoption, BirthAdoptionDeduction, "출산·입양자공제");
+  Copy(s, why, Line30ChildCare, ChildCareDeduction, "6세 이하 자녀");
+  Copy(s, why, Line30_1BirthAdoption, BirthAdoptionDeduction, "출산·입양자");
   s.Set(Line31MultiChild, MultiChildDeduction(s[ChildrenCount], why));
 
   SetSum(s, why, Line26Count, kDependentsCount, true);

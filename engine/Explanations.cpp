@@ -46,6 +46,31 @@ void Explanations::Append(std::string& text, Won won) {
   text += "원";
 }
 
+void Explanations::Append(std::string& text, CutWon cut) {
+  AppendAmountText(cut.exact.Trunc(), text);
+  text += cut.exact.IsWhole() ? "원" : "원(원 미만 버림)";
+}
+
+void Explanations::SetSource(Slot input, std::string source, bool in_place) {
+  if (input < 0 || input >= kInputSlotCount) return;
+  sources_[input] = std::move(source);
+  in_place_[input] = in_place;
+}
+
+bool Explanations::SourceInPlace(Slot input) const {
+  return input >= 0 && input < kInputSlotCount && in_place_[input] && !sources_[input].empty();
+}
+
+std::string_view Explanations::Source(Slot input) const {
+  if (input < 0 || input >= kInputSlotCount) return {};
+  return sources_[input];
+}
+
+void Explanations::ClearSources() {
+  for (std::string& source : sources_) source.clear();
+  in_place_.fill(false);
+}
+
 void Explanations::Append(std::string& text, Persons persons) {
   AppendAmountText(persons.count, text);
   text += "명";

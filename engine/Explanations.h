@@ -24,6 +24,11 @@ struct Persons {  // "3명"
 struct Percent {  // "15%", "0.45%"; a rate that is no whole hundredth as "10/11"
   Rate rate;
 };
+// An exact amount cut toward zero to the won: "1,234원", and when a fraction
+// was cut off "1,234원(원 미만 버림)".
+struct CutWon {
+  Fraction exact;
+};
 
 class Explanations {
  public:
@@ -44,14 +49,38 @@ class Explanations {
     (Append(text, parts), ...);
   }
 
+  // How input slot `input` was formed from what the person gave, for a
+  // layer above the sheet to say before Compute ("2명 × 1,000,000원",
+  // "배우자 있음"): the working shows it after the input's amount. Kept
+  // across computations until replaced or cleared.
+  // An `in_place` source is an expression worth the amount itself ("2명 ×
+  // 1,000,000원"), shown instead of the amount; any other is shown after it
+  // in parentheses.
+  void SetSource(Slot input, std::string source, bool in_place = false);
+  std::string_view Source(Slot input) const;
+  bool SourceInPlace(Slot input) const;
+  void ClearSources();
+
+  // The parts as one text, written as the working writes them, for a
+  // layer that forms a source or an addition of its own.
+  template <typename... Parts>
+  static std::string Phrase(const Parts&... parts) {
+    std::string text;
+    (Append(text, parts), ...);
+    return text;
+  }
+
  private:
   static void Append(std::string& text, std::string_view part) { text += part; }
   static void Append(std::string& text, Won won);
   static void Append(std::string& text, Persons persons);
   static void Append(std::string& text, Percent percent);
+  static void Append(std::string& text, CutWon cut);
   std::string& Text(Slot slot);
 
   std::array<std::string, kComputedSlotCount> texts_;
+  std::array<std::string, kInputSlotCount> sources_;
+  std::array<bool, kInputSlotCount> in_place_{};
 };
 
 }  // namespace wendrup

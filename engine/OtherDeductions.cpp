@@ -25,7 +25,7 @@ int64_t PensionSavingsDeduction(const SettlementSheet& s, Explanations* why) {
   if (why) {
     const Slot line = Line44PensionSavings;
     why->Say(line, "");
-    AddCapped(*why, line, "연금저축", s[PensionSavings], ceiling);
+    AddCapped(*why, line, "연금저축", s[PensionSavings], ceiling, PensionSavings);
     if (shared)
       why->Add(line, ", 퇴직연금 ", Won{retirement}, "과 합쳐 한도 ", Won{ceiling}, "을 넘으므로 ",
                Won{ceiling}, " − ", Won{retirement}, " = ", Won{savings});
@@ -40,7 +40,8 @@ int64_t PensionSavingsDeduction(const SettlementSheet& s, Explanations* why) {
 int64_t CardDeduction(const SettlementSheet& s, Explanations* why) {
   const int64_t spending = Sum(s, kCardKinds);
   const Fraction threshold = s[TotalSalary] * tax::kCardThresholdRate;
-  const int64_t share = ((spending - threshold) * tax::kCardDeductionRate).Trunc();
+  const Fraction exact_share = (spending - threshold) * tax::kCardDeductionRate;
+  const int64_t share = exact_share.Trunc();
   const bool above_threshold = !(share < threshold);
   int64_t c = above_threshold ? threshold.Trunc() : share;
   const int64_t before_ceiling = c;
@@ -54,6 +55,21 @@ int64_t CardDeduction(const SettlementSheet& s, Explanations* why) {
       why->Say(line, "카드 등 사용액 없음: ", Won{c});
       return c;
     }
+    // Spending that does not pass the threshold is said in words.
+    if (!(threshold < spending)) {
+      why->Say(line, "사용액 ");
+      if (kinds == 1) {
+        const Term& kind = *std::find_if(std::begin(kCardKinds), std::end(kCardKinds), spent);
+        why->Add(line, kind.name, " ", Won{spending}, "이");
+      } else {
+        ExplainSum(*why, line, s, kCardKinds, spending);
+        why->Add(line, "이");
+      }
+      why->Add(line, " 총급여 ", Won{s[TotalSalary]}, "의 ", Percent{tax::kCardThresholdRate}, " ",
+               Won{threshold}, spending == threshold ? "을 넘지 않아" : "에 못 미쳐",
+               " 공제 없음: ", Won{c});
+      return c;
+    }
     // The spending first, summed only when there is more than one kind.
     if (kinds == 1) {
       const Term& kind = *std::find_if(std::begin(kCardKinds), std::end(kCardKinds), spent);
@@ -64,10 +80,10 @@ int64_t CardDeduction(const SettlementSheet& s, Explanations* why) {
       why->Add(line, ", (", Won{spending});
     }
     why->Add(line, " − 총급여 ", Won{s[TotalSalary]}, "의 ", Percent{tax::kCardThresholdRate}, " ",
-             Won{threshold}, ") × ", Percent{tax::kCardDeductionRate}, " = ", Won{share});
+             Won{threshold}, ") × ", Percent{tax::kCardDeductionRate}, " = ", CutWon{exact_share});
     if (above_threshold)
       why->Add(line, ", 총급여의 ", Percent{tax::kCardThresholdRate},
-               share == threshold ? " 이상이므로 " : "를 넘으므로 ", Won{before_ceiling});
+               share == threshold ? " 이상이므로 " : "를 넘으므로 ", CutWon{threshold});
     if (before_ceiling < 0)
       why->Add(line, ", 0원 미만이므로 ", Won{c});
     else
@@ -82,10 +98,15 @@ int64_t InvestmentUnionDeduction(const SettlementSheet& s, Explanations* why) {
   const bool within = s[InvestmentUnion] <= limit;
   const int64_t deduction = within ? s[InvestmentUnion] : limit.Trunc();
   if (why) {
-    why->Say(Line45InvestmentUnion, "투자조합 출자 공제액 ", Won{s[InvestmentUnion]},
-             ", 한도 근로소득금액 ", Won{s[Line23EarnedIncome]}, "의 ",
-             Percent{tax::kInvestmentUnionRate}, " ", Won{limit},
-             within ? " 이내이므로 " : "을 넘으므로 ", Won{deduction});
+    const Slot line = Line45InvestmentUnion;
+    why->Say(line, "");
+    AddInput(*why, line, "투자조합 출자 공제액", InvestmentUnion, s[InvestmentUnion]);
+    why->Add(line, ", 한도 근로소득금액 ", Won{s[Line23EarnedIncome]}, "의 ",
+             Percent{tax::kInvestmentUnionRate}, " ", Won{limit});
+    if (within)
+      why->Add(line, " 이내이므로 ", Won{deduction});
+    else
+      why->Add(line, "을 넘으므로 ", CutWon{limit});
   }
   return deduction;
 }
@@ -96,7 +117,7 @@ void SetCapped(SettlementSheet& s, Explanations* why, Slot line, Slot input, std
   s.Set(line, std::min<int64_t>(s[input], ceiling));
   if (!why) return;
   why->Say(line, "");
-  AddCapped(*why, line, name, s[input], ceiling);
+  AddCapped(*why, line, name, s[input], ceiling, input);
   why->Add(line, " = ", Won{s[line]});
 }
 
@@ -110,10 +131,13 @@ void Rules(SettlementSheet& s, Explanations* why) {
   SetCapped(s, why, Line48LongTermStock, LongTermStockSavings, "장기주식형저축 공제액",
             tax::kLongTermStockCeiling);
 
-  constexpr Term kOtherLines[] = {
-      {Line43PersonalPension, "43.개인연금저축"}, {Line44PensionSavings, "44.연금저축"},
-      {Line45InvestmentUnion, "45.투자조합출자"}, {Line46Cards, "46.신용카드등"},
-      {Line47StockUnion, "47.우리사주조합"},      {Line48LongTermStock, "48.장기주식형저축"}};
+  const Term kOtherLines[] = {
+      {Line43PersonalPension, LineCaption(Line43PersonalPension)},
+      {Line44PensionSavings, LineCaption(Line44PensionSavings)},
+      {Line45InvestmentUnion, LineCaption(Line45InvestmentUnion)},
+      {Line46Cards, LineCaption(Line46Cards)},
+      {Line47StockUnion, LineCaption(Line47StockUnion)},
+      {Line48LongTermStock, LineCaption(Line48LongTermStock)}};
   const int64_t total = Sum(s, kOtherLines);
   s.Set(Line49OtherDeductionsTotal, std::max<int64_t>(total, 0));
   if (why) {

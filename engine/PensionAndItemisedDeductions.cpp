@@ -19,10 +19,8 @@ constexpr Term kHousingSavingsKinds[] = {{HousingSavings, "장기주택"},
                                          {RentLoanRepayment, "임차차입원리금"}};
 constexpr Term kWeddingFuneralMoving[] = {
     {WeddingCost, "혼인"}, {FuneralCost, "장례"}, {MovingCost, "이사"}};
-constexpr Term kSpecials[] = {
-    {Line34Insurance, "보험료"}, {Line35Medical, "의료비"},
-    {Line36Education, "교육비"}, {Line37Housing, "주택자금"},
-    {Line38Donations, "기부금"}, {Line39WeddingFuneralMoving, "혼인·이사·장례비"}};
+constexpr Slot kSpecials[] = {Line34Insurance, Line35Medical,   Line36Education,
+                              Line37Housing,   Line38Donations, Line39WeddingFuneralMoving};
 // Lines taken off the earned income for line 42, in line order.
 constexpr Slot kDeductedLines[] = {Line24Self,
                                    Line25Spouse,
@@ -39,9 +37,12 @@ constexpr Slot kDeductedLines[] = {Line24Self,
 
 constexpr std::string_view kUncappedMedical = "본인·장애인·경로우대자 의료비 ";
 
+
 // Line 35. Lowers the sheet's MedicalUncapped to MedicalTotal first.
 int64_t MedicalDeduction(SettlementSheet& s, Explanations* why) {
-  if (s[MedicalUncapped] > s[MedicalTotal]) s.Set(MedicalUncapped, s[MedicalTotal]);
+  const int64_t given_uncapped = s[MedicalUncapped];
+  const bool lowered = given_uncapped > s[MedicalTotal];
+  if (lowered) s.Set(MedicalUncapped, s[MedicalTotal]);
   const int64_t uncapped = s[MedicalUncapped];
   const int64_t floor = ApplyRate(s[TotalSalary], tax::kMedicalFloorRate);
   const int64_t above_floor = s[MedicalTotal] - floor;
@@ -61,8 +62,13 @@ int64_t MedicalDeduction(SettlementSheet& s, Explanations* why) {
   }
   if (why) {
     const Slot line = Line35Medical;
-    why->Say(line, "의료비 총액 ", Won{s[MedicalTotal]}, " − 총급여 ", Won{s[TotalSalary]}, "의 ",
-             Percent{tax::kMedicalFloorRate}, " ", Won{floor}, " = ", Won{above_floor});
+    why->Say(line, "");
+    if (lowered)
+      why->Add(line, kUncappedMedical, Won{given_uncapped}, "이 총액보다 많아 총액 ", Won{uncapped},
+               "으로 낮춤; ");
+    why->Add(line, "의료비 총액 ", Won{s[MedicalTotal]}, " − 총급여 ", Won{s[TotalSalary]}, "의 ",
+             Percent{tax::kMedicalFloorRate}, " ", CutWon{s[TotalSalary] * tax::kMedicalFloorRate},
+             " = ", Won{above_floor});
     if (above_floor < 0)
       why->Add(line, ", 0원 미만이므로 ", Won{m});
     else if (beyond == Beyond::Nothing)
@@ -114,11 +120,15 @@ class DonationWorking {
  public:
   explicit DonationWorking(Explanations* why) : why_(why) {}
 
-  // One kind: what was given, its limit, and what was allowed of it.
-  void Kind(std::string_view name, int64_t given, Fraction limit, int64_t allowed) {
+  // One kind: what was given, its limit (exact), and what was allowed of it.
+  void Kind(std::string_view name, Slot input, int64_t given, Fraction limit, int64_t allowed) {
     if (!why_ || given == 0) return;
-    why_->Add(Line38Donations, any_ ? "; " : "", name, " ", Won{given}, ", 한도 ", Won{limit},
-              " → ", Won{allowed});
+    const Slot line = Line38Donations;
+    if (any_) why_->Add(line, "; ");
+    AddInput(*why_, line, name, input, given);
+    why_->Add(line, ", 한도 ", Won{limit}, " → ", Won{allowed});
+    if (allowed < given && !limit.IsWhole() && allowed == limit.Trunc())
+      why_->Add(line, "(원 미만 버림)");
     any_ = true;
   }
   void Total(int64_t total) {
@@ -139,31 +149,38 @@ int64_t DonationDeduction(const SettlementSheet& s, Explanations* why) {
   DonationWorking working(why);
   const int64_t e = s[Line23EarnedIncome];
   const int64_t a = std::min<int64_t>(s[StatutoryDonation], e);
-  working.Kind("법정기부금", s[StatutoryDonation], e, a);
+  working.Kind("법정기부금", StatutoryDonation, s[StatutoryDonation], e, a);
   const int64_t b = std::min<int64_t>(s[PoliticalDonationExcess], e - a);
-  working.Kind("정치자금 10만원 초과분", s[PoliticalDonationExcess], e - a, b);
+  working.Kind("정치자금 10만원 초과분", PoliticalDonationExcess, s[PoliticalDonationExcess], e - a,
+               b);
   const int64_t c1 = std::max<int64_t>(std::min<int64_t>(s[SpecialDonation100], e - a - b), 0);
-  working.Kind("특례기부금(100%)", s[SpecialDonation100], e - a - b, c1);
+  working.Kind("특례기부금(100%)", SpecialDonation100, s[SpecialDonation100], e - a - b, c1);
 
   const Fraction half = (e - a - b - c1) * tax::kSpecialDonation50Rate;
   int64_t c2 = s[SpecialDonation50] < half ? s[SpecialDonation50] : half.Trunc();
   if (c2 < 0) c2 = 0;
-  working.Kind("특례기부금(50%)", s[SpecialDonation50], half, c2);
+  working.Kind("특례기부금(50%)", SpecialDonation50, s[SpecialDonation50], half, c2);
 
-  const int64_t d_limit = ApplyRate(e - a - b - c1 - c2, tax::kStockUnionDonationRate);
+  const Fraction d_exact = (e - a - b - c1 - c2) * tax::kStockUnionDonationRate;
+  const int64_t d_limit = d_exact.Trunc();
   const int64_t d = std::min<int64_t>(s[StockUnionDonation], d_limit);
-  working.Kind("우리사주조합 기부금(30%)", s[StockUnionDonation], d_limit, d);
+  working.Kind("우리사주조합 기부금(30%)", StockUnionDonation, s[StockUnionDonation], d_exact, d);
 
   // The 15 % limit is two parts, each formed exactly, added before the cut.
   const int64_t r = e - a - b - c1 - c2 - d;
-  const int64_t e1_limit =
-      (r * tax::kDesignatedDonationBaseRate + r * tax::kDesignatedDonationExtraRate).Trunc();
+  const Fraction e1_exact =
+      r * tax::kDesignatedDonationBaseRate + r * tax::kDesignatedDonationExtraRate;
+  const int64_t e1_limit = e1_exact.Trunc();
   const int64_t e1 = std::min<int64_t>(s[DesignatedDonation], e1_limit);
-  working.Kind("지정기부금(15%)", s[DesignatedDonation], e1_limit, e1);
-  const int64_t e2_limit = std::min(ApplyRate(r, tax::kReligiousDonationRate),
-                                    ApplyRate(r, tax::kDesignatedDonationTotalRate) - e1);
+  working.Kind("지정기부금(15%)", DesignatedDonation, s[DesignatedDonation], e1_exact, e1);
+  const int64_t religious_part = ApplyRate(r, tax::kReligiousDonationRate);
+  const int64_t within_total = ApplyRate(r, tax::kDesignatedDonationTotalRate) - e1;
+  const int64_t e2_limit = std::min(religious_part, within_total);
+  const Fraction e2_exact = religious_part <= within_total ? r * tax::kReligiousDonationRate
+                                                           : Fraction{e2_limit};
   const int64_t e2 = std::min<int64_t>(s[ReligiousDonation], e2_limit);
-  working.Kind("종교단체 기부금(10%, 지정기부금과 합쳐 15%)", s[ReligiousDonation], e2_limit, e2);
+  working.Kind("종교단체 기부금(10%, 지정기부금과 합쳐 15%)", ReligiousDonation,
+               s[ReligiousDonation], e2_exact, e2);
 
   const int64_t total = a + b + c1 + c2 + d + e1 + e2;
   working.Total(ToSlotValue(total));
@@ -175,7 +192,8 @@ void Rules(SettlementSheet& s, Explanations* why) {
         std::min<int64_t>(s[NationalPension], tax::kNationalPensionCeiling) + s[PublicPension]);
   if (why) {
     why->Say(Line32Pension, "");
-    AddCapped(*why, Line32Pension, "국민연금", s[NationalPension], tax::kNationalPensionCeiling);
+    AddCapped(*why, Line32Pension, "국민연금", s[NationalPension], tax::kNationalPensionCeiling,
+              NationalPension);
     why->Add(Line32Pension, " + 공무원·군인·사학연금 ", Won{s[PublicPension]}, " = ",
              Won{s[Line32Pension]});
   }
@@ -217,14 +235,28 @@ void Rules(SettlementSheet& s, Explanations* why) {
                Won{tax::kWeddingFuneralMovingSalaryLimit}, "을 넘으므로 ", Won{0});
   }
 
-  const int64_t specials = Sum(s, kSpecials);
+  int64_t specials = 0;
+  for (Slot line : kSpecials) specials += s[line];
   s.Set(Line40SpecialOrStandard, std::max(specials, tax::kStandardDeduction));
   if (why) {
-    why->Say(Line40SpecialOrStandard, "특별공제 ");
-    ExplainSum(*why, Line40SpecialOrStandard, s, kSpecials, specials);
+    const Slot line = Line40SpecialOrStandard;
+    why->Say(line, "특별공제 ");
+    bool first = true;
+    for (Slot special : kSpecials) {
+      if (s[special] == 0) continue;
+      why->Add(line, first ? "" : " + ", LineCaption(special), " ", Won{s[special]});
+      first = false;
+    }
+    why->Add(line, first ? "해당 금액 없음: " : " = ", Won{specials});
+    // Which of the two the line takes, and why.
     if (specials < tax::kStandardDeduction)
-      why->Add(Line40SpecialOrStandard, ", 표준공제 ", Won{tax::kStandardDeduction},
-               "보다 적으므로 표준공제 ", Won{s[Line40SpecialOrStandard]});
+      why->Add(line, ", 표준공제 ", Won{tax::kStandardDeduction}, "보다 적으므로 표준공제 ",
+               Won{s[line]});
+    else if (specials == tax::kStandardDeduction)
+      why->Add(line, ", 표준공제 ", Won{tax::kStandardDeduction}, "과 같으므로 ", Won{s[line]});
+    else
+      why->Add(line, ", 표준공제 ", Won{tax::kStandardDeduction}, "보다 많으므로 특별공제 ",
+               Won{s[line]});
   }
 
   int64_t rest = s[Line23EarnedIncome];

@@ -13,14 +13,29 @@ namespace {
 // Line 51: the progressive rates over the tax base.
 int64_t CalculatedTax(int64_t base, Explanations* why) {
   // Unrolled, every rate is a constant and its division a multiplication.
+  const auto& brackets = tax::kTaxBrackets;
 #pragma GCC unroll 8
-  for (const auto& bracket : tax::kTaxBrackets) {
+  for (size_t row = 0; row < brackets.size(); ++row) {
+    const tax::TaxBracket& bracket = brackets[row];
     if (base > bracket.upper) continue;
-    const int64_t tax_amount = (base * bracket.rate - bracket.deduction).Trunc();
+    const Fraction exact = base * bracket.rate - bracket.deduction;
+    const int64_t tax_amount = exact.Trunc();
     if (why) {
-      why->Say(Line51CalculatedTax, "과세표준 ", Won{base}, " × ", Percent{bracket.rate});
-      if (bracket.deduction != 0) why->Add(Line51CalculatedTax, " − ", Won{bracket.deduction});
-      why->Add(Line51CalculatedTax, " = ", Won{tax_amount});
+      // The bracket named as line 22 names its own.
+      const Slot line = Line51CalculatedTax;
+      why->Say(line, "과세표준 ", Won{base}, " (");
+      if (row > 0) {
+        AddTenThousands(*why, line, brackets[row - 1].upper);
+        why->Add(line, " 초과");
+      }
+      if (row + 1 < brackets.size()) {
+        if (row > 0) why->Add(line, " ");
+        AddTenThousands(*why, line, bracket.upper);
+        why->Add(line, " 이하");
+      }
+      why->Add(line, "): ", Won{base}, " × ", Percent{bracket.rate});
+      if (bracket.deduction != 0) why->Add(line, " − ", Won{bracket.deduction});
+      why->Add(line, " = ", CutWon{exact});
     }
     return tax_amount;
   }
@@ -31,21 +46,21 @@ int64_t CalculatedTax(int64_t base, Explanations* why) {
 int64_t EarnedIncomeCredit(int64_t tax_amount, Explanations* why) {
   const Slot line = Line56EarnedIncomeCredit;
   const bool low = tax_amount <= tax::kEarnedCreditThreshold;
-  const int64_t credit =
-      low ? ApplyRate(tax_amount, tax::kEarnedCreditLowRate)
-          : ((tax_amount - tax::kEarnedCreditThreshold) * tax::kEarnedCreditHighRate +
-             tax::kEarnedCreditAtThreshold)
-                .Trunc();
+  const Fraction exact = low ? tax_amount * tax::kEarnedCreditLowRate
+                             : (tax_amount - tax::kEarnedCreditThreshold) *
+                                       tax::kEarnedCreditHighRate +
+                                   tax::kEarnedCreditAtThreshold;
+  const int64_t credit = exact.Trunc();
   if (why) {
     if (low)
       why->Say(line, "산출세액 ", Won{tax_amount}, "이 ", Won{tax::kEarnedCreditThreshold},
                " 이하: ", Won{tax_amount}, " × ", Percent{tax::kEarnedCreditLowRate}, " = ",
-               Won{credit});
+               CutWon{exact});
     else
       why->Say(line, "산출세액 ", Won{tax_amount}, "이 ", Won{tax::kEarnedCreditThreshold},
                " 초과: (", Won{tax_amount}, " − ", Won{tax::kEarnedCreditThreshold}, ") × ",
                Percent{tax::kEarnedCreditHighRate}, " + ", Won{tax::kEarnedCreditAtThreshold},
-               " = ", Won{credit});
+               " = ", CutWon{exact});
     AddCeiling(*why, line, credit, tax::kEarnedCreditCeiling);
   }
   return std::min(credit, tax::kEarnedCreditCeiling);
@@ -63,7 +78,7 @@ constexpr int64_t kMaxIncomeTaxOfATotal = 1'952'257'861;
 void SetIncomeTaxOfATotal(SettlementSheet& s, Explanations* why, Slot line, int64_t income_tax) {
   s.Set(line, std::clamp(income_tax, -kMaxIncomeTaxOfATotal, kMaxIncomeTaxOfATotal));
   if (why && s[line] != income_tax)
-    why->Add(line, " (계가 32비트에 들도록 ", Won{kMaxIncomeTaxOfATotal}, " 까지)");
+    why->Add(line, " (계가 32비트에 들도록 ", Won{kMaxIncomeTaxOfATotal}, "까지)");
 }
 
 constexpr Slot kCredits[] = {Line56EarnedIncomeCredit, Line57TaxUnionCredit,
@@ -103,14 +118,16 @@ void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount, Explanations* why
       room -= s.Value(earlier);
     const bool last = room >= 0 || credit == Line57TaxUnionCredit;
     s.Set(credit, last ? room : 0);
-    if (why) {
+    // A credit of nothing is not cut and not listed among the cuts.
+    if (why && before != 0) {
       // The credit's own text says how it was cut; line 63 lists the cuts.
       why->Add(credit, ", 세액공제 합계가 산출세액 ", Won{tax_amount}, "을 넘어 ");
       if (last) {
         why->Add(credit, "산출세액 ", Won{tax_amount});
         for (int earlier = Line56EarnedIncomeCredit; earlier < credit; ++earlier)
-          why->Add(credit, " − ", LineCaption(static_cast<Slot>(earlier)), " ",
-                   Won{s.Value(earlier)});
+          if (s.Value(earlier) != 0)
+            why->Add(credit, " − ", LineCaption(static_cast<Slot>(earlier)), " ",
+                     Won{s.Value(earlier)});
         why->Add(credit, " = ", Won{s[credit]}, "으로 줄임");
       } else {
         why->Add(credit, "앞의 공제만으로 산출세액을 채우므로 ", Won{s[credit]});
@@ -121,6 +138,26 @@ void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount, Explanations* why
     if (last) break;
   }
   if (why) why->Add(Line63CreditsTotal, " 세액공제 계 ", Won{s[Line63CreditsTotal]});
+}
+
+// Line 67. A refund is said as a refund, in the positive amounts the table
+// shows: the one minus sign is the subtraction that gives it.
+void ExplainDifference(const SettlementSheet& s, int64_t tax_difference, Explanations& why) {
+  const bool refund = IsRefund(s);
+  const int64_t sign = refund ? -1 : 1;
+  const std::string_view kind = refund ? "환급 " : "";
+  const int64_t income_tax = sign * s[Line67IncomeTax];
+  why.Say(Line67IncomeTax, "결정세액 ", Won{s[Line64IncomeTax]}, " − 기납부세액 ",
+          Won{s[Line65IncomeTax]}, " = ", kind, Won{sign * tax_difference});
+  if (s[Line67IncomeTax] != tax_difference)
+    why.Add(Line67IncomeTax, " (계가 32비트에 들도록 ", Won{kMaxIncomeTaxOfATotal}, "까지) ",
+            kind, Won{income_tax});
+  why.Say(Line67LocalTax, "주민세는 소득세 차액의 ", Percent{tax::kLocalTaxRate},
+          "(64·65의 주민세 차이가 아님): ", kind, Won{income_tax}, " × ",
+          Percent{tax::kLocalTaxRate}, " = ", kind, CutWon{income_tax * tax::kLocalTaxRate});
+  why.Say(Line67Total, "소득세 ", kind, Won{income_tax}, " + 주민세 ", kind,
+          Won{sign * s[Line67LocalTax]}, " = ", kind, Won{sign * s[Line67Total]});
+  if (!refund) why.Add(Line67Total, ", 더 낼 금액(납부)");
 }
 
 void Rules(SettlementSheet& s, Explanations* why) {
@@ -146,7 +183,8 @@ void Rules(SettlementSheet& s, Explanations* why) {
   if (why)
     why->Say(Line59PoliticalCredit, "(정치자금기부금 ", Won{s[PoliticalDonation]},
              " − 10만원 초과분 ", Won{s[PoliticalDonationExcess]}, ") × ",
-             Percent{tax::kPoliticalCreditRate}, " = ", Won{s[Line59PoliticalCredit]});
+             Percent{tax::kPoliticalCreditRate}, " = ",
+             CutWon{credited_donation * tax::kPoliticalCreditRate});
   Copy(s, why, Line60ForeignTaxCredit, ForeignTaxCredit, "외국납부세액공제");
   LimitCreditsToTax(s, tax_amount, why);
 
@@ -159,18 +197,21 @@ void Rules(SettlementSheet& s, Explanations* why) {
   s.Set(Line64Total, int64_t{s[Line64IncomeTax]} + s[Line64LocalTax]);
   if (why) {
     why->Say(Line64LocalTax, "결정세액 소득세 ", Won{s[Line64IncomeTax]}, " × ",
-             Percent{tax::kLocalTaxRate}, " = ", Won{s[Line64LocalTax]});
+             Percent{tax::kLocalTaxRate}, " = ",
+             CutWon{s[Line64IncomeTax] * tax::kLocalTaxRate});
     why->Say(Line64Total, "소득세 ", Won{s[Line64IncomeTax]}, " + 주민세 ", Won{s[Line64LocalTax]},
              " = ", Won{s[Line64Total]});
   }
 
-  if (why) ExplainCopy(*why, Line65IncomeTax, "기납부세액", s[WithheldIncomeTax], false);
+  if (why)
+    ExplainCopy(*why, Line65IncomeTax, "기납부세액", WithheldIncomeTax, s[WithheldIncomeTax], false);
   SetIncomeTaxOfATotal(s, why, Line65IncomeTax, s[WithheldIncomeTax]);
   s.Set(Line65LocalTax, LocalTax(s[Line65IncomeTax]));
   s.Set(Line65Total, int64_t{s[Line65IncomeTax]} + s[Line65LocalTax]);
   if (why) {
     why->Say(Line65LocalTax, "소득세와 함께 낸 것으로 보는 주민세: ", Won{s[Line65IncomeTax]},
-             " × ", Percent{tax::kLocalTaxRate}, " = ", Won{s[Line65LocalTax]});
+             " × ", Percent{tax::kLocalTaxRate}, " = ",
+             CutWon{s[Line65IncomeTax] * tax::kLocalTaxRate});
     why->Say(Line65Total, "소득세 ", Won{s[Line65IncomeTax]}, " + 주민세 ", Won{s[Line65LocalTax]},
              " = ", Won{s[Line65Total]});
   }
@@ -178,29 +219,11 @@ void Rules(SettlementSheet& s, Explanations* why) {
   // The local tax of the difference is 10 % of the income-tax difference,
   // not the difference of the two local taxes above it.
   const int64_t tax_difference = int64_t{s[Line64IncomeTax]} - s[Line65IncomeTax];
-  if (why)
-    why->Say(Line67IncomeTax, "결정세액 ", Won{s[Line64IncomeTax]}, " − 기납부세액 ",
-             Won{s[Line65IncomeTax]}, " = ", Won{tax_difference});
-  SetIncomeTaxOfATotal(s, why, Line67IncomeTax, tax_difference);
+  SetIncomeTaxOfATotal(s, nullptr, Line67IncomeTax, tax_difference);
   s.Set(Line67LocalTax, LocalTax(s[Line67IncomeTax]));
   s.Set(Line67Total, int64_t{s[Line67IncomeTax]} + s[Line67LocalTax]);
-  if (why) {
-    const bool refund = IsRefund(s);
-    why->Say(Line67LocalTax, "소득세 차액 ", Won{s[Line67IncomeTax]}, " × ",
-             Percent{tax::kLocalTaxRate}, " = ", Won{s[Line67LocalTax]});
-    why->Say(Line67Total, "소득세 ", Won{s[Line67IncomeTax]}, " + 주민세 ", Won{s[Line67LocalTax]},
-             " = ", Won{s[Line67Total]});
-    if (refund) {
-      // A refund is shown as a positive amount: say so, ending on that figure.
-      why->Add(Line67IncomeTax, ", 환급 ", Won{-int64_t{s[Line67IncomeTax]}});
-      why->Add(Line67LocalTax, ", 환급 ", Won{-int64_t{s[Line67LocalTax]}});
-      why->Add(Line67Total, ", 0원 이하이므로 환급받을 금액 ", Won{-int64_t{s[Line67Total]}});
-    } else {
-      why->Add(Line67Total, ", 더 낼 금액(납부)");
-    }
-  }
+  if (why) ExplainDifference(s, tax_difference, *why);
 }
-
 }  // namespace
 
 void ComputeTaxAndSettlement(SettlementSheet& s, Explanations* why) { RunStage<Rules>(s, why); }

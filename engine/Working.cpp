@@ -1,6 +1,10 @@
 // The shared phrases of the workings.
 #include "engine/Working.h"
 
+#include <string>
+
+#include "engine/FormatAmount.h"
+
 namespace wendrup {
 
 void ExplainSum(Explanations& why, Slot line, const SettlementSheet& s, std::span<const Term> terms,
@@ -10,10 +14,7 @@ void ExplainSum(Explanations& why, Slot line, const SettlementSheet& s, std::spa
     if (s[term.slot] == 0) continue;
     if (!first) why.Add(line, " + ");
     first = false;
-    if (persons)
-      why.Add(line, term.name, " ", Persons{s[term.slot]});
-    else
-      why.Add(line, term.name, " ", Won{s[term.slot]});
+    AddInput(why, line, term.name, term.slot, s[term.slot], persons);
   }
   if (first)
     why.Add(line, persons ? "해당 인원 없음: " : "해당 금액 없음: ");
@@ -25,9 +26,29 @@ void ExplainSum(Explanations& why, Slot line, const SettlementSheet& s, std::spa
     why.Add(line, Won{total});
 }
 
+void AddTenThousands(Explanations& why, Slot line, int64_t won) {
+  std::string text;
+  AppendAmountText(won / 10'000, text);
+  why.Add(line, text, "만원");
+}
+
+void AddInput(Explanations& why, Slot line, std::string_view name, Slot input, int64_t amount,
+              bool persons) {
+  if (why.SourceInPlace(input)) {
+    why.Add(line, name, " ", why.Source(input));
+    return;
+  }
+  if (persons)
+    why.Add(line, name, " ", Persons{amount});
+  else
+    why.Add(line, name, " ", Won{amount});
+  if (const std::string_view source = why.Source(input); !source.empty())
+    why.Add(line, "(", source, ")");
+}
+
 void AddCapped(Explanations& why, Slot line, std::string_view name, int64_t amount,
-               int64_t ceiling) {
-  why.Add(line, name, " ", Won{amount});
+               int64_t ceiling, Slot input) {
+  AddInput(why, line, name, input, amount);
   if (amount > ceiling) why.Add(line, " 중 한도 ", Won{ceiling});
 }
 
@@ -38,8 +59,13 @@ void AddCeiling(Explanations& why, Slot line, int64_t amount, int64_t ceiling, b
     why.Add(line, ", 한도 ", Won{ceiling}, " 이내이므로 ", Won{amount});
 }
 
-void ExplainCopy(Explanations& why, Slot line, std::string_view what, int64_t value, bool persons) {
-  if (persons)
+void ExplainCopy(Explanations& why, Slot line, std::string_view what, Slot input, int64_t value,
+                 bool persons) {
+  if (!why.Source(input).empty()) {
+    why.Say(line, "");
+    AddInput(why, line, what, input, value, persons);
+    if (why.SourceInPlace(input)) why.Add(line, " = ", persons ? Explanations::Phrase(Persons{value}) : Explanations::Phrase(Won{value}));
+  } else if (persons)
     why.Say(line, "입력한 ", what, " 그대로 ", Persons{value});
   else
     why.Say(line, "입력한 ", what, " 그대로 ", Won{value});

@@ -26,6 +26,9 @@ void RunStage(SettlementSheet& s, Explanations* why) {
     RunUnexplained<rules>(s);
 }
 
+// No input behind a figure: a ceiling's or a line's.
+inline constexpr Slot kNoSlot = ReservedSlot114;
+
 // An input or a line added into a sum, with the name its working shows.
 struct Term {
   Slot slot;
@@ -43,23 +46,32 @@ inline int64_t Sum(const SettlementSheet& s, std::span<const Term> terms) {
 void ExplainSum(Explanations& why, Slot line, const SettlementSheet& s, std::span<const Term> terms,
                 int64_t total, bool persons = false);
 
+// "1,500만원": a bracket bound as the law's tables write it.
+void AddTenThousands(Explanations& why, Slot line, int64_t won);
+
+// "name a원", or "name a원(how it was formed)" when the input has a source.
+void AddInput(Explanations& why, Slot line, std::string_view name, Slot input, int64_t amount,
+              bool persons = false);
+
 // "name a원" when a is within the ceiling, "name a원 중 한도 c원" when above it.
 void AddCapped(Explanations& why, Slot line, std::string_view name, int64_t amount,
-               int64_t ceiling);
+               int64_t ceiling, Slot input = kNoSlot);
 
 // After a figure `amount` that a ceiling limits: ", 한도 c원을 넘으므로 c원",
 // or when within it ", 한도 c원 이내이므로 a원" (nothing when not `say_within`).
 void AddCeiling(Explanations& why, Slot line, int64_t amount, int64_t ceiling,
                 bool say_within = true);
 
-// "입력한 what 그대로 v원" (or "v명" when `persons`): a line that copies an input.
-void ExplainCopy(Explanations& why, Slot line, std::string_view what, int64_t value, bool persons);
+// "입력한 what 그대로 v원" (or "v명" when `persons`): a line that copies an
+// input; "what v원(source)" when the input says how it was formed.
+void ExplainCopy(Explanations& why, Slot line, std::string_view what, Slot input, int64_t value,
+                 bool persons);
 
 // Inline, so that an ordinary Compute pays only the test of `why`.
 inline void Copy(SettlementSheet& s, Explanations* why, Slot line, Slot input,
                  std::string_view what, bool persons = false) {
   s.Set(line, s[input]);
-  if (why) ExplainCopy(*why, line, what, s[line], persons);
+  if (why) ExplainCopy(*why, line, what, input, s[line], persons);
 }
 
 // line = the sum of the terms, explained by ExplainSum.

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/Arithmetic.h"
+#include "engine/Explanations.h"
+#include "engine/FormatAmount.h"
 #include "engine/ReadAmount.h"
 #include "engine/TaxConstants.h"
 #include "form/PaymentPrompts.h"
@@ -87,6 +89,67 @@ int32_t RowAmount(FillRule rule, int32_t number, FillRule partner_rule, int32_t 
   int64_t amount = rule ? rule(number) : 0;
   if (partner_rule) amount += partner_rule(partner_number);
   return ToSlotValue(amount);
+}
+
+namespace {
+
+std::string Number(int32_t number, std::string_view unit) {
+  std::string text;
+  AppendAmountText(number, text);
+  return text + std::string(unit);
+}
+
+// A share of a payment below its minimum fills nothing; else its rate,
+// cut to the won, and its ceiling when it has one.
+std::string ShareWorking(int32_t payment, int32_t minimum, Rate rate, int32_t ceiling,
+                         int32_t filled) {
+  using E = Explanations;
+  if (payment < minimum && minimum > 1)
+    return E::Phrase(Won{payment}, ", ", Won{minimum}, " 미만이라 ", Won{filled});
+  if (payment < minimum) return E::Phrase(Won{payment}, ", 0원 이하라 ", Won{filled});
+  std::string text = E::Phrase(Won{payment}, " × ", Percent{rate}, " = ", CutWon{payment * rate});
+  if (ceiling > 0 && payment * rate > ceiling)
+    text += E::Phrase(", 한도 ", Won{ceiling}, "을 넘으므로 ", Won{filled});
+  return text;
+}
+
+}  // namespace
+
+std::string FillWorking(FillRule rule, int32_t number, std::string_view unit,
+                        std::string_view who) {
+  using E = Explanations;
+  const int32_t filled = rule ? rule(number) : 0;
+  const auto per_head = [&](int64_t amount) {
+    std::string text = Number(number, unit);
+    if (!who.empty()) text += E::Phrase("(", who, ")");
+    text += E::Phrase(" × ", Won{amount});
+    // A count typed by hand may pass what an amount holds.
+    if (number * amount != filled) text += E::Phrase(" = ", Won{filled}, "(상한)");
+    return text;
+  };
+  if (rule == PerHeadStandard) return per_head(tax::kFillPerHeadStandard);
+  if (rule == PerHeadAged70Plus) return per_head(tax::kFillPerHeadAged70Plus);
+  if (rule == PerHeadDisabledOrBirth) return per_head(tax::kFillPerHeadDisabledOrBirth);
+  if (rule == SavingsPayment)
+    return ShareWorking(number, tax::kFillSavingsMinimumPayment, tax::kFillSavingsRate, 0, filled);
+  if (rule == PersonalPensionPayment)
+    return ShareWorking(number, tax::kFillSavingsMinimumPayment, tax::kFillSavingsRate,
+                        tax::kFillPersonalPensionCeiling, filled);
+  if (rule == LongTermStockPayment)
+    return ShareWorking(number, 1, tax::kFillLongTermStockRate, tax::kFillLongTermStockCeiling,
+                        filled);
+  if (rule == InvestmentTo2006)
+    return ShareWorking(number, 1, tax::kFillInvestmentTo2006Rate, 0, filled);
+  if (rule == InvestmentFrom2007)
+    return ShareWorking(number, 1, tax::kFillInvestmentFrom2007Rate, 0, filled);
+  if (rule == PoliticalDonationAboveCredit) {
+    if (number < tax::kFillPoliticalCreditedPart)
+      return E::Phrase(Won{number}, "이 모두 세액공제분(", Won{tax::kFillPoliticalCreditedPart},
+                       "까지)이라 ", Won{filled});
+    return E::Phrase(Won{number}, " − 세액공제분 ", Won{tax::kFillPoliticalCreditedPart}, " = ",
+                     Won{filled});
+  }
+  return {};
 }
 
 int32_t ReadEditNumber(std::string_view text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace wendrup {
@@ -42,6 +43,14 @@ int32_t EmploymentEstimate(int32_t salary);
 // the sum saturated at the 32-bit limits.
 int32_t RowAmount(FillRule rule, int32_t number, FillRule partner_rule = nullptr,
                   int32_t partner_number = 0);
+
+// How `rule` turns `number` into its amount, in the words of the result's
+// working, after the number itself: "2,500,000원 × 40% = 1,000,000원",
+// "2명 × 1,000,000원". `unit` is what the number counts ("원" for a payment,
+// "명" or "건" for a count), `who` what follows the number in parentheses
+// when not empty. Empty for a rule of no number (a fixed amount).
+std::string FillWorking(FillRule rule, int32_t number, std::string_view unit,
+                        std::string_view who = {});
 
 // The number in a form edit's text (UTF-8): without "," and without the
 // prompt "투자액 입력", read as ParseLeadingInteger reads (so any other

@@ -9,17 +9,14 @@
 namespace wendrup {
 namespace {
 
-// What the working of each line starts its household part with.
-constexpr std::string_view kLead = " · 가족 명세: ";
+// What the household's part of lines 35 and 36 starts with.
+constexpr std::string_view kLead = "가족 명세: ";
 
 std::string Won(int64_t amount) {
   std::string text;
   AppendAmountText(amount, text);
   return text + "원";
 }
-
-// The amount one head of a count field fills in, by its row's own rule.
-int64_t PerHead(int field) { return RowOf(kInputFields[field]).rule(1); }
 
 std::string SelfName(const Taxpayer& self) { return "본인 " + IsoDateText(self.birth); }
 
@@ -39,33 +36,16 @@ std::vector<Member> Members(const Household& h, const HouseholdDecision& d) {
   return members;
 }
 
-// "직계존속 2명(아버지 1937-03-02, 어머니 1935-01-01)" of the members that
-// `counts`, followed by " × 1,000,000원" when `per_head` is given; empty for none.
+// "아버지 1937-03-02, 어머니 1935-01-01": the members that `counts`.
 template <typename Counts>
-std::string Group(const std::vector<Member>& members, std::string_view what, Counts counts,
-                  int64_t per_head = 0) {
+std::string Names(const std::vector<Member>& members, Counts counts) {
   std::string names;
-  int n = 0;
   for (const Member& m : members) {
     if (!counts(m)) continue;
-    if (n++ > 0) names += ", ";
+    if (!names.empty()) names += ", ";
     names += m.name;
   }
-  if (n == 0) return {};
-  std::string text = std::string(what) + ' ' + std::to_string(n) + "명(" + names + ")";
-  if (per_head > 0) text += " × " + Won(per_head);
-  return text;
-}
-
-// The groups joined with ", ", or "해당 없음".
-std::string Joined(std::initializer_list<std::string> groups) {
-  std::string text;
-  for (const std::string& group : groups) {
-    if (group.empty()) continue;
-    if (!text.empty()) text += ", ";
-    text += group;
-  }
-  return text.empty() ? "해당 없음" : text;
+  return names;
 }
 
 bool Is(const Member& m, Relation relation) { return m.person && m.person->relation == relation; }
@@ -86,60 +66,54 @@ std::string Excluded(const std::vector<Member>& members,
   return text;
 }
 
-void ExplainPersonal(const std::vector<Member>& members, const HouseholdDecision& d,
-                     const Household& h, Explanations& why) {
+// Who stands behind each count, and why the two switches are on or off.
+FieldPersons PersonsOf(const std::vector<Member>& members, const HouseholdDecision& d,
+                     const Household& h) {
   const auto basic = [](Relation r) {
     return [r](const Member& m) { return Is(m, r) && m.verdict.basic; };
   };
   const auto of_basic = [](bool PersonVerdict::*flag) {
     return [flag](const Member& m) { return m.verdict.basic && m.verdict.*flag; };
   };
-  why.Add(Line24Self, kLead, SelfName(h.self));
-  why.Add(
-      Line25Spouse, kLead,
-      Joined({Group(members, "배우자", basic(Relation::Spouse), PerHead(FieldNamed("Spouse")))}),
-      Excluded(members, {Relation::Spouse}));
-  why.Add(
-      Line26Dependents, kLead,
-      Joined(
-          {Group(members, "직계존속", basic(Relation::Parent), PerHead(FieldNamed("ParentsCount"))),
-           Group(members, "자녀", basic(Relation::Child), PerHead(FieldNamed("ChildrenCount"))),
-           Group(members, "형제자매", basic(Relation::Sibling),
-                 PerHead(FieldNamed("SiblingsCount")))}),
-      Excluded(members, {Relation::Parent, Relation::Child, Relation::Sibling}));
-  why.Add(Line27Elderly, kLead,
-          Joined({Group(members, "만65-69세", of_basic(&PersonVerdict::elderly_65_to_69),
-                        PerHead(FieldNamed("Elderly65To69Count"))),
-                  Group(members, "만70세 이상", of_basic(&PersonVerdict::elderly_70_plus),
-                        PerHead(FieldNamed("Elderly70PlusCount")))}));
-  why.Add(Line28Disabled, kLead,
-          Joined({Group(members, "장애인", of_basic(&PersonVerdict::disabled),
-                        PerHead(FieldNamed("DisabledCount")))}));
-  why.Add(Line30ChildCare, kLead,
-          Joined({Group(members, "6세 이하 자녀", of_basic(&PersonVerdict::child_care),
-                        PerHead(FieldNamed("ChildCareCount")))}));
-  why.Add(Line30_1BirthAdoption, kLead,
-          Joined({Group(members, "출산·입양자", of_basic(&PersonVerdict::birth_adoption),
-                        PerHead(FieldNamed("BirthAdoptionCount")))}));
-  why.Add(Line31MultiChild, kLead, Joined({Group(members, "자녀", basic(Relation::Child))}));
+  FieldPersons persons;
+  persons[FieldNamed("ParentsCount")] = Names(members, basic(Relation::Parent));
+  persons[FieldNamed("ChildrenCount")] = Names(members, basic(Relation::Child));
+  persons[FieldNamed("SiblingsCount")] = Names(members, basic(Relation::Sibling));
+  persons[FieldNamed("Elderly65To69Count")] =
+      Names(members, of_basic(&PersonVerdict::elderly_65_to_69));
+  persons[FieldNamed("Elderly70PlusCount")] =
+      Names(members, of_basic(&PersonVerdict::elderly_70_plus));
+  persons[FieldNamed("DisabledCount")] = Names(members, of_basic(&PersonVerdict::disabled));
+  persons[FieldNamed("ChildCareCount")] = Names(members, of_basic(&PersonVerdict::child_care));
+  persons[FieldNamed("BirthAdoptionCount")] =
+      Names(members, of_basic(&PersonVerdict::birth_adoption));
 
-  // Line 29 says why the taxpayer is or is not a female householder.
-  std::string householder;
+  const std::string spouse = Names(members, basic(Relation::Spouse));
+  persons[FieldNamed("Spouse")] = spouse.empty() ? "배우자 없음" : "배우자 있음: " + spouse;
+
+  // Why the taxpayer is or is not a female householder.
   int dependants = 0;
   for (const Member& m : members)
     dependants += m.person && m.verdict.basic && m.person->relation != Relation::Spouse;
+  std::string& householder = persons[FieldNamed("FemaleHouseholder")];
   if (h.self.sex == Sex::Male)
     householder = "본인이 남성이라 해당 없음";
   else if (h.Married())
-    householder = "본인이 배우자 있는 여성이라 " + Won(PerHead(FieldNamed("FemaleHouseholder")));
+    householder = "본인이 배우자 있는 여성";
   else if (d.self.female_householder)
-    householder = "본인이 부양가족 " + std::to_string(dependants) + "명 있는 여성 세대주라 " +
-                  Won(PerHead(FieldNamed("FemaleHouseholder")));
+    householder = "본인이 부양가족 " + std::to_string(dependants) + "명 있는 여성 세대주";
   else if (h.self.household_head)
     householder = "본인이 여성 세대주지만 기본공제 받는 부양가족이 없어 해당 없음";
   else
     householder = "본인이 배우자 없는 여성이고 세대주가 아니라 해당 없음";
-  why.Add(Line29FemaleHouseholder, kLead, householder);
+  return persons;
+}
+
+void ExplainPersonal(const std::vector<Member>& members, const Household& h, Explanations& why) {
+  why.Add(Line24Self, "(", SelfName(h.self), ")");
+  why.Add(Line25Spouse, Excluded(members, {Relation::Spouse}));
+  why.Add(Line26Dependents,
+          Excluded(members, {Relation::Parent, Relation::Child, Relation::Sibling}));
 }
 
 void ExplainMedical(const std::vector<Member>& members, Explanations& why) {
@@ -155,8 +129,10 @@ void ExplainMedical(const std::vector<Member>& members, Explanations& why) {
     if (m.verdict.medical_uncapped) uncapped += m.verdict.medical;
   }
   if (text.empty()) text = "해당 없음";
-  why.Add(Line35Medical, kLead, "의료비 ", text, " = 총액 ", Won(total),
-          ", 그중 본인·장애인·경로우대자 ", Won(uncapped));
+  // Where the totals come from, before the engine's working with them.
+  const std::string working(why[Line35Medical]);
+  why.Say(Line35Medical, kLead, "의료비 ", text, " = 총액 ", Won(total),
+          ", 그중 본인·장애인·경로우대자 ", Won(uncapped), "; ", working);
 }
 
 struct Kind {
@@ -205,16 +181,31 @@ void ExplainEducation(const Household& h, const std::vector<Member>& members, Ex
       reason = "장애인이 아니라 특수교육비 공제 없음";
     not_counted += "; " + m.name + ' ' + refused + ": " + reason;
   }
-  why.Add(Line36Education, kLead, counted.empty() ? "해당 없음" : counted,
-          not_counted.empty() ? "" : "; 공제 안 됨 — " + not_counted.substr(2));
+  const std::string working(why[Line36Education]);
+  why.Say(Line36Education, kLead, counted.empty() ? "해당 없음" : counted,
+          not_counted.empty() ? "" : "; 공제 안 됨 — " + not_counted.substr(2), "; ", working);
 }
 
 }  // namespace
 
+FieldPersons PersonsOfFields(const Household& household, const HouseholdDecision& decision) {
+  return PersonsOf(Members(household, decision), decision, household);
+}
+
+void ExplainInputSources(const FieldValues& values, const Household* household,
+                         const HouseholdDecision* decision, Explanations& why) {
+  if (!household || !decision) {
+    ExplainFieldSources(values, why);
+    return;
+  }
+  const FieldPersons persons = PersonsOfFields(*household, *decision);
+  ExplainFieldSources(values, why, &persons);
+}
+
 void ExplainHousehold(const Household& household, const HouseholdDecision& decision,
                       Explanations& why) {
   const std::vector<Member> members = Members(household, decision);
-  ExplainPersonal(members, decision, household, why);
+  ExplainPersonal(members, household, why);
   if (decision.decided.test(FieldNamed("MedicalTotal"))) ExplainMedical(members, why);
   if (decision.decided.test(FieldNamed("EducationSelf"))) ExplainEducation(household, members, why);
 }

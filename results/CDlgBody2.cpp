@@ -289,6 +289,7 @@ void CDlgBody2::BuildTaxTable() {
 }
 
 void CDlgBody2::ComputeAndShow() {
+  if (input_sources_) input_sources_(explanations_);
   sheet_.Compute(&explanations_);
   if (explanations_layer_) explanations_layer_(explanations_);
   const bool refund = IsRefund(sheet_);

@@ -41,6 +41,12 @@ class CDlgBody2 : public CResizableDialog {
   // explanation as the label's tooltip and accessible description. Also used
   // while the panel is hidden, before the report is built.
   void ComputeAndShow();
+  // Called with the explanations before each compute, so the input model
+  // can say how the inputs it derives were formed (Explanations::SetSource).
+  // None by default.
+  void SetInputSources(std::function<void(Explanations&)> sources) {
+    input_sources_ = std::move(sources);
+  }
   // Called with the explanations after each compute and before they are
   // shown, so the input model can add to them what the sheet does not know
   // (the persons of a household). None by default.
@@ -101,6 +107,7 @@ class CDlgBody2 : public CResizableDialog {
 
   SettlementSheet& sheet_;
   Explanations explanations_;
+  std::function<void(Explanations&)> input_sources_;
   std::function<void(Explanations&)> explanations_layer_;
   int width_ = 0;           // W: the panel's width at initialisation
   int content_height_ = 0;  // H: its height then

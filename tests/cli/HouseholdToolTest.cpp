@@ -90,15 +90,21 @@ TEST_F(HouseholdTool, ExplainNamesThePersons) {
            "자녀 1978-09-09: 근로소득 외 소득금액 100만원 초과",
            "만70세 이상 1명(아버지 1937-03-02) × 1,500,000원",
            "장애인 1명(형제자매 1990-01-05) × 2,000,000원",
-           "본인이 배우자 있는 여성이라 500,000원",
+           "부녀자공제 500,000원(본인이 배우자 있는 여성)",
+           "배우자공제 1,000,000원(배우자 있음: 배우자 1968-02-03)",
+           "자녀 2명(자녀 2008-02-10, 자녀 2001-06-30): 2명 × 1,000,000원 − 1,500,000원",
            "출산·입양자 2명(자녀 2008-02-10, 자녀 2001-06-30) × 2,000,000원",
            "아버지 1937-03-02 1,200,000원(한도 없음)",
            "자녀 2001-06-30 초·중·고 2,500,000원 중 한도로 2,000,000원",
        })
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
-  // The engine's own working comes first, unchanged.
-  EXPECT_NE(run.out.find("    입력한 장애인공제 그대로 2,000,000원 · 가족 명세: "),
+  // One text a line: the persons stand in the line's own working, and no
+  // amount the household decided is said to have been typed.
+  EXPECT_NE(run.out.find("28.장애인: 2,000,000원\n    장애인 1명(형제자매 1990-01-05) × 2,000,000원 "
+                         "= 2,000,000원\n"),
             std::string::npos);
+  EXPECT_EQ(run.out.find("입력한 장애인"), std::string::npos);
+  EXPECT_EQ(run.out.find("가족 명세: 직계존속"), std::string::npos);
 }
 
 TEST_F(HouseholdTool, ErrorsExitWithTwoAndWriteNothing) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -530,13 +531,64 @@ TEST_F(SettleTool, ExplainPrintsEachLineWithItsWorking) {
   ASSERT_EQ(lines.size(), 2u * 53);
   EXPECT_EQ(lines[0], "21.총급여: 30,000,000원");
   EXPECT_EQ(lines[1], "    입력한 총급여 그대로 30,000,000원");
-  EXPECT_EQ(lines[2 * (Line51CalculatedTax - kFirstComputedSlot)], "51.산출세액: 1,597,500원");
-  // Line 67 as the table shows it: a refund, positive, under the refund caption.
-  EXPECT_EQ(lines[2 * (Line67Total - kFirstComputedSlot)], "67.환급받을 예상금액 계: 992,750원");
-  EXPECT_EQ(lines[2 * (Line67Total - kFirstComputedSlot) + 1],
-            "    소득세 -902,500원 + 주민세 -90,250원 = -992,750원, 0원 이하이므로 환급받을 금액 "
-            "992,750원");
-  EXPECT_EQ(lines[2 * (Line26Count - kFirstComputedSlot)], "26.부양가족 인원: 0명");
+  // Captions in the order a reader follows: each head count beside its line,
+  // each total of the tax table after its two parts.
+  std::vector<std::string> captions;
+  for (size_t i = 0; i < lines.size(); i += 2)
+    captions.push_back(lines[i].substr(0, lines[i].find(':')));
+  const auto at = [&](const std::string& caption) {
+    return std::find(captions.begin(), captions.end(), caption) - captions.begin();
+  };
+  EXPECT_EQ(at("26.부양가족 인원"), at("26.부양가족") + 1);
+  EXPECT_EQ(at("31.다자녀추가공제 인원"), at("31.다자녀추가공제") + 1);
+  EXPECT_EQ(at("30-1.출산·입양자 인원"), at("30-1.출산·입양자") + 1);
+  EXPECT_EQ(at("64.결정세액 계"), at("64.결정세액 주민세") + 1);
+  EXPECT_EQ(at("65.기납부세액 소득세"), at("64.결정세액 계") + 1);
+  EXPECT_EQ(captions.back(), "67.환급받을 예상금액 계");
+  // Line 67 as the table shows it: a refund, positive, under the refund
+  // caption, and said as a refund with no minus sign of its own.
+  EXPECT_EQ(lines[lines.size() - 2], "67.환급받을 예상금액 계: 992,750원");
+  EXPECT_EQ(lines.back(), "    소득세 환급 902,500원 + 주민세 환급 90,250원 = 환급 992,750원");
+}
+
+// Amounts the form derives from fields are explained from those fields:
+// counts times their per-head amount, payments by their rate and ceiling,
+// the switches, the political donation's split.
+TEST_F(SettleTool, ExplainStartsFromTheFieldsAsGiven) {
+  const Outcome run = Settle({"--explain", "-"},
+                             "TotalSalary=30,000,000\nSpouse=1\nDisabledCount=1\n"
+                             "ParentsCount=2\nPersonalPensionPayment=2,000,000\n"
+                             "HousingSavingsPayment=1,800,001\nLongTermStockPayment=5,000,000\n"
+                             "InvestmentTo2006=4,000,000\nInvestmentFrom2007=1,000,001\n"
+                             "PoliticalDonation=250,000\nFemaleHouseholder=0\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* part : {
+           "25.배우자: 1,000,000원\n    배우자공제 1,000,000원(배우자 있음)\n",
+           // 2 x 1,000,000
+           "26.부양가족: 2,000,000원\n    직계존속 2명 × 1,000,000원 = 2,000,000원\n",
+           // 1 x 2,000,000
+           "28.장애인: 2,000,000원\n    장애인 1명 × 2,000,000원 = 2,000,000원\n",
+           "29.부녀자: 0원\n    부녀자공제 0원(부녀자 해당 없음)\n",
+           "30.자녀양육비: 0원\n    6세 이하 자녀 0원(인원 없음)\n",
+           // 1,800,001 x 40 / 100 = 720,000.4
+           "장기주택 720,000원(불입액 1,800,001원 × 40% = 720,000원(원 미만 버림))",
+           // 2,000,000 x 40 / 100 = 800,000, above the 720,000 ceiling
+           "43.개인연금저축소득공제: 720,000원\n    개인연금저축 공제액 720,000원(납입액 2,000,000원 × "
+           "40% = 800,000원, 한도 720,000원을 넘으므로 720,000원)\n",
+           // 4,000,000 x 15 / 100 = 600,000; 1,000,001 x 10 / 100 = 100,000.1
+           "투자조합 출자 공제액 700,000원(06년까지 투자액 4,000,000원 × 15% = 600,000원, "
+           "07년이후 투자액 1,000,001원 × 10% = 100,000원(원 미만 버림), 합계 700,000원)",
+           // 5,000,000 x 20 / 100 = 1,000,000, above the 600,000 ceiling
+           "장기주식형저축 공제액 600,000원(납입액 5,000,000원 × 20% = 1,000,000원, 한도 "
+           "600,000원을 넘으므로 600,000원)",
+           // 250,000 - 100,000 into line 38; (250,000 - 150,000) x 10 / 11 = 90,909.09
+           "정치자금 10만원 초과분 150,000원(기부액 250,000원 − 세액공제분 100,000원 = 150,000원)",
+           "(정치자금기부금 250,000원 − 10만원 초과분 150,000원) × 10/11 = 90,909원(원 미만 버림)",
+       })
+    EXPECT_NE(run.out.find(part), std::string::npos) << part;
+  EXPECT_EQ(run.out.find("입력한 배우자"), std::string::npos);
+  EXPECT_EQ(run.out.find("입력한 장애인 그대로"), std::string::npos);
+  EXPECT_EQ(run.out.find("입력한 개인연금"), std::string::npos);
 }
 
 }  // namespace

@@ -205,7 +205,8 @@ TEST(Explanations, DonationsEachLimit) {
       {"half a won of limit",
        {{TotalSalary, 30'000'001}, {SpecialDonation50, 9'000'000}},
        Line38Donations,
-       "특례기부금(50%) 9,000,000원, 한도 8,875,000.5원 → 8,875,000원; 합계 8,875,000원"},
+       "특례기부금(50%) 9,000,000원, 한도 8,875,000.5원 → 8,875,000원(원 미만 버림); 합계 "
+       "8,875,000원"},
       // E2: min(1,775,000, 2,662,500 - 100,000)
       {"religious beside small designated",
        {{TotalSalary, 30'000'000}, {DesignatedDonation, 100'000}, {ReligiousDonation, 5'000'000}},
@@ -228,12 +229,13 @@ TEST(Explanations, WeddingStandardAndLineFortyTwo) {
       {"standard deduction",
        {{TotalSalary, 30'000'000}, {EducationSelf, 500'000}},
        Line40SpecialOrStandard,
-       "특별공제 교육비 500,000원 = 500,000원, 표준공제 1,000,000원보다 적으므로 표준공제 "
+       "특별공제 36.교육비 500,000원 = 500,000원, 표준공제 1,000,000원보다 적으므로 표준공제 "
        "1,000,000원"},
       {"special deductions",
        {{TotalSalary, 30'000'000}, {EducationSelf, 1'500'000}, {HealthInsurance, 100}},
        Line40SpecialOrStandard,
-       "특별공제 보험료 100원 + 교육비 1,500,000원 = 1,500,100원"},
+       "특별공제 34.보험료 100원 + 36.교육비 1,500,000원 = 1,500,100원, 표준공제 1,000,000원보다 "
+       "많으므로 특별공제 1,500,100원"},
       // 17,750,000 - 1,000,000 - 1,000,000 - 1,000,000
       {"line 42",
        {{TotalSalary, 30'000'000}, {SpouseDeduction, 1'000'000}},
@@ -259,8 +261,8 @@ TEST(Explanations, OtherDeductions) {
       {"cards below the threshold",
        {{TotalSalary, 30'000'000}, {CardSpending, 1'000'000}},
        Line46Cards,
-       "(사용액 신용·직불·선불카드 1,000,000원 − 총급여 30,000,000원의 20% "
-       "6,000,000원) × 20% = -1,000,000원, 0원 미만이므로 0원"},
+       "사용액 신용·직불·선불카드 1,000,000원이 총급여 30,000,000원의 20% 6,000,000원에 못 "
+       "미쳐 공제 없음: 0원"},
       // (5,000,000 + 3,000,000 + 2,000,000 - 6,000,000) x 20 / 100
       {"cards above the threshold",
        {{TotalSalary, 30'000'000},
@@ -275,8 +277,8 @@ TEST(Explanations, OtherDeductions) {
       {"cards of two kinds, the one of none left out",
        {{TotalSalary, 30'000'000}, {CashReceipts, 2'000'000}, {TuitionGiro, 1'000'000}},
        Line46Cards,
-       "사용액 현금영수증 2,000,000원 + 학원비 지로납부 1,000,000원 = 3,000,000원, (3,000,000원 "
-       "− 총급여 30,000,000원의 20% 6,000,000원) × 20% = -600,000원, 0원 미만이므로 0원"},
+       "사용액 현금영수증 2,000,000원 + 학원비 지로납부 1,000,000원 = 3,000,000원이 총급여 "
+       "30,000,000원의 20% 6,000,000원에 못 미쳐 공제 없음: 0원"},
       // (40,000,000 - 6,000,000) x 20 / 100 = 6,800,000: not below 6,000,000.
       {"cards at 20 % of the salary, then the ceiling",
        {{TotalSalary, 30'000'000}, {CardSpending, 40'000'000}},
@@ -309,23 +311,26 @@ TEST(Explanations, TaxBrackets) {
       {"8 %",
        {{TotalSalary, 10'000'000}},
        Line51CalculatedTax,
-       "과세표준 500,000원 × 8% = 40,000원"},
+       "과세표준 500,000원 (1,200만원 이하): 500,000원 × 8% = 40,000원"},
       // Salary 30,000,000 with 1,000,000 of spouse: base 14,750,000 x 17 / 100 - 1,080,000.
       {"17 %",
        {{TotalSalary, 30'000'000}, {SpouseDeduction, 1'000'000}},
        Line51CalculatedTax,
-       "과세표준 14,750,000원 × 17% − 1,080,000원 = 1,427,500원"},
+       "과세표준 14,750,000원 (1,200만원 초과 4,600만원 이하): 14,750,000원 × 17% − 1,080,000원 = "
+       "1,427,500원"},
       // Salary 100,000,000: E 83,500,000, base 81,500,000 x 26 / 100 - 5,220,000.
       {"26 %",
        {{TotalSalary, 100'000'000}},
        Line51CalculatedTax,
-       "과세표준 81,500,000원 × 26% − 5,220,000원 = 15,970,000원"},
+       "과세표준 81,500,000원 (4,600만원 초과 8,800만원 이하): 81,500,000원 × 26% − 5,220,000원 = "
+       "15,970,000원"},
       // Salary 200,000,000: E 200,000,000 - 21,500,000 = 178,500,000, base 176,500,000
       // x 35 / 100 = 61,775,000 - 13,140,000.
       {"35 %",
        {{TotalSalary, 200'000'000}},
        Line51CalculatedTax,
-       "과세표준 176,500,000원 × 35% − 13,140,000원 = 48,635,000원"},
+       "과세표준 176,500,000원 (8,800만원 초과): 176,500,000원 × 35% − 13,140,000원 = "
+       "48,635,000원"},
   });
 }
 
@@ -364,7 +369,7 @@ TEST(Explanations, CreditsCutBackToTheTax) {
        "공제만으로 산출세액을 채우므로 0원"},
       // 40,000 - 22,000 - 10,000 - 5,000
       {"the credit that takes the rest", inputs, Line59PoliticalCredit,
-       "(정치자금기부금 100,000원 − 10만원 초과분 0원) × 10/11 = 90,909원, 세액공제 합계가 "
+       "(정치자금기부금 100,000원 − 10만원 초과분 0원) × 10/11 = 90,909원(원 미만 버림), 세액공제 합계가 "
        "산출세액 40,000원을 넘어 산출세액 40,000원 − 56.근로소득 22,000원 − 57.납세조합공제 "
        "10,000원 − 58.주택차입금 5,000원 = 3,000원으로 줄임"},
       {"a credit before the cut stays", inputs, Line58HousingLoanCredit,
@@ -395,17 +400,86 @@ TEST(Explanations, PaymentOrRefund) {
       {"refund",
        {{TotalSalary, 30'000'000}, {WithheldIncomeTax, 2'000'000}},
        Line67Total,
-       "소득세 -902,500원 + 주민세 -90,250원 = -992,750원, 0원 이하이므로 환급받을 금액 "
-       "992,750원"},
+       "소득세 환급 902,500원 + 주민세 환급 90,250원 = 환급 992,750원"},
       {"refund, income-tax column",
        {{TotalSalary, 30'000'000}, {WithheldIncomeTax, 2'000'000}},
        Line67IncomeTax,
-       "결정세액 1,097,500원 − 기납부세액 2,000,000원 = -902,500원, 환급 902,500원"},
+       "결정세액 1,097,500원 − 기납부세액 2,000,000원 = 환급 902,500원"},
       // -5 x 10 / 100 = -0.5, cut toward zero.
       {"local tax of the difference",
        {{TotalSalary, 9'000'826}, {WithheldIncomeTax, 20}},
        Line67LocalTax,
-       "소득세 차액 -5원 × 10% = 0원, 환급 0원"},
+       "주민세는 소득세 차액의 10%(64·65의 주민세 차이가 아님): 환급 5원 × 10% = 환급 0원(원 "
+       "미만 버림)"},
+  });
+}
+
+// Every figure cut to the won says so; a figure that is exact does not.
+TEST(Explanations, CutsAreSaid) {
+  ExpectTexts({
+      // 5,000,000 + 5,000,001 x 50 / 100 = 7,500,000.5
+      {"line 22 at half a won",
+       {{TotalSalary, 10'000'001}},
+       Line22EarnedIncomeDeduction,
+       "총급여 10,000,001원 (500만원 이상 1,500만원 미만): 5,000,000원 + (10,000,001원 − "
+       "5,000,000원) × 50% = 7,500,000원(원 미만 버림)"},
+      // E = 2,500,001, base 500,001 x 8 / 100 = 40,000.08
+      {"line 51 cut",
+       {{TotalSalary, 10'000'001}},
+       Line51CalculatedTax,
+       "과세표준 500,001원 (1,200만원 이하): 500,001원 × 8% = 40,000원(원 미만 버림)"},
+      // 50,000 x 10 / 11 = 45,454.54...
+      {"political credit cut",
+       {{TotalSalary, 30'000'000}, {PoliticalDonation, 50'000}},
+       Line59PoliticalCredit,
+       "(정치자금기부금 50,000원 − 10만원 초과분 0원) × 10/11 = 45,454원(원 미만 버림)"},
+      // (6,000,004 - 6,000,000) x 20 / 100 = 0.8
+      {"cards four won above the threshold",
+       {{TotalSalary, 30'000'000}, {CardSpending, 6'000'004}},
+       Line46Cards,
+       "(사용액 신용·직불·선불카드 6,000,004원 − 총급여 30,000,000원의 20% 6,000,000원) × 20% = "
+       "0원(원 미만 버림)"},
+      {"cards at the threshold",
+       {{TotalSalary, 30'000'000}, {CardSpending, 6'000'000}},
+       Line46Cards,
+       "사용액 신용·직불·선불카드 6,000,000원이 총급여 30,000,000원의 20% 6,000,000원을 넘지 "
+       "않아 공제 없음: 0원"},
+      // 1,097,500 - 1,000,000 = 97,500; 97,500 x 10 / 100 = 9,750 exactly
+      {"local tax of the difference, exact",
+       {{TotalSalary, 30'000'000}, {WithheldIncomeTax, 1'000'000}},
+       Line67LocalTax,
+       "주민세는 소득세 차액의 10%(64·65의 주민세 차이가 아님): 97,500원 × 10% = 9,750원"},
+  });
+}
+
+TEST(Explanations, WhatTheArithmeticDoes) {
+  ExpectTexts({
+      // 40,000 of tax: 22,000 + 50,000 > 40,000, and only line 57 is cut, to 18,000.
+      {"zero credits are not listed as cut",
+       {{TotalSalary, 10'000'000}, {TaxUnionCredit, 50'000}},
+       Line63CreditsTotal,
+       "56.근로소득 22,000원 + 57.납세조합공제 50,000원 = 72,000원, 산출세액 40,000원을 넘으므로 "
+       "뒤의 공제부터 줄임: 57.납세조합공제 50,000원 → 18,000원; 세액공제 계 40,000원"},
+      {"a zero credit is not said to be cut",
+       {{TotalSalary, 10'000'000}, {TaxUnionCredit, 50'000}},
+       Line60ForeignTaxCredit,
+       "입력한 외국납부세액공제 그대로 0원"},
+      // 3,000,000 - 900,000 = 2,100,000, the uncapped 5,000,000 lowered to 3,000,000.
+      {"uncapped medical lowered to the total",
+       {{TotalSalary, 30'000'000}, {MedicalTotal, 3'000'000}, {MedicalUncapped, 5'000'000}},
+       Line35Medical,
+       "본인·장애인·경로우대자 의료비 5,000,000원이 총액보다 많아 총액 3,000,000원으로 낮춤; "
+       "의료비 총액 3,000,000원 − 총급여 30,000,000원의 3% 900,000원 = 2,100,000원, 한도 "
+       "5,000,000원 이내이므로 2,100,000원"},
+      {"special deductions equal to the standard one",
+       {{TotalSalary, 30'000'000}, {EducationSelf, 1'000'000}},
+       Line40SpecialOrStandard,
+       "특별공제 36.교육비 1,000,000원 = 1,000,000원, 표준공제 1,000,000원과 같으므로 1,000,000원"},
+      {"line 39 by its caption in line 40",
+       {{TotalSalary, 25'000'000}, {WeddingCost, 1'000'000}},
+       Line40SpecialOrStandard,
+       "특별공제 39.혼인/이사/장례비 1,000,000원 = 1,000,000원, 표준공제 1,000,000원과 같으므로 "
+       "1,000,000원"},
   });
 }
 

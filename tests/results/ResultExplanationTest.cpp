@@ -39,7 +39,9 @@ TEST_F(ResultExplanations, EveryValueCellCarriesItsLinesWorking) {
   sheet.Type(WithheldIncomeTax, "1,000,000");
   panel.ComputeAndShow();
   // Worked example: tax base 15,750,000 x 17 % - 1,080,000.
-  const QString line51 = QStringLiteral("과세표준 15,750,000원 × 17% − 1,080,000원 = 1,597,500원");
+  const QString line51 = QStringLiteral(
+      "과세표준 15,750,000원 (1,200만원 초과 4,600만원 이하): 15,750,000원 × 17% − 1,080,000원 = "
+      "1,597,500원");
   EXPECT_EQ(Read(panel.ValueLabel(Line51CalculatedTax)->toolTip()), line51);
   EXPECT_EQ(panel.ValueLabel(Line51CalculatedTax)->accessibleDescription(), line51);
   EXPECT_EQ(Read(panel.ValueLabel(Line67Total)->toolTip()),
@@ -56,8 +58,7 @@ TEST_F(ResultExplanations, EveryValueCellCarriesItsLinesWorking) {
   sheet.Type(WithheldIncomeTax, "2,000,000");
   panel.ComputeAndShow();
   EXPECT_EQ(panel.ValueLabel(Line67Total)->accessibleDescription(),
-            QStringLiteral("소득세 -902,500원 + 주민세 -90,250원 = -992,750원, 0원 이하이므로 "
-                           "환급받을 금액 992,750원"));
+            QStringLiteral("소득세 환급 902,500원 + 주민세 환급 90,250원 = 환급 992,750원"));
 }
 
 // The pointer reaches the cells: what the window finds under the middle of a
@@ -81,9 +82,10 @@ TEST_F(ResultExplanations, HoveringAValueShowsItsWorking) {
   QToolTip::hideText();
 }
 
-// A layer over the explanations, as the window sets for a household, adds
-// to the working every compute shows, after the engine's own text.
-TEST_F(ResultExplanations, ALayerAddsThePersonsAfterTheEnginesWorking) {
+// The input model's layers, as the window sets them: before each compute the
+// sources of the derived amounts (here the household's persons behind a
+// count), after it what the household adds; one text a line.
+TEST_F(ResultExplanations, TheLayersNameThePersonsInTheLinesOwnWorking) {
   Household household;
   household.self.birth = {1970, 5, 1};
   Person father;
@@ -92,6 +94,10 @@ TEST_F(ResultExplanations, ALayerAddsThePersonsAfterTheEnginesWorking) {
   father.label = "아버지";
   household.persons = {father};
   const HouseholdDecision decision = DecideHousehold(household);
+  FieldValues values{};
+  ApplyHousehold(decision, values);
+  panel.SetInputSources(
+      [&](Explanations& why) { ExplainInputSources(values, &household, &decision, why); });
   panel.SetExplanationsLayer(
       [&](Explanations& why) { ExplainHousehold(household, decision, why); });
   sheet.Type(ParentsDeduction, "1,000,000");
@@ -99,8 +105,9 @@ TEST_F(ResultExplanations, ALayerAddsThePersonsAfterTheEnginesWorking) {
   for (int twice = 0; twice < 2; ++twice) {
     panel.ComputeAndShow();
     EXPECT_EQ(panel.ValueLabel(Line26Dependents)->accessibleDescription(),
-              QStringLiteral("직계존속 1,000,000원 = 1,000,000원 · 가족 명세: "
-                             "직계존속 1명(아버지 1937-03-02) × 1,000,000원"));
+              QStringLiteral("직계존속 1명(아버지 1937-03-02) × 1,000,000원 = 1,000,000원"));
+    EXPECT_EQ(panel.ValueLabel(Line24Self)->accessibleDescription(),
+              QStringLiteral("본인공제는 누구나 1,000,000원(본인 1970-05-01)"));
   }
 }
 
