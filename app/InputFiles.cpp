@@ -78,7 +78,7 @@ bool InputFiles::Load(const QString& path) {
   std::string error = ReadInputFile(name, text, true);
   InputFile file;
   if (error.empty()) {
-    file = ParseInputFile(text);
+    file = ParseInputFile(text, Audience::Window);
     if (file.error) error = Quoted(name) + ": " + DescribeError(*file.error);
   }
   if (!error.empty()) {

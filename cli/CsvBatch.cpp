@@ -8,6 +8,7 @@
 #include "cli/CsvReader.h"
 #include "cli/SheetFromFields.h"
 #include "form/InputFile.h"
+#include "engine/KoreanParticles.h"
 
 namespace wendrup {
 namespace {
@@ -35,7 +36,7 @@ void AppendCell(std::string& out, std::string_view cell) {
 
 // What makes `id` no text to carry through; empty when nothing.
 std::string IdProblem(std::string_view id) {
-  if (!IsUtf8(id)) return "UTF-8 이 아닌 바이트가 있습니다";
+  if (!IsUtf8(id)) return "UTF-8이 아닌 바이트가 있습니다";
   if (id.find("\xEF\xBB\xBF") != std::string_view::npos)
     return "바이트 순서 표시(U+FEFF)는 파일 맨 앞에만 올 수 있습니다";
   return {};
@@ -55,7 +56,7 @@ std::string SettleCsv(int in, std::string_view in_name, OutputFile& out) {
   CsvReader reader(in, kCsvRecordCap);
   const auto failure = [&] {
     return reader.ReadFailed()
-               ? std::string(in_name) + " 을(를) 읽을 수 없습니다: " + reader.Error()
+               ? WithParticle(in_name, Particle::Object) + " 읽을 수 없습니다: " + reader.Error()
                : Where(reader.Line()) + reader.Error();
   };
   if (!reader.Next())

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "form/InputFile.h"
+#include "engine/KoreanParticles.h"
 
 namespace wendrup {
 namespace {
@@ -50,7 +51,9 @@ OutputFile::OutputFile(std::string path) {
   name_ = Quoted(path);
   mode_ = NewFileMode(path);
   file_.emplace(path, ExistingNode::kWriteInto);
-  if (file_->error()) error_ = name_ + " 을(를) 만들 수 없습니다: " + std::strerror(file_->error());
+  if (file_->error())
+    error_ = WithParticle(name_, Particle::Object) + " 만들 수 없습니다: " +
+             std::strerror(file_->error());
 }
 
 void OutputFile::Write(std::string_view bytes) {
@@ -66,14 +69,14 @@ bool OutputFile::Flush() {
   if (!error_.empty()) return false;
   const int error = file_ ? (file_->Write(buffer_) ? 0 : file_->error()) : WriteFully(fd_, buffer_);
   buffer_.clear();
-  if (error != 0) error_ = name_ + " 에 쓸 수 없습니다: " + std::strerror(error);
+  if (error != 0) error_ = name_ + "에 쓸 수 없습니다: " + std::strerror(error);
   return error == 0;
 }
 
 bool OutputFile::Commit() {
   if (!Flush()) return false;
   if (!file_ || file_->Commit(mode_)) return true;
-  error_ = name_ + " 을(를) 쓸 수 없습니다: " + std::strerror(file_->error());
+  error_ = WithParticle(name_, Particle::Object) + " 쓸 수 없습니다: " + std::strerror(file_->error());
   return false;
 }
 

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -19,8 +20,12 @@
 #include "form/InputFile.h"
 #include "results/ReportBuilder.h"
 #include "results/ReportFile.h"
+#include "engine/KoreanParticles.h"
 
 namespace {
+
+using wendrup::Particle;
+using wendrup::WithParticle;
 
 constexpr char kUsage[] =
     "사용법: wendrup-settle [--lines | --explain] [--report 파일] [입력]\n"
@@ -30,18 +35,18 @@ constexpr char kUsage[] =
     "2008년 귀속 근로소득 연말정산을 계산합니다. 입력은 창의 입력란 그대로\n"
     "한 줄에 하나씩 '이름=값' 형식입니다 (예: TotalSalary=30,000,000,\n"
     "ChildrenCount=2, Spouse=1). 가족은 인원 대신 'Self=' 한 줄과 한 사람에 한\n"
-    "'Person=' 줄로 줄 수 있습니다 (--names 참고). 입력이 없거나 '-' 이면 표준\n"
+    "'Person=' 줄로 줄 수 있습니다 (--names 참고). 입력이 없거나 '-'이면 표준\n"
     "입력에서 읽습니다.\n"
     "\n"
-    "  --lines         계산된 21~67 라인을 '이름=값' 형식으로 출력합니다\n"
-    "  --explain       라인마다 금액이 나온 계산 과정을 함께 출력합니다\n"
-    "  --report 파일   HTML 결과 보고서를 파일에 씁니다 ('-' 는 안 됨)\n"
-    "  --csv 입력      CSV 의 한 행에 한 사람씩 계산합니다: 첫 행은 항목 이름,\n"
-    "                  맨 앞 열 'id' 는 그대로 옮깁니다; 결과는 id 와 53 라인의 CSV\n"
-    "  --output 파일   --csv 의 결과를 표준 출력 대신 파일에 씁니다\n"
+    "  --lines         계산된 21~67번 항목을 '이름=값' 형식으로 출력합니다\n"
+    "  --explain       항목마다 금액이 나온 계산 과정을 함께 출력합니다\n"
+    "  --report 파일   HTML 결과 보고서를 파일에 씁니다 ('-'는 안 됨)\n"
+    "  --csv 입력      CSV의 한 행에 한 사람씩 계산합니다: 첫 행은 항목 이름,\n"
+    "                  맨 앞 열 'id'는 그대로 옮깁니다; 결과는 id와 53개 항목의 CSV\n"
+    "  --output 파일   --csv의 결과를 표준 출력 대신 파일에 씁니다\n"
     "  --names         입력 항목과 가족 명세 낱말의 이름, 종류, 제목을 보여 줍니다\n"
     "  --help          이 도움말을 보여 줍니다\n"
-    "  --              옵션의 끝: 다음 인자는 '-' 로 시작해도 입력 파일입니다\n"
+    "  --              옵션의 끝: 다음 인자는 '-'로 시작해도 입력 파일입니다\n"
     "\n"
     "종료 상태:\n"
     "  0  성공\n"
@@ -90,7 +95,7 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
                  : arg == "--names"   ? &options.names
                                       : nullptr;
     if (flag) {
-      if (*flag) return "옵션 " + arg + " 이(가) 두 번 나옵니다";
+      if (*flag) return "옵션 " + WithParticle(arg, Particle::Subject) + " 두 번 나옵니다";
       *flag = true;
       continue;
     }
@@ -111,19 +116,19 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
       }
     }
     if (!match) return "알 수 없는 옵션 " + wendrup::Quoted(arg) + " (--help 참고)";
-    if (*match->value) return "옵션 " + std::string(match->name) + " 이(가) 두 번 나옵니다";
-    if (value->empty()) return std::string(match->name) + " 의 파일 이름이 비어 있습니다";
+    if (*match->value) return "옵션 " + WithParticle(match->name, Particle::Subject) + " 두 번 나옵니다";
+    if (value->empty()) return std::string(match->name) + "의 파일 이름이 비어 있습니다";
     *match->value = std::move(*value);
   }
   // The report never goes to standard output, which has the table or lines.
-  if (options.report == "-") return "--report 에는 파일 이름이 필요합니다 ('-' 는 쓸 수 없습니다)";
-  if (options.lines && options.explain) return "--lines 와 --explain 은 함께 쓸 수 없습니다";
+  if (options.report == "-") return "--report에는 파일 이름이 필요합니다 ('-'는 쓸 수 없습니다)";
+  if (options.lines && options.explain) return "--lines와 --explain은 함께 쓸 수 없습니다";
   if (options.names &&
       (options.lines || options.explain || options.report || options.csv || options.input))
-    return "--names 는 다른 옵션이나 입력과 함께 쓸 수 없습니다";
+    return "--names는 다른 옵션이나 입력과 함께 쓸 수 없습니다";
   if (options.csv && (options.lines || options.explain || options.report || options.input))
-    return "--csv 는 --lines, --explain, --report, 입력 파일과 함께 쓸 수 없습니다";
-  if (options.output && !options.csv) return "--output 은 --csv 와 함께만 쓸 수 있습니다";
+    return "--csv는 --lines, --explain, --report, 입력 파일과 함께 쓸 수 없습니다";
+  if (options.output && !options.csv) return "--output은 --csv와 함께만 쓸 수 있습니다";
   return {};
 }
 
@@ -160,7 +165,8 @@ int SettleCsv(const Options& options) {
   const int fd = input == "-" ? 0 : open(input.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
     return Fail(kInputError,
-                wendrup::Quoted(input) + " 을(를) 열 수 없습니다: " + std::strerror(errno));
+                WithParticle(wendrup::Quoted(input), Particle::Object) + " 열 수 없습니다: " +
+                    std::strerror(errno));
   wendrup::EndingSignalsHeld held;  // the staged file made and tracked in one step
   wendrup::OutputFile out(output);
   const wendrup::StagedFileTracked tracked(out.StagedName());
@@ -187,6 +193,8 @@ std::string WriteReport(const std::string& path, std::string_view page) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The system's reasons (strerror) in the user's language where it has them.
+  std::setlocale(LC_ALL, "");
   wendrup::HandleEndingSignals();
   Options options;
   bool help = false;

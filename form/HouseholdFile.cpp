@@ -7,6 +7,7 @@
 #include "engine/TaxConstants.h"
 #include "form/HouseholdRules.h"
 #include "form/InputFile.h"
+#include "engine/KoreanParticles.h"
 
 namespace wendrup {
 namespace {
@@ -94,7 +95,7 @@ constexpr auto kKeywords = [] {
   std::array<HouseholdKeyword, std::size(kTokens) + 3> keywords{};
   keywords[0] = {"Self=", "line", "본인 한 줄: 성별, 생년월일(YYYY-MM-DD), 표시, 금액"};
   keywords[1] = {"Person=", "line", "가족 한 사람에 한 줄: 관계, 성별, 생년월일, 표시, 금액"};
-  keywords[2] = {"YYYY-MM-DD", "date", "생년월일 (2008-12-31 까지)"};
+  keywords[2] = {"YYYY-MM-DD", "date", "생년월일 (2008-12-31까지)"};
   for (size_t i = 0; i < std::size(kTokens); ++i)
     keywords[i + 3] = {kTokens[i].name, KindName(kTokens[i].kind), kTokens[i].caption};
   return keywords;
@@ -201,7 +202,7 @@ std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line
       if (s.name == name) entry = &s;
     if (!entry) return Bad(token, "알 수 없는 낱말입니다 (--names 참고)");
     if (line == kSelf && entry->token == Token::Salary)
-      return Bad(token, "본인의 총급여는 Self 줄이 아니라 TotalSalary 로 줍니다");
+      return Bad(token, "본인의 총급여는 Self 줄이 아니라 TotalSalary로 줍니다");
     if (!(entry->lines & line))
       return Bad(token, std::string(other) + " 줄에만 쓰는 낱말입니다: " + std::string(here) +
                             " 줄에는 쓸 수 없습니다");
@@ -248,7 +249,7 @@ std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line
 
 // The line's whole text, for a message about what it lacks.
 std::optional<HouseholdTokenError> Missing(std::string_view value, std::string_view what) {
-  return Bad(value, std::string(what) + " 이(가) 없습니다");
+  return Bad(value, WithParticle(what, Particle::Subject) + " 없습니다");
 }
 
 void AppendToken(std::string& out, std::string_view token) {
@@ -305,7 +306,7 @@ std::string LabelProblem(std::string_view label) {
   for (const char c : label)
     if (IsBlank(c)) return "표시 이름은 빈칸 없는 한 낱말입니다";
   if (HasControl(label)) return "표시 이름에 제어 문자가 있습니다";
-  if (label.find('=') != std::string_view::npos) return "표시 이름에 '=' 는 쓸 수 없습니다";
+  if (label.find('=') != std::string_view::npos) return "표시 이름에 '='는 쓸 수 없습니다";
   if (CharacterCount(label) > kMaxCharacters) return "표시 이름은 20자까지입니다";
   return {};
 }
@@ -336,7 +337,7 @@ std::optional<HouseholdTokenError> ParsePersonLine(std::string_view value, Perso
     return Bad(EntryOf(Token::Adopted2008).name, "입양은 자녀(Child)에게만 씁니다");
   if (v.flags[FlagIndex(Token::OverIncome)] && v.amounts[AmountIndex(Token::Salary)])
     return Bad(EntryOf(Token::OverIncome).name,
-               "Salary= 와 함께 쓸 수 없습니다: 근로소득만 있으면 Salary=, 다른 소득이 한도를 "
+               "Salary=와 함께 쓸 수 없습니다: 근로소득만 있으면 Salary=, 다른 소득이 한도를 "
                "넘으면 OverIncome 입니다");
   person = Person{};
   person.relation = *v.relation;

@@ -58,7 +58,7 @@ std::string FieldCaption(const InputField& field) {
   return caption;
 }
 
-std::optional<std::string> FieldsFilling(std::string_view slot_name) {
+std::optional<std::string> FieldsFilling(std::string_view slot_name, bool captions) {
   const std::optional<Slot> slot = FindInputSlot(slot_name);
   if (!slot) return std::nullopt;
   std::string names;
@@ -67,7 +67,10 @@ std::optional<std::string> FieldsFilling(std::string_view slot_name) {
     const bool derived = row.kind == RowKind::FixedButton || HasSecondaryEdit(row.kind);
     if (!derived || row.amount_slot != *slot) continue;
     if (!names.empty()) names += " / ";
-    names += field.name;
+    if (captions)
+      names += FieldCaption(field);
+    else
+      names += field.name;
   }
   if (names.empty()) return std::nullopt;
   return names;

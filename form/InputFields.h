@@ -161,7 +161,8 @@ std::string_view FieldKindName(FieldKind kind);
 std::string FieldCaption(const InputField& field);
 
 // For the name of an amount the form derives from fields (SpouseDeduction,
-// InvestmentUnion, ...): the fields that fill it, joined with " / ".
-std::optional<std::string> FieldsFilling(std::string_view slot_name);
+// InvestmentUnion, ...): the fields that fill it, joined with " / ", by
+// their names or, with `captions`, by their captions on the form.
+std::optional<std::string> FieldsFilling(std::string_view slot_name, bool captions = false);
 
 }  // namespace wendrup

@@ -14,6 +14,7 @@
 #include "engine/FormatAmount.h"
 #include "form/HouseholdFile.h"
 #include "form/HouseholdRules.h"
+#include "engine/KoreanParticles.h"
 
 namespace wendrup {
 namespace {
@@ -85,14 +86,14 @@ bool IsHiddenControl(char32_t c) {
 // What makes `text` no text file, with the line it is on; empty when none.
 std::optional<InputFileError> BinaryProblem(std::string_view text) {
   if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
-    return InputFileError{0, std::nullopt, "UTF-16 파일은 읽지 않습니다: UTF-8 로 저장해 주십시오"};
+    return InputFileError{0, std::nullopt, "UTF-16 파일은 읽지 않습니다: UTF-8로 저장해 주십시오"};
   int line = 1;
   for (size_t i = 0; i < text.size();) {
     if (text[i] == '\0')
       return InputFileError{line, std::nullopt, "NUL 바이트가 있습니다: 텍스트 파일이 아닙니다"};
     if (text[i] == '\n') ++line;
     const size_t len = Utf8Length(text.substr(i));
-    if (len == 0) return InputFileError{line, std::nullopt, "UTF-8 이 아닌 바이트가 있습니다"};
+    if (len == 0) return InputFileError{line, std::nullopt, "UTF-8이 아닌 바이트가 있습니다"};
     i += len;
   }
   return std::nullopt;
@@ -106,15 +107,17 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-std::string NameProblem(std::string_view name) {
+std::string NameProblem(std::string_view name, Audience audience) {
   if (FindField(name)) return {};
   if (HouseholdLines::Names(name))
     return "가족 명세(Self, Person)는 입력 파일에만 씁니다: 여기에는 인원 항목(ParentsCount 등)을 "
            "주십시오";
-  if (const std::optional<std::string> fields = FieldsFilling(name))
-    return "계산되는 금액이라 줄 수 없습니다: 대신 " + *fields + " 을(를) 주십시오";
+  const bool window = audience == Audience::Window;
+  if (const std::optional<std::string> fields = FieldsFilling(name, window))
+    return "계산되는 금액이라 입력할 수 없습니다: 대신 " + WithParticle(*fields, Particle::Object) +
+           (window ? " 입력하십시오" : " 주십시오");
   for (int i = kFirstComputedSlot; i <= kLastComputedSlot; ++i)
-    if (kSlotNames[i] == name) return "계산 결과의 줄이라 입력이 아닙니다";
+    if (kSlotNames[i] == name) return "21~67번 계산 결과 항목이라 입력할 수 없습니다";
   return "알 수 없는 항목 이름입니다";
 }
 
@@ -145,7 +148,7 @@ std::string ParseFieldValue(const InputField& field, std::string_view text, int3
   return {};
 }
 
-InputFile ParseInputFile(std::string_view text) {
+InputFile ParseInputFile(std::string_view text, Audience audience) {
   InputFile file;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
   if ((file.error = BinaryProblem(text))) return file;
@@ -172,7 +175,7 @@ InputFile ParseInputFile(std::string_view text) {
     if (line.empty() || line.front() == '#') continue;
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos)
-      return fail(line, "'=' 가 없습니다 (이름=값 형식이어야 합니다)");
+      return fail(line, "'='가 없습니다 (이름=값 형식이어야 합니다)");
 
     const std::string_view name = Trim(line.substr(0, eq));
     const std::string_view value_text = Trim(line.substr(eq + 1));
@@ -180,7 +183,7 @@ InputFile ParseInputFile(std::string_view text) {
       if ((file.error = household.Read(number, name, value_text))) return file;
       continue;
     }
-    if (std::string problem = NameProblem(name); !problem.empty())
+    if (std::string problem = NameProblem(name, audience); !problem.empty())
       return fail(name, std::move(problem));
     const int index = *FindField(name);
     if (seen[index]) return fail(name, "같은 항목이 두 번 나옵니다");
@@ -220,23 +223,23 @@ std::string ReadInputFile(const std::string& path, std::string& text, bool regul
   // Without blocking, so a FIFO or a device given to the window cannot hang it.
   const int flags = O_RDONLY | O_CLOEXEC | (regular_only ? O_NONBLOCK : 0);
   const int fd = standard_input ? 0 : open(path.c_str(), flags);
-  if (fd < 0) return what + " 을(를) 열 수 없습니다: " + std::strerror(errno);
+  if (fd < 0) return WithParticle(what, Particle::Object) + " 열 수 없습니다: " + std::strerror(errno);
   text.clear();
   char buffer[65536];
   std::string error;
   struct stat st;
   if (regular_only && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)))
-    error = what + " 은(는) 보통 파일이 아닙니다: 입력 파일만 불러올 수 있습니다";
+    error = WithParticle(what, Particle::Topic) + " 보통 파일이 아닙니다: 입력 파일만 불러올 수 있습니다";
   while (error.empty()) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      error = what + " 을(를) 읽을 수 없습니다: " + std::strerror(errno);
+      error = WithParticle(what, Particle::Object) + " 읽을 수 없습니다: " + std::strerror(errno);
       break;
     }
     if (n == 0) break;
     if (text.size() + static_cast<size_t>(n) > kInputFileCap) {
-      error = what + " 이(가) 너무 큽니다 (1 MiB 까지 읽습니다)";
+      error = WithParticle(what, Particle::Subject) + " 너무 큽니다 (1 MiB까지 읽습니다)";
       break;
     }
     text.append(buffer, static_cast<size_t>(n));

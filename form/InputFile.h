@@ -36,7 +36,11 @@ struct InputFile {
 // LF. A byte-order mark is skipped; NUL bytes, UTF-16 and invalid UTF-8 are
 // refused. A household (HouseholdFile.h) is one Self= line and any Person=
 // lines; a field it decides is then an error. Stops at the first error.
-InputFile ParseInputFile(std::string_view text);
+// Who reads the messages: the settle tool's user, who writes field names, or
+// the window's, who knows the fields by their captions on the form.
+enum class Audience { Tool, Window };
+
+InputFile ParseInputFile(std::string_view text, Audience audience = Audience::Tool);
 
 // The text of a file for `values`: a comment line, the household's lines
 // when there is one, then Name=Value for each field that is not empty or 0
@@ -53,7 +57,7 @@ std::string ReadInputFile(const std::string& path, std::string& text, bool regul
 
 // The problem of a CR that no LF follows, in both readers.
 inline constexpr std::string_view kBareCarriageReturn =
-    "줄바꿈(LF) 없는 CR 이 있습니다: 줄 끝은 LF 나 CR LF 여야 합니다";
+    "줄바꿈(LF) 없는 CR이 있습니다: 줄 끝은 LF나 CR LF여야 합니다";
 
 // True when `text` is valid UTF-8 (no overlong forms, surrogates or values
 // past U+10FFFF).
@@ -61,7 +65,7 @@ bool IsUtf8(std::string_view text);
 
 // Why `name` names no field: unknown, a derived amount (naming the fields to
 // give instead) or a computed line. Empty when it is a field.
-std::string NameProblem(std::string_view name);
+std::string NameProblem(std::string_view name, Audience audience = Audience::Tool);
 
 // Reads the value of `field` from `text` (blanks around it already gone).
 // Returns an empty string, or what is wrong in Korean.

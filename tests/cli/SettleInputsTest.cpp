@@ -51,19 +51,22 @@ TEST_F(SettleInputs, EveryReadErrorNamesTheFile) {
   const fs::path odd = dir_ / "a\nb\x1b[2J";  // a name with a line break and an escape
   fs::create_directory(odd);
   const std::string shown = "\"" + dir_.string() + "/a\\nb\\x1B[2J\"";
+  // A name ending in "r", read 알: the particle after it is 을.
+  const fs::path folder = dir_ / "folder";
+  fs::create_directory(folder);
   const struct {
     const char* name;
     std::vector<std::string> args;
     fs::path stdin_from;
     std::string names;
   } cases[] = {
-      {"a directory as the batch input", {"--csv", dir_.string()}, {}, "\"" + dir_.string() + "\" 을(를) 읽을 수"},
-      {"an input file that is a directory", {"--lines", dir_.string()}, {}, "\"" + dir_.string() + "\" 을(를) 읽을 수"},
-      {"standard input a directory, batch", {"--csv", "-"}, dir_, "표준 입력 을(를) 읽을 수"},
-      {"standard input a directory", {"--lines"}, dir_, "표준 입력 을(를) 읽을 수"},
+      {"a directory as the batch input", {"--csv", folder.string()}, {}, "\"" + folder.string() + "\"을 읽을 수"},
+      {"an input file that is a directory", {"--lines", folder.string()}, {}, "\"" + folder.string() + "\"을 읽을 수"},
+      {"standard input a directory, batch", {"--csv", "-"}, dir_, "표준 입력을 읽을 수"},
+      {"standard input a directory", {"--lines"}, dir_, "표준 입력을 읽을 수"},
       {"an odd name, escaped", {"--lines", odd.string()}, {}, shown},
       {"an odd name for the batch", {"--csv", odd.string()}, {}, shown},
-      {"a missing odd name", {"--csv", odd.string() + "x"}, {}, shown.substr(0, shown.size() - 1) + "x\" 을(를) 열 수"},
+      {"a missing odd name", {"--csv", odd.string() + "x"}, {}, shown.substr(0, shown.size() - 1) + "x\"를 열 수"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,7 +102,7 @@ TEST_F(SettleInputs, CarriageReturnsWithoutLineFeedsAreNamedAlikeInBothForms) {
   const Outcome csv = Settle({"--csv", "-"}, "id,TotalSalary\rA,1\r");
   for (const Outcome& run : {file, csv}) {
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(Has(run.err, "1번째 줄: 줄바꿈(LF) 없는 CR 이 있습니다")) << run.err;
+    EXPECT_TRUE(Has(run.err, "1번째 줄: 줄바꿈(LF) 없는 CR이 있습니다")) << run.err;
     EXPECT_FALSE(Has(run.err, "숫자")) << run.err;
   }
 }
@@ -152,9 +155,9 @@ TEST_F(SettleInputs, CsvIdsMustBeUtf8WithoutAByteOrderMark) {
     std::string input;
     std::string says;
   } cases[] = {
-      {"a stray byte", "id,TotalSalary\nA,1\n\xFFx,1\n", "3번째 줄: 1번째 칸(id): UTF-8 이 아닌"},
-      {"a cut sequence", "id,TotalSalary\n\xEA\xB9,1\n", "2번째 줄: 1번째 칸(id): UTF-8 이 아닌"},
-      {"a surrogate", "id,TotalSalary\n\xED\xA0\x80,1\n", "2번째 줄: 1번째 칸(id): UTF-8 이 아닌"},
+      {"a stray byte", "id,TotalSalary\nA,1\n\xFFx,1\n", "3번째 줄: 1번째 칸(id): UTF-8이 아닌"},
+      {"a cut sequence", "id,TotalSalary\n\xEA\xB9,1\n", "2번째 줄: 1번째 칸(id): UTF-8이 아닌"},
+      {"a surrogate", "id,TotalSalary\n\xED\xA0\x80,1\n", "2번째 줄: 1번째 칸(id): UTF-8이 아닌"},
       {"a mark in row 2", "id,TotalSalary\n\xEF\xBB\xBF" "A,1\n", "2번째 줄: 1번째 칸(id): 바이트 순서 표시"},
       {"a mark after the first", "\xEF\xBB\xBFid,TotalSalary\n\xEF\xBB\xBF" "A,1\n",
        "2번째 줄: 1번째 칸(id): 바이트 순서 표시"},

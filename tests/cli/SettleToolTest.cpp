@@ -154,7 +154,7 @@ TEST_F(SettleTool, InputErrorsExitWithTwoAndWriteNothing) {
       {"line without =", "# x\n\nTotalSalary\n", "3번째 줄: \"TotalSalary\""},
       {"not a number", "TotalSalary=1,,0\n", "1번째 줄: \"1,,0\""},
       {"out of range", "TotalSalary=2147483648\n", "1번째 줄: \"2147483648\""},
-      {"derived amount", "SpouseDeduction=1,000,000\n", "대신 Spouse 을(를)"},
+      {"derived amount", "SpouseDeduction=1,000,000\n", "입력할 수 없습니다: 대신 Spouse를 주십시오"},
       {"computed line", "Line21Salary=1\n", "1번째 줄: \"Line21Salary\""},
   };
   const fs::path report = dir_ / "report.html";
@@ -421,7 +421,7 @@ TEST_F(SettleTool, ReportNeedsAFileName) {
   for (const Outcome& run : {from_file, from_stdin}) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("--report 에는 파일 이름이 필요합니다"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--report에는 파일 이름이 필요합니다"), std::string::npos) << run.err;
   }
   EXPECT_FALSE(fs::exists(dir_ / "-"));
 }
