@@ -157,6 +157,7 @@ FieldWhatIf WhatIfOf(RaisedSheet& sheet, const SettlementSheet& now, const Field
 
   const int32_t start = now[row.line];
   const int32_t at_reach = raised.LineAt(reach);
+  row.most_saving = int64_t{now[Line67Total]} - raised.At(reach).line67;
   if (at_reach == start) {  // flat all the way: it never starts, and nothing is left
     row.room = 0;
     return row;

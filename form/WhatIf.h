@@ -30,6 +30,9 @@ struct FieldWhatIf {
   // Line67Total now less Line67Total with the field raised by its step:
   // positive when the person pays less or gets more back.
   int64_t saving = 0;
+  // The same with the field raised as far as the searches go: more than
+  // any raise saves. Amounts only.
+  int64_t most_saving = 0;
   Slot line = Line21Salary;  // the line whose number begins the field's caption
   // How much the field can grow without raising its line (0: the first won
   // raises it); none when nothing within the reach would. Amounts only.
