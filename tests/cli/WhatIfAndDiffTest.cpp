@@ -142,5 +142,13 @@ TEST_F(SettleWhatIf, WarningsGoToStandardErrorAndChangeNothingElse) {
   EXPECT_EQ(table.err, run.err);
 }
 
+TEST_F(SettleWhatIf, HelpTellsBothOptionsWithAnExample) {
+  const Outcome run = Settle({"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* text : {"--whatif", "--diff A B", "PensionSavings\t100000\t18700\t44\t0\t1750000",
+                           "'주의:'"})
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace wendrup
