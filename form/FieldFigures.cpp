@@ -26,7 +26,7 @@ void FieldFigures::Attach() {
       control->installEventFilter(this);
     }
   }
-  Refresh();
+  OnChange();  // the first figures once the window is up, not while it starts
 }
 
 void FieldFigures::OnChange() {
