@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -58,23 +60,29 @@ void InputFiles::Show(const QString& text) {
 }
 
 bool InputFiles::Save(const QString& path) {
-  const std::string error =
-      ReplaceFile(QFile::encodeName(path).toStdString(), InputFileText(form_.Fields()), kUserOnly);
-  if (error.empty()) return true;
-  Show(QStringLiteral("입력을 저장할 수 없습니다: %1").arg(FromUtf8(error)));
+  // A device or FIFO the person chose is written into, never replaced; one
+  // without a reader fails rather than freezing the window.
+  const WriteOutcome outcome = WriteReplacing(QFile::encodeName(path).toStdString(),
+                                              InputFileText(form_.Fields()), kUserOnly,
+                                              ExistingNode::kWriteIntoNoWait);
+  if (outcome.ok()) return true;
+  Show(QStringLiteral("입력을 저장할 수 없습니다: %1")
+           .arg(FromUtf8(Quoted(outcome.file) + ": " + std::strerror(outcome.error))));
   return false;
 }
 
 bool InputFiles::Load(const QString& path) {
+  const std::string name = QFile::encodeName(path).toStdString();
   std::string text;
-  std::string error = ReadInputFile(QFile::encodeName(path).toStdString(), text);
+  // The read error names the file; a parse error is named here.
+  std::string error = ReadInputFile(name, text, true);
   InputFile file;
   if (error.empty()) {
     file = ParseInputFile(text);
-    if (file.error) error = DescribeError(*file.error);
+    if (file.error) error = Quoted(name) + ": " + DescribeError(*file.error);
   }
   if (!error.empty()) {
-    Show(QStringLiteral("\"%1\" 을(를) 불러올 수 없습니다: %2").arg(path, FromUtf8(error)));
+    Show(QStringLiteral("입력을 불러올 수 없습니다: %1").arg(FromUtf8(error)));
     return false;
   }
   form_.SetFields(file.values);

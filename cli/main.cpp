@@ -10,6 +10,7 @@
 
 #include "cli/CsvBatch.h"
 #include "cli/DiffCommand.h"
+#include "cli/EndingSignals.h"
 #include "cli/ExplainedLines.h"
 #include "cli/OutputFile.h"
 #include "cli/ResultTable.h"
@@ -186,9 +187,13 @@ int SettleCsv(const Options& options) {
   if (fd < 0)
     return Fail(kInputError,
                 wendrup::Quoted(input) + " 을(를) 열 수 없습니다: " + std::strerror(errno));
+  wendrup::EndingSignalsHeld held;  // the staged file made and tracked in one step
   wendrup::OutputFile out(output);
+  const wendrup::StagedFileTracked tracked(out.StagedName());
+  held.Release();
   if (!out.Error().empty()) return Fail(kWriteError, out.Error());
-  const std::string error = wendrup::SettleCsv(fd, out);
+  const std::string error =
+      wendrup::SettleCsv(fd, input == "-" ? "표준 입력" : wendrup::Quoted(input), out);
   if (fd != 0) close(fd);
   if (!error.empty()) return Fail(out.Error().empty() ? kInputError : kWriteError, error);
   return out.Commit() ? 0 : Fail(kWriteError, out.Error());
@@ -204,9 +209,21 @@ int Finish(const wendrup::CommandOutput& output) {
   return output.error.empty() ? WriteOut(output.out) : Fail(output.status, output.error);
 }
 
+// The report at `path`, through a staged file the ending signals remove.
+std::string WriteReport(const std::string& path, std::string_view page) {
+  const mode_t mode = wendrup::NewFileMode(path);
+  wendrup::EndingSignalsHeld held;
+  wendrup::StagedFile file(path, wendrup::ExistingNode::kWriteInto);
+  const wendrup::StagedFileTracked tracked(file.StagedName());
+  held.Release();
+  if (file.Write(page) && file.Commit(mode)) return {};
+  return wendrup::Quoted(path) + ": " + std::strerror(file.error());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  wendrup::HandleEndingSignals();
   Options options;
   bool help = false;
   if (const std::string error = ParseArguments(argc, argv, options, help); !error.empty())
@@ -237,9 +254,8 @@ int main(int argc, char** argv) {
     const wendrup::Report report = wendrup::BuildReport(sheet);
     if (report.status != wendrup::TemplateStatus::Loaded)
       return Fail(kWriteError, std::string(wendrup::TemplateFailureMessage(report.status)));
-    const std::string error =
-        wendrup::ReplaceFile(*options.report, report.page, wendrup::NewFileMode(*options.report));
-    if (!error.empty()) return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
+    if (const std::string error = WriteReport(*options.report, report.page); !error.empty())
+      return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
   }
   return WriteOut(options.explain ? wendrup::ExplainedLines(sheet, why)
                   : options.lines ? wendrup::ComputedLines(sheet)

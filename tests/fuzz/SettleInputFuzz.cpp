@@ -10,7 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const wendrup::InputFile file = wendrup::ParseInputFile(text);
   if (file.error) {
-    // An error has a message, and describing it quotes at most 80 characters.
+    // An error has a message, and describing it quotes at most 80
+    // characters as shown (an escape counted with each of its characters),
+    // each of at most 4 bytes.
     if (file.error->line < 0 || file.error->message.empty()) std::abort();
     if (wendrup::DescribeError(*file.error).size() > 80 * 4 + 200) std::abort();
     return 0;
