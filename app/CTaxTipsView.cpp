@@ -27,7 +27,8 @@ void CTaxTipsView::ShowTips(const FieldValues& values) {
   for (const std::string& tip : SavingTips(values, ComputeWhatIf(values)))
     tips_ << QString::fromStdString(tip);
   QString html = QStringLiteral(
-      "<h3>절세 도움말</h3><p>지금 입력한 금액에서 항목마다 한 걸음(금액은 100,000원, 인원은 1명)씩 "
+      "<h3>절세 도움말</h3><p>지금 입력한 금액에서 항목마다 한 걸음(금액은 100,000원, 인원은 "
+      "1명)씩 "
       "더 늘리면 세금이 얼마나 달라지는지, 세금이 많이 줄어드는 항목부터 보여 줍니다.</p>");
   if (tips_.isEmpty()) {
     html += QStringLiteral("<p>지금 입력한 금액으로는 더 넣어서 줄일 수 있는 세금이 없습니다.</p>");

@@ -36,8 +36,8 @@ CommandOutput DiffCommand(const std::string& a, const std::string& b) {
     output.warnings += WarningLines(fields[k], Quoted(*paths[k]) + ": ");
   }
   SheetFromFields sheet_a, sheet_b;
-  output.out = DiffLines(sheet_a.Compute(fields[0]), sheet_b.Compute(fields[1]), fields[0],
-                         fields[1]);
+  output.out =
+      DiffLines(sheet_a.Compute(fields[0]), sheet_b.Compute(fields[1]), fields[0], fields[1]);
   return output;
 }
 

@@ -23,7 +23,8 @@ std::string Quoted(std::string_view name) {
 // The heading a field's row stands under ("26.부양가족"), in quotes.
 std::string QuotedHeading(std::string_view name) {
   for (int row = kInputFields[FieldNamed(name)].row - 1; row >= 1; --row)
-    if (kFormRows[row - 1].kind == RowKind::Heading) return "'" + OneLine(kFormRows[row - 1].caption) + "'";
+    if (kFormRows[row - 1].kind == RowKind::Heading)
+      return "'" + OneLine(kFormRows[row - 1].caption) + "'";
   return Quoted(name);
 }
 
@@ -45,9 +46,8 @@ std::vector<std::string> EntryWarnings(const FieldValues& values) {
                        Quoted("MedicalTotal") + " " + Won(v("MedicalTotal")) + "보다 큽니다");
   for (const std::string_view count : {"ChildCareCount", "BirthAdoptionCount"})
     if (v(count) > v("ChildrenCount"))
-      warnings.push_back(Quoted(count) + " " + Persons(v(count)) + "이 " +
-                         Quoted("ChildrenCount") + " " + Persons(v("ChildrenCount")) +
-                         "보다 많습니다");
+      warnings.push_back(Quoted(count) + " " + Persons(v(count)) + "이 " + Quoted("ChildrenCount") +
+                         " " + Persons(v("ChildrenCount")) + "보다 많습니다");
 
   // Only the taxpayer, the spouse and the dependants can be elderly or disabled.
   const int64_t people =

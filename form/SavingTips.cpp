@@ -98,7 +98,9 @@ struct SalaryShare {
 };
 
 const SalaryShare kSalaryShares[] = {
-    {Line46Cards, "신용카드 등 사용액이", tax::kCardThresholdRate,
+    {Line46Cards,
+     "신용카드 등 사용액이",
+     tax::kCardThresholdRate,
      {"CardSpending", "CashReceipts", "TuitionGiro"}},
     {Line35Medical, "의료비가", tax::kMedicalFloorRate, {"MedicalTotal"}},
 };
@@ -117,7 +119,8 @@ std::string StepSentence(const WhatIfTable& table, const FieldWhatIf& row, bool 
   sentence += " ";
   sentence += w->if_verb;
   if (row.saving <= 0) return sentence + " 세금은 그대로입니다.";
-  sentence += " " + Won(row.saving) + (table.line67_total > 0 ? " 덜 냅니다." : " 더 돌려받습니다.");
+  sentence +=
+      " " + Won(row.saving) + (table.line67_total > 0 ? " 덜 냅니다." : " 더 돌려받습니다.");
   if (room && row.room && *row.room > 0) sentence += " 한도까지 " + Won(*row.room) + " 남았습니다.";
   return sentence;
 }
@@ -135,11 +138,11 @@ std::string ThresholdSentence(const FieldValues& values, const FieldWhatIf& row)
       if (!field.empty()) spent += Value(values, field);
     const int64_t threshold = ApplyRate(Value(values, "TotalSalary"), share.rate);
     if (threshold <= spent) break;
-    return std::string(share.subject) + " 총급여의 " + PercentOf(share.rate) + " " + Won(threshold) +
-           "을 " + Won(threshold - spent) + " 더 넘어야 공제가 시작됩니다.";
+    return std::string(share.subject) + " 총급여의 " + PercentOf(share.rate) + " " +
+           Won(threshold) + "을 " + Won(threshold - spent) + " 더 넘어야 공제가 시작됩니다.";
   }
-  return std::string(w->subject) + " " + Won(*row.starts) + " 넘게 더 " + std::string(w->must_verb) +
-         " 공제가 시작됩니다.";
+  return std::string(w->subject) + " " + Won(*row.starts) + " 넘게 더 " +
+         std::string(w->must_verb) + " 공제가 시작됩니다.";
 }
 
 std::string FieldFigure(const FieldValues& values, const WhatIfTable& table,
@@ -154,8 +157,9 @@ std::vector<std::string> SavingTips(const FieldValues& values, const WhatIfTable
   std::vector<const FieldWhatIf*> saving;
   for (const FieldWhatIf& row : table.rows)
     if (row.saving > 0) saving.push_back(&row);
-  std::stable_sort(saving.begin(), saving.end(),
-                   [](const FieldWhatIf* a, const FieldWhatIf* b) { return a->saving > b->saving; });
+  std::stable_sort(saving.begin(), saving.end(), [](const FieldWhatIf* a, const FieldWhatIf* b) {
+    return a->saving > b->saving;
+  });
   std::vector<std::string> tips;
   for (const FieldWhatIf* row : saving) tips.push_back(StepSentence(table, *row, true));
 

@@ -143,8 +143,8 @@ FieldWhatIf WhatIfOf(RaisedSheet& sheet, const SettlementSheet& now, const Field
                      int i) {
   const InputField& field = kInputFields[i];
   const int32_t value = values[i].value_or(0);
-  const int64_t reach = std::min<int64_t>(
-      kWhatIfReach, int64_t{std::numeric_limits<int32_t>::max()} - value);
+  const int64_t reach =
+      std::min<int64_t>(kWhatIfReach, int64_t{std::numeric_limits<int32_t>::max()} - value);
   FieldWhatIf row;
   row.field = i;
   row.line = FieldLine(i);
@@ -184,8 +184,8 @@ const std::array<Slot, kFieldCount>& FieldLines() {
           std::string_view(caption).substr(0, caption.find_first_not_of("0123456789-"));
       table[i] = Line21Salary;
       for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot)
-        if (LineNumber(static_cast<Slot>(slot)) == number &&
-            caption.size() > number.size() && caption[number.size()] == '.') {
+        if (LineNumber(static_cast<Slot>(slot)) == number && caption.size() > number.size() &&
+            caption[number.size()] == '.') {
           table[i] = static_cast<Slot>(slot);
           break;
         }

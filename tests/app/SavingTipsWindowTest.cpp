@@ -98,8 +98,9 @@ TEST_F(SavingTipsWindow, WarningsStandAboveTheFiguresWhichStayAsComputed) {
   Type(QStringLiteral("65.기납부세액"), QStringLiteral("2000000"));
   testing::ClickOn(window.ResultButton());
   ASSERT_TRUE(window.IsResultView());
-  EXPECT_EQ(window.ResultNotes().WarningText(),
-            QStringLiteral("주의: '65.기납부세액' 2,000,000원이 '21.총급여' 1,000,000원보다 큽니다"));
+  EXPECT_EQ(
+      window.ResultNotes().WarningText(),
+      QStringLiteral("주의: '65.기납부세액' 2,000,000원이 '21.총급여' 1,000,000원보다 큽니다"));
   const QRect band = window.ResultNotes().geometry();
   const QRect figures = window.ResultPanel().geometry();
   EXPECT_LE(band.bottom(), figures.top());
@@ -124,7 +125,8 @@ TEST_F(SavingTipsWindow, EachFieldEditTellsWhatItsNextStepSaves) {
   const QString figure = QStringLiteral("연금저축을 100,000원 더 내면 18,700원 덜 냅니다.");
   // A moment after the typing the description has it.
   QTRY_VERIFY_WITH_TIMEOUT(savings.accessibleDescription().endsWith(figure), 2000);
-  EXPECT_TRUE(savings.accessibleDescription().startsWith(QStringLiteral("연금저축과 퇴직연금저축")));
+  EXPECT_TRUE(
+      savings.accessibleDescription().startsWith(QStringLiteral("연금저축과 퇴직연금저축")));
 
   // The pointer resting over the edit shows the same sentence.
   const QPoint centre = testing::CentreInWindow(savings);

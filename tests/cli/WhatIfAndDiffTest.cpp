@@ -78,7 +78,8 @@ TEST_F(SettleWhatIf, TheHandWorkedRows) {
 
   // Line 50 14,500,000 against 14,400,000: 17,000 of income tax and 1,700
   // of local tax; 3,000,000 - 1,250,000 left under the ceiling.
-  const Outcome pension = Settle({"--whatif"}, "TotalSalary=30,000,000\nPensionSavings=1,250,000\n");
+  const Outcome pension =
+      Settle({"--whatif"}, "TotalSalary=30,000,000\nPensionSavings=1,250,000\n");
   EXPECT_EQ(RowOf(pension.out, "PensionSavings"), "PensionSavings\t100000\t18700\t44\t0\t1750000");
   // A switch: no start and no room.
   EXPECT_EQ(RowOf(pension.out, "Spouse").substr(RowOf(pension.out, "Spouse").size() - 4), "\t-\t-");
@@ -126,7 +127,8 @@ TEST_F(SettleWhatIf, DiffNamesTheFileThatCannotBeRead) {
 
 TEST_F(SettleWhatIf, WarningsGoToStandardErrorAndChangeNothingElse) {
   // Withheld tax above the salary: everything from line 50 to 64 is 0.
-  const std::string input = "TotalSalary=1,000,000\nWithheldIncomeTax=2,000,000\nChildCareCount=1\n";
+  const std::string input =
+      "TotalSalary=1,000,000\nWithheldIncomeTax=2,000,000\nChildCareCount=1\n";
   const Outcome run = Settle({"--lines"}, input);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err,
@@ -145,8 +147,8 @@ TEST_F(SettleWhatIf, WarningsGoToStandardErrorAndChangeNothingElse) {
 TEST_F(SettleWhatIf, HelpTellsBothOptionsWithAnExample) {
   const Outcome run = Settle({"--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* text : {"--whatif", "--diff A B", "PensionSavings\t100000\t18700\t44\t0\t1750000",
-                           "'주의:'"})
+  for (const char* text :
+       {"--whatif", "--diff A B", "PensionSavings\t100000\t18700\t44\t0\t1750000", "'주의:'"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 

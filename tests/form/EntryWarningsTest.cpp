@@ -48,7 +48,8 @@ TEST(EntryWarnings, EachOneNamesItsFields) {
       {"births", Fields({{"BirthAdoptionCount", 1}}),
        "'30-1.출산·입양자' 1명이 '26.부양가족 - 자녀' 0명보다 많습니다"},
       // The taxpayer, no spouse, one parent: two people.
-      {"elderly", Fields({{"ParentsCount", 1}, {"Elderly65To69Count", 2}, {"Elderly70PlusCount", 1}}),
+      {"elderly",
+       Fields({{"ParentsCount", 1}, {"Elderly65To69Count", 2}, {"Elderly70PlusCount", 1}}),
        "'27.경로우대자 - 만65-69세'와 '27.경로우대자 - 만70세이상'을 합한 3명이 본인, "
        "'25.배우자공제', '26.부양가족'을 합한 2명보다 많습니다"},
       // The taxpayer and the spouse: two people.

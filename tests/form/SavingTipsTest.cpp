@@ -30,8 +30,9 @@ TEST(SavingTips, PensionSavingsWithTheRoomLeftUnderTheLimit) {
   const FieldValues values = Fields({{"TotalSalary", 30'000'000}, {"PensionSavings", 1'250'000}});
   const WhatIfTable table = ComputeWhatIf(values);
   const std::vector<std::string> tips = SavingTips(values, table);
-  EXPECT_EQ(Count(tips, "연금저축을 100,000원 더 내면 18,700원 덜 냅니다. 한도까지 1,750,000원 "
-                        "남았습니다."),
+  EXPECT_EQ(Count(tips,
+                  "연금저축을 100,000원 더 내면 18,700원 덜 냅니다. 한도까지 1,750,000원 "
+                  "남았습니다."),
             1u);
   // The edit's tooltip has the first sentence alone.
   EXPECT_EQ(FieldFigure(values, table, Row(table, "PensionSavings")),
@@ -54,7 +55,8 @@ TEST(SavingTips, CardSpendingBelowTheShareOfTheSalary) {
   EXPECT_EQ(Count(tips, threshold), 1u);  // once for the three kinds of spending
   EXPECT_EQ(FieldFigure(values, table, Row(table, "CashReceipts")), threshold);
   // 100,000 of cards saves nothing yet, so it is no saving tip.
-  for (const std::string& tip : tips) EXPECT_EQ(tip.find("신용·직불·선불카드로"), std::string::npos);
+  for (const std::string& tip : tips)
+    EXPECT_EQ(tip.find("신용·직불·선불카드로"), std::string::npos);
 }
 
 TEST(SavingTips, NothingForFieldsThatCannotSaveAnything) {

@@ -72,8 +72,8 @@ TEST(WhatIf, EachFieldTakesTheLineItsCaptionBeginsWith) {
     Slot line;
     std::string_view number;
   } cases[] = {
-      {"MedicalTotal", Line35Medical, "35"},          // 35.의료비 A.의료비 총액
-      {"ChildrenCount", Line26Dependents, "26"},      // 26.부양가족 - 자녀
+      {"MedicalTotal", Line35Medical, "35"},      // 35.의료비 A.의료비 총액
+      {"ChildrenCount", Line26Dependents, "26"},  // 26.부양가족 - 자녀
       {"BirthAdoptionCount", Line30_1BirthAdoption, "30-1"},
       {"Spouse", Line25Spouse, "25"},
       {"EducationPreschool", Line36Education, "36"},  // under 36.교육비
@@ -93,8 +93,8 @@ TEST(WhatIf, EachFieldTakesTheLineItsCaptionBeginsWith) {
 // with nothing else, line 50 is 15,750,000, tax 1,597,500, the earned-income
 // credit its ceiling of 500,000.
 TEST(WhatIf, CardSpendingBelowItsThreshold) {
-  const WhatIfTable table = ComputeWhatIf(Fields({{"TotalSalary", 30'000'000},
-                                                  {"CardSpending", 4'000'000}}));
+  const WhatIfTable table =
+      ComputeWhatIf(Fields({{"TotalSalary", 30'000'000}, {"CardSpending", 4'000'000}}));
   // 4,100,000 is still below 6,000,000: nothing saved. Line 46 is
   // trunc((4,000,000 + d - 6,000,000) x 20 %), first 1 at d = 2,000,005;
   // it reaches the ceiling of 5,000,000 at d - 2,000,000 = 25,000,000.
@@ -107,8 +107,8 @@ TEST(WhatIf, CardSpendingBelowItsThreshold) {
 }
 
 TEST(WhatIf, PensionSavingsUnderTheSharedLimit) {
-  const WhatIfTable table = ComputeWhatIf(Fields({{"TotalSalary", 30'000'000},
-                                                  {"PensionSavings", 1'250'000}}));
+  const WhatIfTable table =
+      ComputeWhatIf(Fields({{"TotalSalary", 30'000'000}, {"PensionSavings", 1'250'000}}));
   // Line 50 15,750,000 - 1,250,000 = 14,500,000: tax 2,465,000 - 1,080,000 =
   // 1,385,000, credit 500,000, line 67 885,000 + 88,500 = 973,500. With
   // 100,000 more: 14,400,000, tax 1,368,000, credit 500,000, line 67
@@ -117,11 +117,11 @@ TEST(WhatIf, PensionSavingsUnderTheSharedLimit) {
   // A personal pension payment of 100,000 fills 40,000: line 50 15,710,000,
   // tax 6,800 less, line 67 7,480 less. Its first 399 won fill nothing; a
   // payment of 1,800,000 fills the ceiling of 720,000.
-  ExpectRows(table, {
-                        {"PensionSavings", 100'000, 18'700, Line44PensionSavings, 0, 1'750'000},
-                        {"PersonalPensionPayment", 100'000, 7'480, Line43PersonalPension, 399,
-                         1'800'000},
-                    });
+  ExpectRows(table,
+             {
+                 {"PensionSavings", 100'000, 18'700, Line44PensionSavings, 0, 1'750'000},
+                 {"PersonalPensionPayment", 100'000, 7'480, Line43PersonalPension, 399, 1'800'000},
+             });
   EXPECT_EQ(table.line67_total, 973'500);
 }
 
@@ -136,8 +136,7 @@ TEST(WhatIf, PensionSavingsOverTheLimitSharedWithTheRetirementPension) {
   // up to its own 3,000,000.
   ExpectRows(table, {
                         {"PensionSavings", 100'000, 0, Line44PensionSavings, std::nullopt, 0},
-                        {"RetirementPension", 100'000, 0, Line33RetirementPension, 0,
-                         2'000'000},
+                        {"RetirementPension", 100'000, 0, Line33RetirementPension, 0, 2'000'000},
                     });
 }
 
