@@ -11,6 +11,7 @@
 
 #include "BuildSettings.h"
 #include "app/CAboutDlg.h"
+#include "form/EntryWarnings.h"
 #include "platform/Resources.h"
 #include "platform/ScrollRule.h"
 #include "platform/Shell.h"
@@ -121,6 +122,8 @@ bool CDlgMain::OnInitDialog() {
   result_panel_.Create(this);
   PlacePanels();
   result_panel_.hide();
+  notes_.hide();
+  tips_.hide();
 
   RecordAnchoring();
   ApplyAnchoring();
@@ -157,6 +160,14 @@ bool CDlgMain::OnInitDialog() {
           [this] { ShowLoaded(input_files_.LoadLast()); });
   addAction(&save_inputs_);
   addAction(&open_inputs_);
+  tips_action_.setText(QStringLiteral("절세 도움말"));
+  tips_action_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  addAction(&tips_action_);
+  connect(&tips_action_, &QAction::triggered, this, [this] {
+    if (!result_view_) OnResultButton();
+    ShowTips(!tips_shown_);
+  });
+  connect(&notes_, &CResultNotes::TipsToggled, this, [this] { ShowTips(!tips_shown_); });
   about_.setText(LoadStringResource(101));
   connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
   if (!startup_inputs_.isEmpty())
@@ -167,7 +178,11 @@ bool CDlgMain::OnInitDialog() {
 void CDlgMain::PlacePanels() {
   const QRect frame = FrameRect();
   form_.setGeometry(frame);
-  result_panel_.setGeometry(frame);
+  // The band of the result view on top, the figures or the tips below it.
+  const int band = notes_.HeightFor(frame.width());
+  notes_.setGeometry(frame.x(), frame.y(), frame.width(), band);
+  result_panel_.setGeometry(frame.adjusted(0, band, 0, 0));
+  tips_.setGeometry(frame.adjusted(0, band, 0, 0));
 }
 
 void CDlgMain::OnResultButton() {
@@ -175,12 +190,18 @@ void CDlgMain::OnResultButton() {
   if (result_view_) {
     form_.hide();
     result_panel_.ComputeAndShow();  // afresh at every switch
-    result_panel_.show();
+    notes_.ShowWarnings(EntryWarnings(form_.Fields()));
+    PlacePanels();
+    notes_.show();
+    ShowTips(false);
     result_button_.LoadBitmaps(199, 200);
     result_button_.setText(QStringLiteral("이전으로"));
     notices_.AskUpdate();
   } else {
     result_panel_.hide();
+    notes_.hide();
+    tips_.hide();
+    tips_shown_ = false;
     form_.show();
     form_.RestoreFocus();  // not the next button in the window's order
     result_button_.LoadBitmaps(190, 191);
@@ -197,7 +218,21 @@ void CDlgMain::OnStartOver() { form_.StartOver(); }
 
 void CDlgMain::ShowLoaded(bool loaded) {
   // The form is hidden behind the result: its figures are computed afresh.
-  if (loaded && result_view_) result_panel_.ComputeAndShow();
+  if (!loaded || !result_view_) return;
+  result_panel_.ComputeAndShow();
+  notes_.ShowWarnings(EntryWarnings(form_.Fields()));
+  PlacePanels();
+  ShowTips(tips_shown_);
+}
+
+void CDlgMain::ShowTips(bool shown) {
+  if (!result_view_) return;
+  tips_shown_ = shown;
+  if (shown) tips_.ShowTips(form_.Fields());
+  tips_.setVisible(shown);
+  result_panel_.setVisible(!shown);
+  notes_.SetTipsShown(shown);
+  if (shown) tips_.setFocus(Qt::OtherFocusReason);
 }
 
 void CDlgMain::wheelEvent(QWheelEvent* event) {

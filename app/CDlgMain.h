@@ -10,6 +10,8 @@
 #include <QBasicTimer>
 
 #include "app/CBDialog.h"
+#include "app/CResultNotes.h"
+#include "app/CTaxTipsView.h"
 #include "app/InputFiles.h"
 #include "controls/CLabel.h"
 #include "controls/CMyBitmapButton.h"
@@ -42,6 +44,11 @@ class CDlgMain : public CBDialog {
   CDlgBody1& InputForm() { return form_; }
   CDlgBody2& ResultPanel() { return result_panel_; }
   bool IsResultView() const { return result_view_; }
+  // The result view's band of warnings and the saving tips that its button
+  // (or Ctrl+T, from either view) opens in place of the figures.
+  CResultNotes& ResultNotes() { return notes_; }
+  CTaxTipsView& TaxTips() { return tips_; }
+  bool IsTipsShown() const { return tips_shown_; }
 
   // Where and how the save button writes and opens the report; tests
   // replace the directory and the opener.
@@ -97,6 +104,8 @@ class CDlgMain : public CBDialog {
   void OnStartOver();
   // After the form took a file's fields (`loaded`): the shown result follows.
   void ShowLoaded(bool loaded);
+  // The tips in place of the figures, or the figures again.
+  void ShowTips(bool shown);
 
   // Members, in the order of the window's description.
   CPictureEx banner_;                  // 1001
@@ -118,6 +127,10 @@ class CDlgMain : public CBDialog {
   bool result_view_ = false;
   CDlgBody1 form_;
   CDlgBody2 result_panel_;
+  CResultNotes notes_{this};
+  CTaxTipsView tips_{this};
+  QAction tips_action_;
+  bool tips_shown_ = false;
 
   InputFiles input_files_{form_, *this};
   QAction save_inputs_;

@@ -97,6 +97,7 @@ bool CDlgBody1::OnInitDialog() {
   if (QScrollBar* bar = VerticalScrollBar())
     bar->setAccessibleName(QStringLiteral("입력 항목 스크롤"));
   SetScrollInfo(0, content_height_, page_height_, scroll_offset_, true);
+  figures_.Attach();
   return true;
 }
 

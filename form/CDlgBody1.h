@@ -17,6 +17,7 @@
 #include "form/CBtnInputBox.h"
 #include "form/CMoneyEdit.h"
 #include "form/CSubEdit.h"
+#include "form/FieldFigures.h"
 #include "form/FormRows.h"
 #include "form/InputFields.h"
 #include "platform/CDialog.h"
@@ -61,6 +62,9 @@ class CDlgBody1 : public CDialog {
   // payments are filled by their rules, a switch that is on has been
   // pressed once, every other input box shows "입력".
   void SetFields(const FieldValues& values);
+  // The edit a person fills field `field` in, or the input box of a switch;
+  // nullptr before the form is created.
+  QWidget* FieldControl(int field) const;
   // Gives the focus back to the edit that had it last - the total-salary
   // edit after a start over - when the form shows again.
   void RestoreFocus();
@@ -130,6 +134,7 @@ class CDlgBody1 : public CDialog {
   std::array<CEditTrans*, kFieldCount> field_edits_{};
   std::array<CBtnInputBox*, kFieldCount> field_switches_{};
   QPointer<CEditTrans> last_focused_;  // the edit that had the focus last
+  FieldFigures figures_{*this};        // after the edits it watches
 };
 
 }  // namespace wendrup

@@ -112,13 +112,14 @@ TEST_F(AccessibilityTest, TheResultViewSaysEachLineWithItsAmount) {
   std::map<QAccessible::Role, int> roles = ExpectNamedControls("result view");
   EXPECT_EQ(roles[QAccessible::EditableText], 0) << "the form is hidden";
   EXPECT_EQ(roles[QAccessible::ScrollBar], 1);
-  EXPECT_EQ(roles[QAccessible::PushButton], 4);
+  EXPECT_EQ(roles[QAccessible::PushButton], 5);  // the three commands, the calculator, the tips
 
   // The worked example: a tax of 1,597,500 and 107,250 still to pay.
   for (const char* name :
        {"51.산출세액 1,597,500원", "21.총급여 30,000,000원",
         "67.납부해야할 예상금액 소득세 97,500원", "67.납부해야할 예상금액 계 107,250원",
-        "31.다자녀추가공제 인원 0명", "51.산출세액", "67.납부해야할 예상금액", "이전으로"})
+        "31.다자녀추가공제 인원 0명", "51.산출세액", "67.납부해야할 예상금액", "이전으로",
+        "절세 도움말"})
     EXPECT_TRUE(Says(QString::fromUtf8(name))) << name;
 
   // Every label is static text (or a link) and says what it shows.
