@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -157,6 +158,11 @@ bool CDlgMain::OnInitDialog() {
           [this] { ShowLoaded(input_files_.LoadLast()); });
   addAction(&save_inputs_);
   addAction(&open_inputs_);
+  household_.setText(QStringLiteral("가족 명세..."));
+  household_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  connect(&household_, &QAction::triggered, this, &CDlgMain::OpenHousehold);
+  addAction(&household_);
+  connect(form_.HouseholdButton(), &QPushButton::clicked, this, &CDlgMain::OpenHousehold);
   about_.setText(LoadStringResource(101));
   connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
   if (!startup_inputs_.isEmpty())
@@ -198,6 +204,26 @@ void CDlgMain::OnStartOver() { form_.StartOver(); }
 void CDlgMain::ShowLoaded(bool loaded) {
   // The form is hidden behind the result: its figures are computed afresh.
   if (loaded && result_view_) result_panel_.ComputeAndShow();
+}
+
+void CDlgMain::OpenHousehold() {
+  if (household_dialog_) {
+    household_dialog_->activateWindow();
+    return;
+  }
+  auto* dialog = new CDlgHousehold(this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->ShowHousehold(form_.CurrentHousehold(), form_.CurrentHousehold().has_value());
+  connect(dialog, &CDlgHousehold::Applied, this, [this](const Household& household) {
+    form_.UseHousehold(household);
+    ShowLoaded(true);
+  });
+  connect(dialog, &CDlgHousehold::Stopped, this, [this] {
+    form_.UseHousehold(std::nullopt);
+    ShowLoaded(true);
+  });
+  household_dialog_ = dialog;
+  dialog->open();  // modal over the window, without a loop of its own
 }
 
 void CDlgMain::wheelEvent(QWheelEvent* event) {
@@ -350,6 +376,8 @@ void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(&open_inputs_);
   last_inputs_.setEnabled(input_files_.HaveLast());
   menu.addAction(&last_inputs_);
+  menu.addSeparator();
+  menu.addAction(&household_);
   if (!about_.text().isEmpty()) {
     menu.addSeparator();
     menu.addAction(&about_);
