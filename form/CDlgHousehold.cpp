@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "form/HouseholdControls.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr QColor kProblemColour(170, 40, 40);
 constexpr QColor kCountsColour(0, 110, 40);
+constexpr int kSampleRow = 999;      // below any real row, and gone before it is drawn
+constexpr int kFrameAllowance = 60;  // the dialog's margins and the grid's scroll bar
+constexpr int kStartHeight = 560;
 
 // A caption before `control`, which it names for a screen reader too.
 void AddCaptioned(QHBoxLayout& line, const QString& caption, QWidget* control) {
@@ -162,11 +166,22 @@ CDlgHousehold::CDlgHousehold(QWidget* parent) : QDialog(parent) {
   });
 
   ShowHousehold(std::nullopt, false);
-  // Wide enough for every column where the screen allows.
-  QSize size(grid_widget_->sizeHint().width() + 60, 560);
-  if (QScreen* screen = this->screen())
-    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-  resize(size);
+}
+
+void CDlgHousehold::showEvent(QShowEvent* event) {
+  if (!sized_ && !testAttribute(Qt::WA_Resized)) {
+    // Every column in sight where the screen allows; one row's controls
+    // stand in for the rows still to come.
+    HouseholdRow sample(grid_widget_);
+    sample.PlaceIn(*grid_, kSampleRow);
+    const int width = grid_widget_->sizeHint().width() + kFrameAllowance;
+    QSize size(width, kStartHeight);
+    if (QScreen* screen = this->screen())
+      size = size.boundedTo(screen->availableGeometry().size() * 19 / 20);
+    resize(size);
+  }
+  sized_ = true;
+  QDialog::showEvent(event);
 }
 
 CDlgHousehold::~CDlgHousehold() = default;
@@ -236,7 +251,7 @@ void CDlgHousehold::Relayout() {
 HouseholdEntries CDlgHousehold::Entries() const {
   HouseholdEntries entries;
   entries.self.sex = self_sex_->currentIndex() == 1 ? Sex::Female : Sex::Male;
-  entries.self.birth = self_birth_->text().trimmed().toStdString();
+  entries.self.birth = BirthText(*self_birth_);
   entries.self.married = self_married_->isChecked();
   entries.self.household_head = self_head_->isChecked();
   entries.self.disabled = self_disabled_->isChecked();

@@ -57,6 +57,10 @@ class CDlgHousehold : public QDialog {
   void Refresh();
   void Apply();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
   QComboBox* self_sex_;
   QLineEdit* self_birth_;
   QCheckBox* self_married_;
@@ -75,6 +79,7 @@ class CDlgHousehold : public QDialog {
   QPushButton* cancel_;
   std::vector<std::unique_ptr<HouseholdRow>> rows_;
   bool showing_ = false;  // controls being filled: no refresh per control
+  bool sized_ = false;
 };
 
 }  // namespace wendrup

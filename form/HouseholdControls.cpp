@@ -11,9 +11,9 @@
 namespace wendrup {
 namespace {
 
-constexpr int kAmountWidth = 84;
-constexpr int kDateWidth = 84;
-constexpr int kLabelWidth = 64;
+constexpr int kAmountWidth = 76;
+constexpr int kDateWidth = 82;
+constexpr int kLabelWidth = 60;
 
 QLineEdit* NewEdit(QWidget* parent, const QString& pattern, int width) {
   auto* edit = new QLineEdit(parent);
@@ -38,12 +38,18 @@ QLineEdit* NewDateEdit(QWidget* parent) {
   QLineEdit* edit = NewEdit(parent, QStringLiteral("[0-9-]{0,10}"), kDateWidth);
   edit->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
   QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {
-    static const QRegularExpression kDigitsOnly(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
-    const QRegularExpressionMatch digits = kDigitsOnly.match(edit->text());
-    if (digits.hasMatch())
-      edit->setText(digits.captured(1) + u'-' + digits.captured(2) + u'-' + digits.captured(3));
+    const QString dashed = QString::fromStdString(BirthText(*edit));
+    if (dashed != edit->text()) edit->setText(dashed);
   });
   return edit;
+}
+
+std::string BirthText(const QLineEdit& edit) {
+  static const QRegularExpression kDigitsOnly(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+  const QString text = edit.text().trimmed();
+  const QRegularExpressionMatch digits = kDigitsOnly.match(text);
+  if (!digits.hasMatch()) return text.toStdString();
+  return (digits.captured(1) + u'-' + digits.captured(2) + u'-' + digits.captured(3)).toStdString();
 }
 
 QLineEdit* NewLabelEdit(QWidget* parent) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include <QString>
 
@@ -19,6 +20,9 @@ QLineEdit* NewAmountEdit(QWidget* parent);
 // A birth date, "1937-03-02" or the eight digits "19370302", which it
 // writes with dashes once left.
 QLineEdit* NewDateEdit(QWidget* parent);
+// The birth date of a date edit, with its dashes even while the eight
+// digits are still being typed.
+std::string BirthText(const QLineEdit& edit);
 // A short label in one word: no blanks.
 QLineEdit* NewLabelEdit(QWidget* parent);
 

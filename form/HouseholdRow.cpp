@@ -167,7 +167,7 @@ PersonEntry HouseholdRow::Entry() const {
   PersonEntry person;
   person.relation = kRelations[relation_->currentIndex()];
   person.sex = sex_->currentIndex() == 1 ? Sex::Female : Sex::Male;
-  person.birth = birth_->text().trimmed().toStdString();
+  person.birth = BirthText(*birth_);
   person.disabled = disabled_->isChecked();
   person.adopted_2008 = adopted_->isChecked();
   person.lives_apart = lives_apart_->isChecked();

@@ -230,5 +230,42 @@ TEST_F(HouseholdDialogTest, ABirthDateThatIsNoDateKeepsTheDialogOpenAtIt) {
   EXPECT_EQ(EntriesOf(applied[0]).persons.at(0).birth, "1990-01-01");
 }
 
+TEST_F(HouseholdDialogTest, AHouseholdShownAppliesBackUnchanged) {
+  Household household;
+  household.self = {.sex = Sex::Female,
+                    .birth = {1970, 5, 1},
+                    .married = true,
+                    .household_head = true,
+                    .disabled = true,
+                    .medical = 10,
+                    .education = 20};
+  household.persons = {
+      {.relation = Relation::Spouse,
+       .sex = Sex::Male,
+       .birth = {1968, 2, 3},
+       .salary = 5'500'000,
+       .label = "남편"},
+      {.relation = Relation::Child,
+       .sex = Sex::Male,
+       .birth = {2001, 6, 30},
+       .disabled = true,
+       .adopted_2008 = true,
+       .medical = 30,
+       .education = {.preschool = 40, .school = 50, .university = 60, .disabled = 70}},
+      {.relation = Relation::Sibling,
+       .sex = Sex::Female,
+       .birth = {1990, 1, 5},
+       .lives_apart = true,
+       .over_income = true},
+  };
+  dialog.ShowHousehold(household, true);
+  ASSERT_EQ(dialog.PersonCount(), 3);
+  EXPECT_EQ(SpokenName(dialog.Row(0).FirstControl()).toStdString(), "가족 1(남편) 관계");
+  EXPECT_TRUE(dialog.StopButton()->isEnabled());
+  testing::ClickOn(*dialog.ApplyButton());
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_EQ(applied[0], household);
+}
+
 }  // namespace
 }  // namespace wendrup
