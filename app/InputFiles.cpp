@@ -65,7 +65,10 @@ std::string InputFiles::Text() const {
 }
 
 bool InputFiles::Save(const QString& path) {
-  const std::string error = ReplaceFile(QFile::encodeName(path).toStdString(), Text(), kUserOnly);
+  // A device or FIFO the person chose is written into, never replaced; one
+  // without a reader fails rather than freezing the window.
+  const std::string error = ReplaceFile(QFile::encodeName(path).toStdString(), Text(), kUserOnly,
+                                        ExistingNode::kWriteIntoNoWait);
   if (error.empty()) return true;
   Show(QStringLiteral("입력을 저장할 수 없습니다: %1").arg(FromUtf8(error)));
   return false;

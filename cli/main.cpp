@@ -13,6 +13,8 @@
 #include "cli/OutputFile.h"
 #include "cli/ResultTable.h"
 #include "cli/SheetFromFields.h"
+#include "form/HouseholdExplanations.h"
+#include "form/HouseholdFile.h"
 #include "form/InputFile.h"
 #include "results/ReportBuilder.h"
 #include "results/ReportFile.h"
@@ -26,7 +28,9 @@ constexpr char kUsage[] =
     "\n"
     "2008년 귀속 근로소득 연말정산을 계산합니다. 입력은 창의 입력란 그대로\n"
     "한 줄에 하나씩 '이름=값' 형식입니다 (예: TotalSalary=30,000,000,\n"
-    "ChildrenCount=2, Spouse=1). 입력이 없거나 '-' 이면 표준 입력에서 읽습니다.\n"
+    "ChildrenCount=2, Spouse=1). 가족은 인원 대신 'Self=' 한 줄과 한 사람에 한\n"
+    "'Person=' 줄로 줄 수 있습니다 (--names 참고). 입력이 없거나 '-' 이면 표준\n"
+    "입력에서 읽습니다.\n"
     "\n"
     "  --lines         계산된 21~67 라인을 '이름=값' 형식으로 출력합니다\n"
     "  --explain       라인마다 금액이 나온 계산 과정을 함께 출력합니다\n"
@@ -34,7 +38,7 @@ constexpr char kUsage[] =
     "  --csv 입력      CSV 의 한 행에 한 사람씩 계산합니다: 첫 행은 항목 이름,\n"
     "                  맨 앞 열 'id' 는 그대로 옮깁니다; 결과는 id 와 53 라인의 CSV\n"
     "  --output 파일   --csv 의 결과를 표준 출력 대신 파일에 씁니다\n"
-    "  --names         입력 항목의 이름, 종류, 제목을 보여 줍니다\n"
+    "  --names         입력 항목과 가족 명세 낱말의 이름, 종류, 제목을 보여 줍니다\n"
     "  --help          이 도움말을 보여 줍니다\n"
     "  --              옵션의 끝: 다음 인자는 '-' 로 시작해도 입력 파일입니다\n"
     "\n"
@@ -130,6 +134,14 @@ std::string Names() {
     kind.resize(10, ' ');
     out += name + kind + wendrup::FieldCaption(field) + '\n';
   }
+  // After a blank line, the keywords of the household's lines.
+  out += '\n';
+  for (const wendrup::HouseholdKeyword& keyword : wendrup::HouseholdKeywords()) {
+    std::string name(keyword.name), kind(keyword.kind);
+    name.resize(std::max<size_t>(name.size() + 1, 28), ' ');
+    kind.resize(10, ' ');
+    out += name + kind + std::string(keyword.caption) + '\n';
+  }
   return out;
 }
 
@@ -177,17 +189,27 @@ int main(int argc, char** argv) {
   const wendrup::InputFile file = wendrup::ParseInputFile(text);
   if (file.error) return Fail(kInputError, wendrup::DescribeError(*file.error));
 
+  wendrup::FieldValues values = file.values;
+  wendrup::HouseholdDecision decision;
+  if (file.household) {
+    decision = wendrup::DecideHousehold(*file.household, options.explain
+                                                             ? wendrup::VerdictTexts::Written
+                                                             : wendrup::VerdictTexts::Skipped);
+    wendrup::ApplyHousehold(decision, values);
+  }
   wendrup::SheetFromFields settlement;
   wendrup::Explanations why;
   const wendrup::SettlementSheet& sheet =
-      settlement.Compute(file.values, options.explain ? &why : nullptr);
+      settlement.Compute(values, options.explain ? &why : nullptr);
+  if (options.explain && file.household) wendrup::ExplainHousehold(*file.household, decision, why);
 
   if (options.report) {
     const wendrup::Report report = wendrup::BuildReport(sheet);
     if (report.status != wendrup::TemplateStatus::Loaded)
       return Fail(kWriteError, std::string(wendrup::TemplateFailureMessage(report.status)));
     const std::string error =
-        wendrup::ReplaceFile(*options.report, report.page, wendrup::NewFileMode(*options.report));
+        wendrup::ReplaceFile(*options.report, report.page, wendrup::NewFileMode(*options.report),
+                             wendrup::ExistingNode::kWriteInto);
     if (!error.empty()) return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
   }
   return WriteOut(options.explain ? wendrup::ExplainedLines(sheet, why)

@@ -2,7 +2,6 @@
 #include "form/HouseholdExplanations.h"
 
 #include <array>
-#include <functional>
 
 #include "engine/FormatAmount.h"
 #include "form/InputFields.h"
@@ -20,9 +19,7 @@ std::string Won(int64_t amount) {
 }
 
 // The amount one head of a count field fills in, by its row's own rule.
-int64_t PerHead(std::string_view field) {
-  return RowOf(kInputFields[*FindField(field)]).rule(1);
-}
+int64_t PerHead(int field) { return RowOf(kInputFields[field]).rule(1); }
 
 std::string SelfName(const Taxpayer& self) { return "본인 " + IsoDateText(self.birth); }
 
@@ -44,8 +41,9 @@ std::vector<Member> Members(const Household& h, const HouseholdDecision& d) {
 
 // "직계존속 2명(아버지 1937-03-02, 어머니 1935-01-01)" of the members that
 // `counts`, followed by " × 1,000,000원" when `per_head` is given; empty for none.
-std::string Group(const std::vector<Member>& members, std::string_view what,
-                  const std::function<bool(const Member&)>& counts, int64_t per_head = 0) {
+template <typename Counts>
+std::string Group(const std::vector<Member>& members, std::string_view what, Counts counts,
+                  int64_t per_head = 0) {
   std::string names;
   int n = 0;
   for (const Member& m : members) {
@@ -72,7 +70,7 @@ std::string Joined(std::initializer_list<std::string> groups) {
 
 bool Is(const Member& m, Relation relation) { return m.person && m.person->relation == relation; }
 
-// "; 공제 안 됨: 어머니 1955-11-11 만55세 미만(1954.1.1 이후 출생)" for the
+// "; 공제 안 됨 — 어머니 1955-11-11: 만55세 미만(1954.1.1 이후 출생)" for the
 // members of `relations` that count for nothing.
 std::string Excluded(const std::vector<Member>& members, std::initializer_list<Relation> relations) {
   std::string text;
@@ -81,8 +79,8 @@ std::string Excluded(const std::vector<Member>& members, std::initializer_list<R
     bool listed = false;
     for (const Relation r : relations) listed = listed || m.person->relation == r;
     if (!listed) continue;
-    text += text.empty() ? "; 공제 안 됨: " : "; ";
-    text += m.name + ' ' + m.verdict.excluded;
+    text += text.empty() ? "; 공제 안 됨 — " : "; ";
+    text += m.name + ": " + m.verdict.excluded;
   }
   return text;
 }
@@ -97,27 +95,27 @@ void ExplainPersonal(const std::vector<Member>& members, const HouseholdDecision
   };
   why.Add(Line24Self, kLead, SelfName(h.self));
   why.Add(Line25Spouse, kLead,
-          Joined({Group(members, "배우자", basic(Relation::Spouse), PerHead("Spouse"))}),
+          Joined({Group(members, "배우자", basic(Relation::Spouse), PerHead(FieldNamed("Spouse")))}),
           Excluded(members, {Relation::Spouse}));
   why.Add(Line26Dependents, kLead,
-          Joined({Group(members, "직계존속", basic(Relation::Parent), PerHead("ParentsCount")),
-                  Group(members, "자녀", basic(Relation::Child), PerHead("ChildrenCount")),
-                  Group(members, "형제자매", basic(Relation::Sibling), PerHead("SiblingsCount"))}),
+          Joined({Group(members, "직계존속", basic(Relation::Parent), PerHead(FieldNamed("ParentsCount"))),
+                  Group(members, "자녀", basic(Relation::Child), PerHead(FieldNamed("ChildrenCount"))),
+                  Group(members, "형제자매", basic(Relation::Sibling), PerHead(FieldNamed("SiblingsCount")))}),
           Excluded(members, {Relation::Parent, Relation::Child, Relation::Sibling}));
   why.Add(Line27Elderly, kLead,
           Joined({Group(members, "만65-69세", of_basic(&PersonVerdict::elderly_65_to_69),
-                        PerHead("Elderly65To69Count")),
+                        PerHead(FieldNamed("Elderly65To69Count"))),
                   Group(members, "만70세 이상", of_basic(&PersonVerdict::elderly_70_plus),
-                        PerHead("Elderly70PlusCount"))}));
+                        PerHead(FieldNamed("Elderly70PlusCount")))}));
   why.Add(Line28Disabled, kLead,
           Joined({Group(members, "장애인", of_basic(&PersonVerdict::disabled),
-                        PerHead("DisabledCount"))}));
+                        PerHead(FieldNamed("DisabledCount")))}));
   why.Add(Line30ChildCare, kLead,
           Joined({Group(members, "6세 이하 자녀", of_basic(&PersonVerdict::child_care),
-                        PerHead("ChildCareCount"))}));
+                        PerHead(FieldNamed("ChildCareCount")))}));
   why.Add(Line30_1BirthAdoption, kLead,
           Joined({Group(members, "출산·입양자", of_basic(&PersonVerdict::birth_adoption),
-                        PerHead("BirthAdoptionCount"))}));
+                        PerHead(FieldNamed("BirthAdoptionCount")))}));
   why.Add(Line31MultiChild, kLead, Joined({Group(members, "자녀", basic(Relation::Child))}));
 
   // Line 29 says why the taxpayer is or is not a female householder.
@@ -128,10 +126,10 @@ void ExplainPersonal(const std::vector<Member>& members, const HouseholdDecision
   if (h.self.sex == Sex::Male)
     householder = "본인이 남성이라 해당 없음";
   else if (h.Married())
-    householder = "본인이 배우자 있는 여성이라 " + Won(PerHead("FemaleHouseholder"));
+    householder = "본인이 배우자 있는 여성이라 " + Won(PerHead(FieldNamed("FemaleHouseholder")));
   else if (d.self.female_householder)
     householder = "본인이 부양가족 " + std::to_string(dependants) + "명 있는 여성 세대주라 " +
-                  Won(PerHead("FemaleHouseholder"));
+                  Won(PerHead(FieldNamed("FemaleHouseholder")));
   else if (h.self.household_head)
     householder = "본인이 여성 세대주지만 기본공제 받는 부양가족이 없어 해당 없음";
   else
@@ -198,7 +196,7 @@ void ExplainEducation(const Household& h, const std::vector<Member>& members, Ex
     not_counted += "; " + m.name + ' ' + refused + ": " + reason;
   }
   why.Add(Line36Education, kLead, counted.empty() ? "해당 없음" : counted,
-          not_counted.empty() ? "" : "; 공제 안 됨" + not_counted.substr(1));
+          not_counted.empty() ? "" : "; 공제 안 됨 — " + not_counted.substr(2));
 }
 
 }  // namespace
@@ -207,8 +205,8 @@ void ExplainHousehold(const Household& household, const HouseholdDecision& decis
                       Explanations& why) {
   const std::vector<Member> members = Members(household, decision);
   ExplainPersonal(members, decision, household, why);
-  if (decision.decided.test(*FindField("MedicalTotal"))) ExplainMedical(members, why);
-  if (decision.decided.test(*FindField("EducationSelf"))) ExplainEducation(household, members, why);
+  if (decision.decided.test(FieldNamed("MedicalTotal"))) ExplainMedical(members, why);
+  if (decision.decided.test(FieldNamed("EducationSelf"))) ExplainEducation(household, members, why);
 }
 
 }  // namespace wendrup

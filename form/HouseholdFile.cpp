@@ -158,11 +158,9 @@ std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line
     const TokenSpec* spec = nullptr;
     for (const TokenSpec& s : kTokens)
       if (s.name == name) spec = &s;
-    if (!spec) {
-      if (line == kSelf && name == "Salary=")
-        return Bad(token, "본인의 총급여는 Self 줄이 아니라 TotalSalary 로 줍니다");
-      return Bad(token, "알 수 없는 낱말입니다 (--names 참고)");
-    }
+    if (!spec) return Bad(token, "알 수 없는 낱말입니다 (--names 참고)");
+    if (line == kSelf && spec->token == Token::Salary)
+      return Bad(token, "본인의 총급여는 Self 줄이 아니라 TotalSalary 로 줍니다");
     if (!(spec->lines & line))
       return Bad(token, std::string(other) + " 줄에만 쓰는 낱말입니다: " + std::string(here) +
                             " 줄에는 쓸 수 없습니다");

@@ -2,6 +2,7 @@
 #include "form/HouseholdRules.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/Arithmetic.h"
 #include "engine/EarnedIncome.h"
@@ -14,98 +15,129 @@ namespace {
 
 namespace tax = wendrup::tax;
 
-consteval int Field(std::string_view name) {
-  for (int i = 0; i < kFieldCount; ++i)
-    if (kInputFields[i].name == name) return i;
-  throw "no such field";
-}
-
-constexpr int kSpouse = Field("Spouse");
-constexpr int kFemaleHouseholder = Field("FemaleHouseholder");
-constexpr int kParents = Field("ParentsCount");
-constexpr int kChildren = Field("ChildrenCount");
-constexpr int kSiblings = Field("SiblingsCount");
-constexpr int kElderly65To69 = Field("Elderly65To69Count");
-constexpr int kElderly70Plus = Field("Elderly70PlusCount");
-constexpr int kDisabled = Field("DisabledCount");
-constexpr int kChildCare = Field("ChildCareCount");
-constexpr int kBirthAdoption = Field("BirthAdoptionCount");
-constexpr int kMedicalTotal = Field("MedicalTotal");
-constexpr int kMedicalUncapped = Field("MedicalUncapped");
-constexpr int kEducationFields[] = {Field("EducationSelf"), Field("EducationPreschool"),
-                                    Field("EducationSchool"), Field("EducationUniversity"),
-                                    Field("EducationDisabled")};
+constexpr int kSpouse = FieldNamed("Spouse");
+constexpr int kFemaleHouseholder = FieldNamed("FemaleHouseholder");
+constexpr int kParents = FieldNamed("ParentsCount");
+constexpr int kChildren = FieldNamed("ChildrenCount");
+constexpr int kSiblings = FieldNamed("SiblingsCount");
+constexpr int kElderly65To69 = FieldNamed("Elderly65To69Count");
+constexpr int kElderly70Plus = FieldNamed("Elderly70PlusCount");
+constexpr int kDisabled = FieldNamed("DisabledCount");
+constexpr int kChildCare = FieldNamed("ChildCareCount");
+constexpr int kBirthAdoption = FieldNamed("BirthAdoptionCount");
+constexpr int kMedicalTotal = FieldNamed("MedicalTotal");
+constexpr int kMedicalUncapped = FieldNamed("MedicalUncapped");
+constexpr int kEducationFields[] = {FieldNamed("EducationSelf"), FieldNamed("EducationPreschool"),
+                                    FieldNamed("EducationSchool"), FieldNamed("EducationUniversity"),
+                                    FieldNamed("EducationDisabled")};
 constexpr int kCountFields[] = {kSpouse,        kFemaleHouseholder, kParents,  kChildren,
                                 kSiblings,      kElderly65To69,     kElderly70Plus, kDisabled,
                                 kChildCare,     kBirthAdoption};
 
-std::string Won(int64_t amount) {
-  std::string text;
-  AppendAmountText(amount, text);
-  return text + "원";
+void AppendWon(std::string& out, int64_t amount) {
+  AppendAmountText(amount, out);
+  out += "원";
 }
 
-// "100만원": a limit as the form's hints write it.
-std::string TenThousands(int64_t amount) {
-  std::string text;
-  AppendAmountText(amount / 10'000, text);
-  return text + "만원";
+void AppendNumber(std::string& out, int number) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out.append(digits, end);
 }
 
-// Why a person counts for nothing, and the particle that joins it to the
-// rest of the sentence.
-struct Reason {
-  std::string phrase;
-  std::string_view particle;  // "이라" after a final consonant, "라" after a vowel
-};
-
-// The income limit, which holds for everyone but the taxpayer.
-std::optional<Reason> OverIncome(const Person& p) {
-  if (p.over_income)
-    return Reason{"근로소득 외 소득금액 " + TenThousands(tax::kDependantIncomeLimit) + " 초과", "라"};
-  if (!p.salary) return std::nullopt;
-  const int64_t income = EarnedIncomeAmount(*p.salary);
-  if (income <= tax::kDependantIncomeLimit) return std::nullopt;
-  return Reason{"소득금액 " + Won(income) + "(총급여 " + Won(*p.salary) + ") " +
-                    TenThousands(tax::kDependantIncomeLimit) + " 초과",
-                "라"};
+// "1949.1.1", as the form's hints write a date.
+void AppendHintDate(std::string& out, CalendarDate d) {
+  AppendNumber(out, d.year);
+  out += '.';
+  AppendNumber(out, d.month);
+  out += '.';
+  AppendNumber(out, d.day);
 }
 
-// "만60세 미만(1949.1.1 이후 출생)" for a person born after `born_by`.
-Reason TooYoung(std::string_view age, CalendarDate born_by) {
-  return {std::string(age) + " 미만(" + HintDateText(DayAfter(born_by)) + " 이후 출생)", "이라"};
+// "100만원": the income limit as the form's hints write it.
+void AppendIncomeLimit(std::string& out) {
+  AppendAmountText(tax::kDependantIncomeLimit / 10'000, out);
+  out += "만원";
 }
+
+// Why a person counts for nothing.
+enum class Exclusion { None, OtherIncome, SalaryIncome, LivesApart, Age };
 
 bool OldEnough(const Person& p, CalendarDate male_by, CalendarDate female_by) {
   return p.birth <= (p.sex == Sex::Male ? male_by : female_by);
 }
 
-// The age rule of the person's relation, before the disability exemption.
-std::optional<Reason> OutsideAge(const Person& p) {
-  const bool male = p.sex == Sex::Male;
+// True when the person's age is outside the rule of their relation, before
+// the exemption of the disabled.
+bool OutsideAge(const Person& p) {
   switch (p.relation) {
     case Relation::Spouse:
-      return std::nullopt;
+      return false;
     case Relation::Parent:
-      if (OldEnough(p, tax::kParentMaleBornBy, tax::kParentFemaleBornBy)) return std::nullopt;
-      return male ? TooYoung("만60세", tax::kParentMaleBornBy)
-                  : TooYoung("만55세", tax::kParentFemaleBornBy);
+      return !OldEnough(p, tax::kParentMaleBornBy, tax::kParentFemaleBornBy);
     case Relation::Child:
-      if (p.birth >= tax::kChildBornFrom) return std::nullopt;
-      return Reason{"만20세 초과(" + HintDateText(DayBefore(tax::kChildBornFrom)) + " 이전 출생)",
-                    "이라"};
-    case Relation::Sibling: {
-      if (p.birth >= tax::kSiblingYoungBornFrom ||
-          OldEnough(p, tax::kSiblingMaleBornBy, tax::kSiblingFemaleBornBy))
-        return std::nullopt;
-      const CalendarDate old_by = male ? tax::kSiblingMaleBornBy : tax::kSiblingFemaleBornBy;
-      return Reason{std::string("만20세 초과 ") + (male ? "만60세" : "만55세") + " 미만(" +
-                        HintDateText(DayAfter(old_by)) + "~" +
-                        HintDateText(DayBefore(tax::kSiblingYoungBornFrom)) + " 출생)",
-                    "이라"};
-    }
+      return p.birth < tax::kChildBornFrom;
+    case Relation::Sibling:
+      return p.birth < tax::kSiblingYoungBornFrom &&
+             !OldEnough(p, tax::kSiblingMaleBornBy, tax::kSiblingFemaleBornBy);
   }
-  return std::nullopt;
+  return false;
+}
+
+// "만55세 미만(1954.1.1 이후 출생)" and the like, then the particle that joins
+// it to the rest of a sentence ("이라" after a final consonant, else "라")
+// into `particle`.
+void AppendExclusion(std::string& out, Exclusion why, const Person& p,
+                     std::string_view& particle) {
+  const bool male = p.sex == Sex::Male;
+  particle = "이라";
+  switch (why) {
+    case Exclusion::None:
+      return;
+    case Exclusion::OtherIncome:
+      out += "근로소득 외 소득금액 ";
+      AppendIncomeLimit(out);
+      out += " 초과";
+      particle = "라";
+      return;
+    case Exclusion::SalaryIncome:
+      out += "소득금액 ";
+      AppendWon(out, EarnedIncomeAmount(*p.salary));
+      out += "(총급여 ";
+      AppendWon(out, *p.salary);
+      out += ") ";
+      AppendIncomeLimit(out);
+      out += " 초과";
+      particle = "라";
+      return;
+    case Exclusion::LivesApart:
+      out += "따로 사는 형제자매";
+      particle = "라";
+      return;
+    case Exclusion::Age:
+      break;
+  }
+  switch (p.relation) {
+    case Relation::Parent:
+      out += male ? "만60세 미만(" : "만55세 미만(";
+      AppendHintDate(out, DayAfter(male ? tax::kParentMaleBornBy : tax::kParentFemaleBornBy));
+      out += " 이후 출생)";
+      return;
+    case Relation::Child:
+      out += "만20세 초과(";
+      AppendHintDate(out, DayBefore(tax::kChildBornFrom));
+      out += " 이전 출생)";
+      return;
+    case Relation::Sibling:
+      out += male ? "만20세 초과 만60세 미만(" : "만20세 초과 만55세 미만(";
+      AppendHintDate(out, DayAfter(male ? tax::kSiblingMaleBornBy : tax::kSiblingFemaleBornBy));
+      out += '~';
+      AppendHintDate(out, DayBefore(tax::kSiblingYoungBornFrom));
+      out += " 출생)";
+      return;
+    case Relation::Spouse:
+      return;
+  }
 }
 
 bool InYear(CalendarDate d) { return d >= tax::kTaxYearFirstDay && d <= tax::kTaxYearLastDay; }
@@ -141,68 +173,88 @@ int64_t GivenEducation(const Person& p) {
 }
 
 // ", 교육비 2,000,000원(한도 적용)" and ", 의료비 1,200,000원(한도 없음)".
-void AddExpenses(PersonVerdict& v, int64_t education_given, std::string& text) {
+void AppendExpenses(const PersonVerdict& v, int64_t education_given, std::string& text) {
   if (const int64_t counted = v.education.Total(); education_given > 0) {
-    text += ", 교육비 " + Won(counted);
-    if (counted == 0)
+    text += ", 교육비 ";
+    AppendWon(text, counted);
+    if (counted == 0) {
       text += "(해당 없음)";
-    else if (counted < education_given)
-      text += "(" + Won(education_given) + " 중 한도 적용)";
+    } else if (counted < education_given) {
+      text += "(";
+      AppendWon(text, education_given);
+      text += " 중 한도 적용)";
+    }
   }
   if (v.medical > 0) {
-    text += ", 의료비 " + Won(v.medical);
+    text += ", 의료비 ";
+    AppendWon(text, v.medical);
     if (v.medical_uncapped) text += "(한도 없음)";
   }
 }
 
-PersonVerdict DecidePerson(const Person& p) {
+// Verdicts are a line of the dialog: room for the longest without regrowing.
+constexpr size_t kVerdictCapacity = 200;
+
+PersonVerdict DecidePerson(const Person& p, bool texts) {
   PersonVerdict v;
   v.medical = NonNegative(p.medical);
   v.medical_uncapped = p.disabled || p.birth <= tax::kMedicalUncappedBornBy;
-  std::optional<Reason> reason = OverIncome(p);
-  const bool income_ok = !reason;
-  if (!reason && p.relation == Relation::Sibling && p.lives_apart)
-    reason = Reason{"따로 사는 형제자매", "라"};
-  const bool living_ok = !reason;
-  const std::optional<Reason> age = OutsideAge(p);
-  if (!reason && age && !p.disabled) reason = age;
+  Exclusion why = Exclusion::None;
+  if (p.over_income)
+    why = Exclusion::OtherIncome;
+  else if (p.salary && EarnedIncomeAmount(*p.salary) > tax::kDependantIncomeLimit)
+    why = Exclusion::SalaryIncome;
+  else if (p.relation == Relation::Sibling && p.lives_apart)
+    why = Exclusion::LivesApart;
+  v.eligible = why == Exclusion::None;
+  const bool outside_age = OutsideAge(p);
+  if (v.eligible && outside_age && !p.disabled) why = Exclusion::Age;
 
-  v.eligible = income_ok && living_ok;
   if (v.eligible) v.education = PersonEducation(p);
-  const int64_t education_given = GivenEducation(p);
+  const bool outside = why != Exclusion::None;
+  if (!outside) {
+    v.basic = true;
+    AddAgeAndDisability(p.birth, p.disabled, v);
+    if (p.relation == Relation::Child) {
+      v.child_care = p.birth >= tax::kChildCareBornFrom;
+      v.birth_adoption = InYear(p.birth) || p.adopted_2008;
+    }
+  }
+  if (!texts) return v;
 
-  if (reason) {
-    v.excluded = reason->phrase;
+  const int64_t education_given = GivenEducation(p);
+  std::string& t = v.text;
+  t.reserve(kVerdictCapacity);
+  if (outside) {
+    std::string_view particle;
+    AppendExclusion(t, why, p, particle);
+    v.excluded = t;
+    t += particle;
     const bool something = v.education.Total() > 0 || v.medical > 0;
-    v.text = reason->phrase + std::string(reason->particle) +
-             (something ? " 기본공제 대상이 아닙니다" : " 공제 대상이 아닙니다");
+    t += something ? " 기본공제 대상이 아닙니다" : " 공제 대상이 아닙니다";
     if (something) {
-      std::string rest;
-      AddExpenses(v, education_given, rest);
-      v.text += "; " + rest.substr(2) + " 공제";  // without the leading ", "
+      const size_t at = t.size();
+      AppendExpenses(v, education_given, t);
+      t.replace(at, 2, "; ");  // the expenses' leading ", "
+      t += " 공제";
     }
     return v;
   }
 
-  v.basic = true;
-  AddAgeAndDisability(p.birth, p.disabled, v);
-  if (p.relation == Relation::Child) {
-    v.child_care = p.birth >= tax::kChildCareBornFrom;
-    v.birth_adoption = InYear(p.birth) || p.adopted_2008;
-  }
-  std::string& t = v.text;
-  t = std::string(RelationName(p.relation)) + " 기본공제";
-  if (age) t += "(장애인이라 나이 제한 없음)";
+  t += RelationName(p.relation);
+  t += " 기본공제";
+  if (outside_age) t += "(장애인이라 나이 제한 없음)";
   if (v.elderly_65_to_69) t += ", 경로우대(65-69세)";
   if (v.elderly_70_plus) t += ", 경로우대(70세 이상)";
   if (v.disabled) t += ", 장애인";
   if (v.child_care) t += ", 자녀양육비";
   if (v.birth_adoption) t += InYear(p.birth) ? ", 출산" : ", 입양";
-  AddExpenses(v, education_given, t);
+  AppendExpenses(v, education_given, t);
   return v;
 }
 
-PersonVerdict DecideSelf(const Household& h, const std::vector<PersonVerdict>& persons) {
+PersonVerdict DecideSelf(const Household& h, const std::vector<PersonVerdict>& persons,
+                         bool texts) {
   const Taxpayer& self = h.self;
   PersonVerdict v;
   v.basic = true;
@@ -215,14 +267,16 @@ PersonVerdict DecideSelf(const Household& h, const std::vector<PersonVerdict>& p
   v.medical = NonNegative(self.medical);
   v.medical_uncapped = true;
   v.education.self = NonNegative(self.education);
+  if (!texts) return v;
 
   std::string& t = v.text;
+  t.reserve(kVerdictCapacity);
   t = "본인 기본공제";
   if (v.elderly_65_to_69) t += ", 경로우대(65-69세)";
   if (v.elderly_70_plus) t += ", 경로우대(70세 이상)";
   if (v.disabled) t += ", 장애인";
   if (v.female_householder) t += ", 부녀자";
-  AddExpenses(v, v.education.self, t);
+  AppendExpenses(v, v.education.self, t);
   return v;
 }
 
@@ -242,11 +296,13 @@ FieldSet HouseholdFields(const Household& household) {
   return set;
 }
 
-HouseholdDecision DecideHousehold(const Household& household) {
+HouseholdDecision DecideHousehold(const Household& household, VerdictTexts texts) {
+  const bool written = texts == VerdictTexts::Written;
   HouseholdDecision d;
   d.persons.reserve(household.persons.size());
-  for (const Person& person : household.persons) d.persons.push_back(DecidePerson(person));
-  d.self = DecideSelf(household, d.persons);
+  for (const Person& person : household.persons)
+    d.persons.push_back(DecidePerson(person, written));
+  d.self = DecideSelf(household, d.persons, written);
 
   int64_t counts[kFieldCount] = {};
   int64_t medical_total = 0, medical_uncapped = 0;

@@ -68,8 +68,13 @@ struct HouseholdDecision {
 // five education fields when anyone has an education expense.
 FieldSet HouseholdFields(const Household& household);
 
+// Whether the verdicts get their texts (`text`, `excluded`): the dialog and
+// the explanations show them; a computation alone needs none.
+enum class VerdictTexts { Written, Skipped };
+
 // Decides every field of HouseholdFields and each person's verdict.
-HouseholdDecision DecideHousehold(const Household& household);
+HouseholdDecision DecideHousehold(const Household& household,
+                                  VerdictTexts texts = VerdictTexts::Written);
 
 // Writes the decided fields into `values`, leaving the others as they are.
 void ApplyHousehold(const HouseholdDecision& decision, FieldValues& values);

@@ -12,7 +12,7 @@ program=$1
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+  for pid in "${pids[@]}"; do kill "$pid" 2>> "$work/kill.log" || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -113,8 +113,8 @@ done
 grep -q '환급받을' "$report" || fail "the report does not show the refund caption"
 
 xdotool key Escape
-for _ in $(seq 100); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2> /dev/null; then fail "the program did not end on Escape"; fi
+for _ in $(seq 100); do kill -0 "$program_pid" 2>> "$work/kill.log" || break; sleep 0.1; done
+if kill -0 "$program_pid" 2>> "$work/kill.log"; then fail "the program did not end on Escape"; fi
 status=0
 wait "$program_pid" || status=$?
 [[ $status -eq 0 ]] || fail "the program ended with status $status: $(cat "$work/program.log")"
