@@ -12,6 +12,7 @@
 
 #include "BuildSettings.h"
 #include "app/CAboutDlg.h"
+#include "form/HouseholdExplanations.h"
 #include "platform/Resources.h"
 #include "platform/ScrollRule.h"
 #include "platform/Shell.h"
@@ -163,6 +164,11 @@ bool CDlgMain::OnInitDialog() {
   connect(&household_, &QAction::triggered, this, &CDlgMain::OpenHousehold);
   addAction(&household_);
   connect(form_.HouseholdButton(), &QPushButton::clicked, this, &CDlgMain::OpenHousehold);
+  // While a household is in use, the result's working names its persons.
+  result_panel_.SetExplanationsLayer([this](Explanations& why) {
+    if (const std::optional<Household>& household = form_.CurrentHousehold())
+      ExplainHousehold(*household, DecideHousehold(*household), why);
+  });
   about_.setText(LoadStringResource(101));
   connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
   if (!startup_inputs_.isEmpty())

@@ -236,6 +236,10 @@ TEST_F(HouseholdWindowTest, AnAppliedHouseholdFillsAndLocksTheRowsItDecides) {
   EXPECT_EQ(Window().ResultPanel().ValueLabel(Line26Dependents)->GetWindowText(), "2,000,000원");
   EXPECT_EQ(Window().ResultPanel().ValueLabel(Line27Elderly)->GetWindowText(), "1,500,000원");
   EXPECT_EQ(Window().ResultPanel().ValueLabel(Line35Medical)->GetWindowText(), "300,000원");
+  // Their working names the persons: the father by his relation and birth date.
+  const QString working =
+      Window().ResultPanel().ValueLabel(Line26Dependents)->accessibleDescription();
+  EXPECT_TRUE(working.contains("1937-03-02")) << working.toStdString();
 }
 
 TEST_F(HouseholdWindowTest, StoppingGivesTheRowsBackWithTheirFigures) {
