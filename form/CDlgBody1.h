@@ -52,7 +52,7 @@ class CDlgBody1 : public CDialog {
   // The main window's start-over command: every count edit shows "0", every
   // payment edit its prompt, every amount edit is empty and the total-salary
   // edit has the focus (unless the form is hidden). Input boxes and the
-  // scroll position stay.
+  // scroll position stay; a household in use is no longer used.
   void StartOver();
 
   // The fields as the form shows them (form/InputFields.h): an empty edit,

@@ -72,6 +72,7 @@ CDlgHousehold::CDlgHousehold(QWidget* parent) : QDialog(parent) {
   self_sex_->addItem(SexName(Sex::Male));
   self_sex_->addItem(SexName(Sex::Female));
   AddCaptioned(*self_line, QStringLiteral("성별"), self_sex_);
+  self_sex_->setAccessibleDescription(self_sex_->accessibleName());  // a list is named by its item
   self_birth_ = NewDateEdit(nullptr);
   AddCaptioned(*self_line, QStringLiteral("생년월일"), self_birth_);
   self_married_ = NewSelfMark(*self_line, QStringLiteral("기혼"));

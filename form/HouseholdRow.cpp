@@ -134,6 +134,9 @@ void HouseholdRow::Rename() {
                                          : QStringLiteral("가족 %1(%2)").arg(number_).arg(label);
   for (int column = 0; column < kColumnCount; ++column)
     controls_[column]->setAccessibleName(person + u' ' + QString::fromUtf8(kColumns[column].part));
+  // Some platforms give a list the name of its current item; the
+  // description still says which list it is.
+  for (QComboBox* list : {relation_, sex_}) list->setAccessibleDescription(list->accessibleName());
 }
 
 void HouseholdRow::FollowRelation() {

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/CDlgMain.h"
+#include "cli/ResultTable.h"
 #include "tests/app/OfflineNotices.h"
 #include "tests/cli/RunSettle.h"
 #include "tests/support/PointerInput.h"
@@ -279,6 +280,14 @@ TEST_F(HouseholdWindowTest, TheHouseholdIsSavedLoadedAndKept) {
             "Person=Parent Male 1937-03-02 Medical=1,200,000\n"
             "Person=Child Male 2008-02-10\n"
             "TotalSalary=30,000,000\n");
+
+  // The settle tool, given the saved file, computes every line as the window.
+  testing::ClickOn(Window().ResultButton());  // computes
+  testing::ClickOn(Window().ResultButton());  // and back to the form
+  const testing::Outcome tool =
+      testing::RunSettle(WENDRUP_SETTLE_PROGRAM, dir_, {"--lines", chosen_.string()});
+  ASSERT_EQ(tool.status, 0) << tool.err;
+  EXPECT_EQ(tool.out, ComputedLines(Window().ResultPanel().Sheet()));
 
   testing::ClickOn(Window().StartOverButton());
   EXPECT_FALSE(Form().CurrentHousehold());
