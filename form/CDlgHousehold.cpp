@@ -281,7 +281,11 @@ void CDlgHousehold::Apply() {
     problem_->setText(QString::fromStdString(problem.message));
     problem_->show();
     // Where it can be put right.
-    QWidget* bad = problem.person < 0 ? self_birth_ : rows_[problem.person]->BirthEdit();
+    QWidget* bad = problem.birth ? static_cast<QWidget*>(self_birth_) : self_sex_;
+    if (problem.person >= 0) {
+      HouseholdRow& row = *rows_[problem.person];
+      bad = problem.birth ? row.BirthEdit() : row.FirstControl();
+    }
     bad->setFocus(Qt::OtherFocusReason);
     return;
   }

@@ -134,10 +134,13 @@ std::optional<Household> HouseholdOf(const HouseholdEntries& entries, EntryProbl
   household.self = TaxpayerOf(entries.self);
   if (const auto birth = BirthOf(entries.self.birth, "본인", found.message))
     household.self.birth = *birth;
+  else
+    found.birth = true;
   for (int i = 0; i < static_cast<int>(entries.persons.size()) && found.message.empty(); ++i) {
     const auto birth = BirthOf(entries.persons[i].birth, RowName(i), found.message);
     if (!birth) {
       found.person = i;
+      found.birth = true;
       break;
     }
     household.persons.push_back(PersonOf(entries.persons[i], *birth));

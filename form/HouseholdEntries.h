@@ -56,7 +56,8 @@ struct EntriesDecision {
 EntriesDecision DecideEntries(const HouseholdEntries& entries);
 
 struct EntryProblem {
-  int person = -1;  // the entry's index; -1 for the taxpayer
+  int person = -1;     // the entry's index; -1 for the taxpayer
+  bool birth = false;  // in the birth date, else elsewhere in the entry
   std::string message;
 };
 

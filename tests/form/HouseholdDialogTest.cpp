@@ -230,6 +230,22 @@ TEST_F(HouseholdDialogTest, ABirthDateThatIsNoDateKeepsTheDialogOpenAtIt) {
   EXPECT_EQ(EntriesOf(applied[0]).persons.at(0).birth, "1990-01-01");
 }
 
+TEST_F(HouseholdDialogTest, ASecondSpouseIsNamedAndTheFocusGoesToIt) {
+  Tab();
+  Type("1970-05-01");
+  for (const char* birth : {"1971-01-01", "1972-02-02"}) {
+    Key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_Home);  // 배우자
+    Tab(2);
+    Type(birth);
+  }
+  testing::ClickOn(*dialog.ApplyButton());
+  EXPECT_TRUE(applied.empty());
+  EXPECT_TRUE(dialog.Problem()->text().contains("배우자"))
+      << dialog.Problem()->text().toStdString();
+  EXPECT_EQ(FocusedName(), "가족 2 관계");
+}
+
 TEST_F(HouseholdDialogTest, AHouseholdShownAppliesBackUnchanged) {
   Household household;
   household.self = {.sex = Sex::Female,
