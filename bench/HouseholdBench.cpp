@@ -48,7 +48,7 @@ Household TenPersons() {
   sister.education.disabled = 3'000'000;
   Person brother = Someone(Relation::Sibling, Sex::Male, {1978, 9, 9});
   brother.over_income = true;
-  h.persons = {spouse, father, mother, father_in_law, mother_in_law,
+  h.persons = {spouse,   father, mother, father_in_law, mother_in_law,
                daughter, son,    eldest, sister,        brother};
   return h;
 }

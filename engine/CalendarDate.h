@@ -14,7 +14,9 @@ struct CalendarDate {
   friend constexpr auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
 };
 
-constexpr bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+constexpr bool IsLeapYear(int year) {
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 // True when the date names a real day of the Gregorian calendar.
 constexpr bool IsRealDay(const CalendarDate& d) {

@@ -36,7 +36,8 @@ std::string_view RelationName(Relation relation) {
 }
 
 std::string PersonName(const Person& person) {
-  std::string name = person.label.empty() ? std::string(RelationName(person.relation)) : person.label;
+  std::string name =
+      person.label.empty() ? std::string(RelationName(person.relation)) : person.label;
   return name + ' ' + IsoDateText(person.birth);
 }
 

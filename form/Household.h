@@ -24,10 +24,10 @@ enum class Relation {
 
 // Education expenses by kind, in won; empty when not given.
 struct EducationExpenses {
-  std::optional<int32_t> preschool;   // kindergarten, child care and below
-  std::optional<int32_t> school;      // elementary, middle and high school
-  std::optional<int32_t> university;
-  std::optional<int32_t> disabled;    // special education of a disabled person
+  std::optional<int32_t> preschool = {};  // kindergarten, child care and below
+  std::optional<int32_t> school = {};     // elementary, middle and high school
+  std::optional<int32_t> university = {};
+  std::optional<int32_t> disabled = {};  // special education of a disabled person
 
   bool Any() const { return preschool || school || university || disabled; }
   friend bool operator==(const EducationExpenses&, const EducationExpenses&) = default;

@@ -72,7 +72,8 @@ bool Is(const Member& m, Relation relation) { return m.person && m.person->relat
 
 // "; 공제 안 됨 — 어머니 1955-11-11: 만55세 미만(1954.1.1 이후 출생)" for the
 // members of `relations` that count for nothing.
-std::string Excluded(const std::vector<Member>& members, std::initializer_list<Relation> relations) {
+std::string Excluded(const std::vector<Member>& members,
+                     std::initializer_list<Relation> relations) {
   std::string text;
   for (const Member& m : members) {
     if (!m.person || m.verdict.basic) continue;
@@ -94,14 +95,18 @@ void ExplainPersonal(const std::vector<Member>& members, const HouseholdDecision
     return [flag](const Member& m) { return m.verdict.basic && m.verdict.*flag; };
   };
   why.Add(Line24Self, kLead, SelfName(h.self));
-  why.Add(Line25Spouse, kLead,
-          Joined({Group(members, "배우자", basic(Relation::Spouse), PerHead(FieldNamed("Spouse")))}),
-          Excluded(members, {Relation::Spouse}));
-  why.Add(Line26Dependents, kLead,
-          Joined({Group(members, "직계존속", basic(Relation::Parent), PerHead(FieldNamed("ParentsCount"))),
-                  Group(members, "자녀", basic(Relation::Child), PerHead(FieldNamed("ChildrenCount"))),
-                  Group(members, "형제자매", basic(Relation::Sibling), PerHead(FieldNamed("SiblingsCount")))}),
-          Excluded(members, {Relation::Parent, Relation::Child, Relation::Sibling}));
+  why.Add(
+      Line25Spouse, kLead,
+      Joined({Group(members, "배우자", basic(Relation::Spouse), PerHead(FieldNamed("Spouse")))}),
+      Excluded(members, {Relation::Spouse}));
+  why.Add(
+      Line26Dependents, kLead,
+      Joined(
+          {Group(members, "직계존속", basic(Relation::Parent), PerHead(FieldNamed("ParentsCount"))),
+           Group(members, "자녀", basic(Relation::Child), PerHead(FieldNamed("ChildrenCount"))),
+           Group(members, "형제자매", basic(Relation::Sibling),
+                 PerHead(FieldNamed("SiblingsCount")))}),
+      Excluded(members, {Relation::Parent, Relation::Child, Relation::Sibling}));
   why.Add(Line27Elderly, kLead,
           Joined({Group(members, "만65-69세", of_basic(&PersonVerdict::elderly_65_to_69),
                         PerHead(FieldNamed("Elderly65To69Count"))),
@@ -150,8 +155,8 @@ void ExplainMedical(const std::vector<Member>& members, Explanations& why) {
     if (m.verdict.medical_uncapped) uncapped += m.verdict.medical;
   }
   if (text.empty()) text = "해당 없음";
-  why.Add(Line35Medical, kLead, "의료비 ", text, " = 총액 ", Won(total), ", 그중 본인·장애인·경로우대자 ",
-          Won(uncapped));
+  why.Add(Line35Medical, kLead, "의료비 ", text, " = 총액 ", Won(total),
+          ", 그중 본인·장애인·경로우대자 ", Won(uncapped));
 }
 
 struct Kind {
@@ -172,7 +177,7 @@ void ExplainEducation(const Household& h, const std::vector<Member>& members, Ex
                 {"대학교", given.university, e.university},
                 {"장애인 특수교육", given.disabled, e.disabled}}};
     } else {
-      kinds[0] = {"본인", h.self.education, e.self};
+      kinds[0] = {"", h.self.education, e.self};  // the taxpayer's own, in full
     }
     std::string parts, refused;
     for (const Kind& k : kinds) {
@@ -181,8 +186,13 @@ void ExplainEducation(const Household& h, const std::vector<Member>& members, Ex
         refused += (refused.empty() ? "" : ", ") + std::string(k.name) + ' ' + Won(*k.given);
         continue;
       }
-      parts += (parts.empty() ? "" : ", ") + std::string(k.name) + ' ' + Won(*k.given);
-      if (k.counted < *k.given) parts += " 중 한도로 " + Won(k.counted);
+      if (!parts.empty()) parts += ", ";
+      if (!k.name.empty()) parts += std::string(k.name) + ' ';
+      parts += Won(*k.given);
+      if (k.name.empty())
+        parts += "(전액)";
+      else if (k.counted < *k.given)
+        parts += " 중 한도로 " + Won(k.counted);
     }
     if (!parts.empty()) counted += (counted.empty() ? "" : "; ") + m.name + ' ' + parts;
     if (refused.empty()) continue;

@@ -17,44 +17,77 @@ namespace tax = wendrup::tax;
 enum Lines { kSelf = 1, kPerson = 2, kBoth = 3 };
 
 enum class Token {
-  Male, Female,
-  Spouse, Parent, Child, Sibling,
-  Married, HouseholdHead, Disabled, Adopted2008, OverIncome, LivesApart,
-  Salary, Label, Medical, EducationSelf,
-  EducationPreschool, EducationSchool, EducationUniversity, EducationDisabled,
+  Male,
+  Female,
+  Spouse,
+  Parent,
+  Child,
+  Sibling,
+  Married,
+  HouseholdHead,
+  Disabled,
+  Adopted2008,
+  OverIncome,
+  LivesApart,
+  Salary,
+  Label,
+  Medical,
+  EducationSelf,
+  EducationPreschool,
+  EducationSchool,
+  EducationUniversity,
+  EducationDisabled,
 };
+
+enum class Kind { Relation, Sex, Flag, Amount, Text };
 
 struct TokenSpec {
   std::string_view name;  // with "=" for a valued token
   Token token;
   int lines;
-  std::string_view kind;
+  Kind kind;
   std::string_view caption;
 };
 
+constexpr std::string_view KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Relation:
+      return "relation";
+    case Kind::Sex:
+      return "sex";
+    case Kind::Flag:
+      return "flag";
+    case Kind::Amount:
+      return "amount";
+    case Kind::Text:
+      return "text";
+  }
+  return {};
+}
+
 // In the order a line is written.
 constexpr TokenSpec kTokens[] = {
-    {"Spouse", Token::Spouse, kPerson, "relation", "배우자 (나이 제한 없음, 한 사람)"},
-    {"Parent", Token::Parent, kPerson, "relation", "직계존속: 본인·배우자의 부모, 조부모"},
-    {"Child", Token::Child, kPerson, "relation", "자녀 (입양자 포함)"},
-    {"Sibling", Token::Sibling, kPerson, "relation", "형제자매 (함께 사는 경우)"},
-    {"Male", Token::Male, kBoth, "sex", "남"},
-    {"Female", Token::Female, kBoth, "sex", "여"},
-    {"Married", Token::Married, kSelf, "flag", "본인: 배우자 있음 (Spouse 줄이 있으면 저절로)"},
-    {"HouseholdHead", Token::HouseholdHead, kSelf, "flag", "본인: 세대주"},
-    {"Disabled", Token::Disabled, kBoth, "flag", "장애인 (나이 제한 없음)"},
-    {"Adopted2008", Token::Adopted2008, kPerson, "flag", "자녀: 2008년에 입양"},
-    {"OverIncome", Token::OverIncome, kPerson, "flag", "근로소득 외 소득금액이 100만원 초과"},
-    {"LivesApart", Token::LivesApart, kPerson, "flag", "따로 삶 (형제자매만 영향)"},
-    {"Salary=", Token::Salary, kPerson, "amount", "근로소득만 있을 때 그 총급여"},
-    {"Label=", Token::Label, kPerson, "text", "표시 이름 한 낱말 (예: 아버지)"},
-    {"Medical=", Token::Medical, kBoth, "amount", "그 사람의 의료비"},
-    {"EducationSelf=", Token::EducationSelf, kSelf, "amount", "본인 교육비 (전액)"},
-    {"EducationPreschool=", Token::EducationPreschool, kPerson, "amount",
+    {"Spouse", Token::Spouse, kPerson, Kind::Relation, "배우자 (나이 제한 없음, 한 사람)"},
+    {"Parent", Token::Parent, kPerson, Kind::Relation, "직계존속: 본인·배우자의 부모, 조부모"},
+    {"Child", Token::Child, kPerson, Kind::Relation, "자녀 (입양자 포함)"},
+    {"Sibling", Token::Sibling, kPerson, Kind::Relation, "형제자매 (함께 사는 경우)"},
+    {"Male", Token::Male, kBoth, Kind::Sex, "남"},
+    {"Female", Token::Female, kBoth, Kind::Sex, "여"},
+    {"Married", Token::Married, kSelf, Kind::Flag, "본인: 배우자 있음 (Spouse 줄이 있으면 저절로)"},
+    {"HouseholdHead", Token::HouseholdHead, kSelf, Kind::Flag, "본인: 세대주"},
+    {"Disabled", Token::Disabled, kBoth, Kind::Flag, "장애인 (나이 제한 없음)"},
+    {"Adopted2008", Token::Adopted2008, kPerson, Kind::Flag, "자녀: 2008년에 입양"},
+    {"OverIncome", Token::OverIncome, kPerson, Kind::Flag, "근로소득 외 소득금액이 100만원 초과"},
+    {"LivesApart", Token::LivesApart, kPerson, Kind::Flag, "따로 삶 (형제자매만 영향)"},
+    {"Salary=", Token::Salary, kPerson, Kind::Amount, "근로소득만 있을 때 그 총급여"},
+    {"Label=", Token::Label, kPerson, Kind::Text, "표시 이름 한 낱말 (예: 아버지)"},
+    {"Medical=", Token::Medical, kBoth, Kind::Amount, "그 사람의 의료비"},
+    {"EducationSelf=", Token::EducationSelf, kSelf, Kind::Amount, "본인 교육비 (전액)"},
+    {"EducationPreschool=", Token::EducationPreschool, kPerson, Kind::Amount,
      "유치원·보육 이하 교육비"},
-    {"EducationSchool=", Token::EducationSchool, kPerson, "amount", "초·중·고 교육비"},
-    {"EducationUniversity=", Token::EducationUniversity, kPerson, "amount", "대학교 교육비"},
-    {"EducationDisabled=", Token::EducationDisabled, kPerson, "amount", "장애인 특수교육비"},
+    {"EducationSchool=", Token::EducationSchool, kPerson, Kind::Amount, "초·중·고 교육비"},
+    {"EducationUniversity=", Token::EducationUniversity, kPerson, Kind::Amount, "대학교 교육비"},
+    {"EducationDisabled=", Token::EducationDisabled, kPerson, Kind::Amount, "장애인 특수교육비"},
 };
 
 constexpr auto kKeywords = [] {
@@ -63,7 +96,7 @@ constexpr auto kKeywords = [] {
   keywords[1] = {"Person=", "line", "가족 한 사람에 한 줄: 관계, 성별, 생년월일, 표시, 금액"};
   keywords[2] = {"YYYY-MM-DD", "date", "생년월일 (2008-12-31 까지)"};
   for (size_t i = 0; i < std::size(kTokens); ++i)
-    keywords[i + 3] = {kTokens[i].name, kTokens[i].kind, kTokens[i].caption};
+    keywords[i + 3] = {kTokens[i].name, KindName(kTokens[i].kind), kTokens[i].caption};
   return keywords;
 }();
 
@@ -123,19 +156,26 @@ struct LineValues {
 int FlagIndex(Token t) { return static_cast<int>(t) - static_cast<int>(Token::Married); }
 int AmountIndex(Token t) {
   switch (t) {
-    case Token::Salary: return 0;
-    case Token::Medical: return 1;
-    case Token::EducationSelf: return 2;
-    case Token::EducationPreschool: return 3;
-    case Token::EducationSchool: return 4;
-    case Token::EducationUniversity: return 5;
-    case Token::EducationDisabled: return 6;
-    default: return -1;
+    case Token::Salary:
+      return 0;
+    case Token::Medical:
+      return 1;
+    case Token::EducationSelf:
+      return 2;
+    case Token::EducationPreschool:
+      return 3;
+    case Token::EducationSchool:
+      return 4;
+    case Token::EducationUniversity:
+      return 5;
+    case Token::EducationDisabled:
+      return 6;
+    default:
+      return -1;
   }
 }
 
-std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line,
-                                              LineValues& out) {
+std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line, LineValues& out) {
   const std::string_view here = line == kSelf ? "Self" : "Person";
   const std::string_view other = line == kSelf ? "Person" : "Self";
   while (true) {
@@ -154,7 +194,8 @@ std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line
       continue;
     }
     const size_t eq = token.find('=');
-    const std::string_view name = token.substr(0, eq == std::string_view::npos ? token.size() : eq + 1);
+    const std::string_view name =
+        token.substr(0, eq == std::string_view::npos ? token.size() : eq + 1);
     const TokenSpec* spec = nullptr;
     for (const TokenSpec& s : kTokens)
       if (s.name == name) spec = &s;
@@ -166,23 +207,23 @@ std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line
                             " 줄에는 쓸 수 없습니다");
     const Token t = spec->token;
     const auto twice = [&] { return Bad(token, "같은 낱말이 두 번 나옵니다"); };
-    switch (spec->kind.front()) {
-      case 'r':  // relation
+    switch (spec->kind) {
+      case Kind::Relation:
         if (out.relation) return Bad(token, "관계가 두 번 나옵니다");
         out.relation = t == Token::Spouse   ? Relation::Spouse
                        : t == Token::Parent ? Relation::Parent
                        : t == Token::Child  ? Relation::Child
                                             : Relation::Sibling;
         break;
-      case 's':  // sex
+      case Kind::Sex:
         if (out.sex) return Bad(token, "성별이 두 번 나옵니다");
         out.sex = t == Token::Male ? Sex::Male : Sex::Female;
         break;
-      case 'f':  // flag
+      case Kind::Flag:
         if (out.flags[FlagIndex(t)]) return twice();
         out.flags[FlagIndex(t)] = true;
         break;
-      case 'a': {  // amount
+      case Kind::Amount: {
         std::optional<int32_t>& slot = out.amounts[AmountIndex(t)];
         if (slot) return twice();
         int32_t amount = 0;
@@ -191,7 +232,7 @@ std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line
         slot = amount;
         break;
       }
-      default: {  // the label
+      case Kind::Text: {  // the label
         if (out.label) return twice();
         const std::string_view label = token.substr(eq + 1);
         if (label.empty()) return Bad(token, "표시 이름이 비어 있습니다");
@@ -221,7 +262,9 @@ void AppendAmount(std::string& out, Token token, std::optional<int32_t> amount) 
   AppendAmountText(*amount, out);
 }
 
-std::string_view SexName(Sex sex) { return Spec(sex == Sex::Male ? Token::Male : Token::Female).name; }
+std::string_view SexName(Sex sex) {
+  return Spec(sex == Sex::Male ? Token::Male : Token::Female).name;
+}
 
 }  // namespace
 
@@ -246,7 +289,8 @@ std::optional<CalendarDate> ParseBirthDate(std::string_view text, std::string& p
     return std::nullopt;
   }
   if (d > tax::kTaxYearLastDay) {
-    problem = "2008년 귀속이라 " + IsoDateText(tax::kTaxYearLastDay) + " 이후의 생년월일은 안 됩니다";
+    problem =
+        "2008년 귀속이라 " + IsoDateText(tax::kTaxYearLastDay) + " 이후의 생년월일은 안 됩니다";
     return std::nullopt;
   }
   if (d < kEarliest) {
@@ -381,9 +425,9 @@ std::optional<InputFileError> HouseholdLines::Read(int line, std::string_view na
   if (auto error = ParsePersonLine(value, person)) return fail(error->token, error->message);
   if (person.relation == Relation::Spouse) {
     if (spouse_line_)
-      return fail(std::string(Spec(Token::Spouse).name),
-                  "배우자는 한 사람뿐입니다 (" + std::to_string(spouse_line_) +
-                      "번째 줄에 이미 있습니다)");
+      return fail(
+          std::string(Spec(Token::Spouse).name),
+          "배우자는 한 사람뿐입니다 (" + std::to_string(spouse_line_) + "번째 줄에 이미 있습니다)");
     spouse_line_ = line;
   }
   if (!first_person_line_) first_person_line_ = line;
@@ -393,8 +437,8 @@ std::optional<InputFileError> HouseholdLines::Read(int line, std::string_view na
   return std::nullopt;
 }
 
-std::optional<InputFileError> HouseholdLines::Finish(const std::array<int, kFieldCount>& field_lines,
-                                                     std::optional<Household>& household) {
+std::optional<InputFileError> HouseholdLines::Finish(
+    const std::array<int, kFieldCount>& field_lines, std::optional<Household>& household) {
   household.reset();
   if (!household_) return std::nullopt;
   if (!self_line_)
@@ -407,9 +451,9 @@ std::optional<InputFileError> HouseholdLines::Finish(const std::array<int, kFiel
     const bool medical = field == "MedicalTotal" || field == "MedicalUncapped";
     const bool education = field.starts_with("Education");
     const int by = medical ? medical_line_ : education ? education_line_ : self_line_;
-    const std::string what = medical      ? "의료비(Medical=)"
+    const std::string what = medical     ? "의료비(Medical=)"
                              : education ? "교육비(Education...=)"
-                                          : "Self=";
+                                         : "Self=";
     return InputFileError{field_lines[i], std::string(field),
                           "가족 명세(" + std::to_string(by) + "번째 줄 " + what +
                               ")가 정하는 항목이라 함께 줄 수 없습니다: 둘 중 하나만 주십시오"};

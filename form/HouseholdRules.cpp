@@ -27,12 +27,12 @@ constexpr int kChildCare = FieldNamed("ChildCareCount");
 constexpr int kBirthAdoption = FieldNamed("BirthAdoptionCount");
 constexpr int kMedicalTotal = FieldNamed("MedicalTotal");
 constexpr int kMedicalUncapped = FieldNamed("MedicalUncapped");
-constexpr int kEducationFields[] = {FieldNamed("EducationSelf"), FieldNamed("EducationPreschool"),
-                                    FieldNamed("EducationSchool"), FieldNamed("EducationUniversity"),
-                                    FieldNamed("EducationDisabled")};
-constexpr int kCountFields[] = {kSpouse,        kFemaleHouseholder, kParents,  kChildren,
-                                kSiblings,      kElderly65To69,     kElderly70Plus, kDisabled,
-                                kChildCare,     kBirthAdoption};
+constexpr int kEducationFields[] = {
+    FieldNamed("EducationSelf"), FieldNamed("EducationPreschool"), FieldNamed("EducationSchool"),
+    FieldNamed("EducationUniversity"), FieldNamed("EducationDisabled")};
+constexpr int kCountFields[] = {kSpouse,    kFemaleHouseholder, kParents,       kChildren,
+                                kSiblings,  kElderly65To69,     kElderly70Plus, kDisabled,
+                                kChildCare, kBirthAdoption};
 
 void AppendWon(std::string& out, int64_t amount) {
   AppendAmountText(amount, out);
@@ -87,8 +87,7 @@ bool OutsideAge(const Person& p) {
 // "만55세 미만(1954.1.1 이후 출생)" and the like, then the particle that joins
 // it to the rest of a sentence ("이라" after a final consonant, else "라")
 // into `particle`.
-void AppendExclusion(std::string& out, Exclusion why, const Person& p,
-                     std::string_view& particle) {
+void AppendExclusion(std::string& out, Exclusion why, const Person& p, std::string_view& particle) {
   const bool male = p.sex == Sex::Male;
   particle = "이라";
   switch (why) {
@@ -142,14 +141,15 @@ void AppendExclusion(std::string& out, Exclusion why, const Person& p,
 
 bool InYear(CalendarDate d) { return d >= tax::kTaxYearFirstDay && d <= tax::kTaxYearLastDay; }
 
-int32_t NonNegative(std::optional<int32_t> amount) { return std::max<int32_t>(amount.value_or(0), 0); }
+int32_t NonNegative(std::optional<int32_t> amount) {
+  return std::max<int32_t>(amount.value_or(0), 0);
+}
 
 // The additional deductions by age and disability, for anyone who has the
 // basic deduction.
 void AddAgeAndDisability(CalendarDate birth, bool disabled, PersonVerdict& v) {
   v.elderly_70_plus = birth <= tax::kElderly70PlusBornBy;
-  v.elderly_65_to_69 =
-      birth >= tax::kElderly65To69BornFrom && birth <= tax::kElderly65To69BornBy;
+  v.elderly_65_to_69 = birth >= tax::kElderly65To69BornFrom && birth <= tax::kElderly65To69BornBy;
   v.disabled = disabled;
 }
 
@@ -159,11 +159,12 @@ CountedEducation PersonEducation(const Person& p) {
   if (p.disabled) e.disabled = NonNegative(p.education.disabled);
   if (p.relation == Relation::Parent) return e;  // only their special education counts
   const int64_t school_ceiling = tax::kEducationSchoolCeilingPerPerson;
-  e.preschool = static_cast<int32_t>(std::min<int64_t>(NonNegative(p.education.preschool), school_ceiling));
+  e.preschool =
+      static_cast<int32_t>(std::min<int64_t>(NonNegative(p.education.preschool), school_ceiling));
   e.school = static_cast<int32_t>(
       std::min<int64_t>(NonNegative(p.education.school), school_ceiling - e.preschool));
-  e.university = static_cast<int32_t>(std::min<int64_t>(
-      NonNegative(p.education.university), tax::kEducationUniversityCeilingPerPerson));
+  e.university = static_cast<int32_t>(std::min<int64_t>(NonNegative(p.education.university),
+                                                        tax::kEducationUniversityCeilingPerPerson));
   return e;
 }
 
@@ -300,8 +301,7 @@ HouseholdDecision DecideHousehold(const Household& household, VerdictTexts texts
   const bool written = texts == VerdictTexts::Written;
   HouseholdDecision d;
   d.persons.reserve(household.persons.size());
-  for (const Person& person : household.persons)
-    d.persons.push_back(DecidePerson(person, written));
+  for (const Person& person : household.persons) d.persons.push_back(DecidePerson(person, written));
   d.self = DecideSelf(household, d.persons, written);
 
   int64_t counts[kFieldCount] = {};

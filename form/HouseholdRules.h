@@ -25,9 +25,7 @@ struct CountedEducation {
   int32_t university = 0;
   int32_t disabled = 0;
 
-  int64_t Total() const {
-    return int64_t{self} + preschool + school + university + disabled;
-  }
+  int64_t Total() const { return int64_t{self} + preschool + school + university + disabled; }
 };
 
 // What one person (or the taxpayer) counts for, and why.

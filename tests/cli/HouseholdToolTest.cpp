@@ -97,7 +97,8 @@ TEST_F(HouseholdTool, ExplainNamesThePersons) {
        })
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
   // The engine's own working comes first, unchanged.
-  EXPECT_NE(run.out.find("    입력한 장애인공제 그대로 2,000,000원 · 가족 명세: "), std::string::npos);
+  EXPECT_NE(run.out.find("    입력한 장애인공제 그대로 2,000,000원 · 가족 명세: "),
+            std::string::npos);
 }
 
 TEST_F(HouseholdTool, ErrorsExitWithTwoAndWriteNothing) {

@@ -117,9 +117,8 @@ TEST(HouseholdFile, RefusesWithLineAndToken) {
       {"no date", "Self=Female", 1, "Female", "생년월일"},
       {"empty Self", "Self=", 1, "", "성별"},
       {"second Self", self + "Self=Female 1971-01-01", 2, "Self", "1번째 줄"},
-      {"second spouse",
-       self + "Person=Spouse Female 1970-01-01\nPerson=Spouse Female 1971-01-01", 3, "Spouse",
-       "2번째 줄"},
+      {"second spouse", self + "Person=Spouse Female 1970-01-01\nPerson=Spouse Female 1971-01-01",
+       3, "Spouse", "2번째 줄"},
       {"Person without Self", "TotalSalary=1\nPerson=Child Male 2000-01-01", 2, "Person",
        "Self 줄이 없습니다"},
       {"salary of the taxpayer", "Self=Male 1970-01-01 Salary=1", 1, "Salary=1", "TotalSalary"},
@@ -141,15 +140,20 @@ TEST(HouseholdFile, RefusesWithLineAndToken) {
        "Salary=5,50,000", "자릿수"},
       {"negative amount", self + "Person=Child Male 2000-01-01 Medical=-5", 2, "Medical=-5",
        "0 이상"},
-      {"empty amount", self + "Person=Child Male 2000-01-01 Medical=", 2, "Medical=",
-       "숫자가 아닙니다"},
+      {"empty amount", self + "Person=Child Male 2000-01-01 Medical=", 2,
+       "Medical=", "숫자가 아닙니다"},
       {"empty label", self + "Person=Child Male 2000-01-01 Label=", 2, "Label=", "비어"},
       {"label with =", self + "Person=Child Male 2000-01-01 Label=a=b", 2, "Label=a=b", "'='"},
-      {"label too long", self + "Person=Child Male 2000-01-01 Label=가나다라마바사아자차카타파하가나다라마바사",
-       2, "Label=가나다라마바사아자차카타파하가나다라마바사", "20자"},
+      {"label too long",
+       self + "Person=Child Male 2000-01-01 Label=가나다라마바사아자차카타파하가나다라마바사", 2,
+       "Label=가나다라마바사아자차카타파하가나다라마바사", "20자"},
       {"label with a bidirectional control",
-       self + "Person=Child Male 2000-01-01 Label=a\xE2\x80\xAE" "b", 2,
-       "Label=a\xE2\x80\xAE" "b", "제어 문자"},
+       self + "Person=Child Male 2000-01-01 Label=a\xE2\x80\xAE"
+              "b",
+       2,
+       "Label=a\xE2\x80\xAE"
+       "b",
+       "제어 문자"},
       {"valued flag", "Self=Male 1970-01-01 Married=1", 1, "Married=1", "알 수 없는 낱말"},
   };
   for (const Case& c : cases) {
@@ -170,10 +174,10 @@ TEST(HouseholdFile, AFieldTheHouseholdDecidesIsAnErrorNamingBoth) {
     std::string field;
     std::string household;  // how the message names the household's line
   } const cases[] = {
-      {"a count before the household", "ChildrenCount=2\nSelf=Male 1970-01-01", 1,
-       "ChildrenCount", "2번째 줄 Self="},
-      {"a switch after it", "Self=Female 1970-01-01\n\nFemaleHouseholder=1", 3,
-       "FemaleHouseholder", "1번째 줄 Self="},
+      {"a count before the household", "ChildrenCount=2\nSelf=Male 1970-01-01", 1, "ChildrenCount",
+       "2번째 줄 Self="},
+      {"a switch after it", "Self=Female 1970-01-01\n\nFemaleHouseholder=1", 3, "FemaleHouseholder",
+       "1번째 줄 Self="},
       {"a count of 0", "Self=Male 1970-01-01\nSpouse=0", 2, "Spouse", "1번째 줄 Self="},
       {"medical with a person's medical expenses",
        "Self=Male 1970-01-01\nPerson=Child Male 2000-01-01 Medical=5\nMedicalUncapped=1", 3,

@@ -49,8 +49,8 @@ void ExpectCounts(const HouseholdDecision& d, const Counts& c) {
   EXPECT_EQ(Decided(d, "FemaleHouseholder"), c.female);
 }
 
-constexpr Relation kSpouse = Relation::Spouse, kParent = Relation::Parent,
-                   kChild = Relation::Child, kSibling = Relation::Sibling;
+constexpr Relation kSpouse = Relation::Spouse, kParent = Relation::Parent, kChild = Relation::Child,
+                   kSibling = Relation::Sibling;
 constexpr Sex kMale = Sex::Male, kFemale = Sex::Female;
 
 Person Disabled(Person p) {
@@ -97,43 +97,56 @@ TEST(DecideHousehold, OnePersonAtEachBoundary) {
       {"brother born 1949-01-01", Someone(kSibling, kMale, {1949, 1, 1}), {}},
       {"sister born 1953-12-31", Someone(kSibling, kFemale, {1953, 12, 31}), {.siblings = 1}},
       // The elderly: 65 to 69 is 1939-01-01 to 1943-12-31, 70 or more by 1938-12-31.
-      {"father born 1939-01-01", Someone(kParent, kMale, {1939, 1, 1}),
+      {"father born 1939-01-01",
+       Someone(kParent, kMale, {1939, 1, 1}),
        {.parents = 1, .aged65 = 1}},
-      {"father born 1943-12-31", Someone(kParent, kMale, {1943, 12, 31}),
+      {"father born 1943-12-31",
+       Someone(kParent, kMale, {1943, 12, 31}),
        {.parents = 1, .aged65 = 1}},
       {"father born 1944-01-01", Someone(kParent, kMale, {1944, 1, 1}), {.parents = 1}},
-      {"father born 1938-12-31", Someone(kParent, kMale, {1938, 12, 31}),
+      {"father born 1938-12-31",
+       Someone(kParent, kMale, {1938, 12, 31}),
        {.parents = 1, .aged70 = 1}},
       // Child care up to age 6: born from 2002-01-01.
-      {"child born 2002-01-01", Someone(kChild, kFemale, {2002, 1, 1}),
+      {"child born 2002-01-01",
+       Someone(kChild, kFemale, {2002, 1, 1}),
        {.children = 1, .child_care = 1}},
       {"child born 2001-12-31", Someone(kChild, kFemale, {2001, 12, 31}), {.children = 1}},
       // Born or adopted in 2008.
-      {"child born 2008-01-01", Someone(kChild, kMale, {2008, 1, 1}),
+      {"child born 2008-01-01",
+       Someone(kChild, kMale, {2008, 1, 1}),
        {.children = 1, .child_care = 1, .birth = 1}},
-      {"child born 2008-12-31", Someone(kChild, kMale, {2008, 12, 31}),
+      {"child born 2008-12-31",
+       Someone(kChild, kMale, {2008, 12, 31}),
        {.children = 1, .child_care = 1, .birth = 1}},
-      {"child born 2001 adopted in 2008", Adopted(Someone(kChild, kMale, {2001, 6, 30})),
+      {"child born 2001 adopted in 2008",
+       Adopted(Someone(kChild, kMale, {2001, 6, 30})),
        {.children = 1, .birth = 1}},
       // A disabled person has no age limit.
-      {"disabled son of 30", Disabled(Someone(kChild, kMale, {1978, 9, 9})),
+      {"disabled son of 30",
+       Disabled(Someone(kChild, kMale, {1978, 9, 9})),
        {.children = 1, .disabled = 1}},
-      {"disabled mother of 50", Disabled(Someone(kParent, kFemale, {1958, 1, 1})),
+      {"disabled mother of 50",
+       Disabled(Someone(kParent, kFemale, {1958, 1, 1})),
        {.parents = 1, .disabled = 1}},
       // The income limit holds for everyone, the disabled too.
-      {"disabled son with other income", OverIncome(Disabled(Someone(kChild, kMale, {1978, 9, 9}))),
+      {"disabled son with other income",
+       OverIncome(Disabled(Someone(kChild, kMale, {1978, 9, 9}))),
        {}},
       // 7,000,000 of salary: deduction 5,000,000 + 2,000,000 × 50 / 100 = 6,000,000,
       // income 1,000,000, at the limit. One won more: the deduction stays
       // 6,000,000 (the half won is cut), income 1,000,001.
-      {"spouse at the income limit", Earning(Someone(kSpouse, kMale, {1968, 2, 3}), 7'000'000),
+      {"spouse at the income limit",
+       Earning(Someone(kSpouse, kMale, {1968, 2, 3}), 7'000'000),
        {.spouse = 1}},
       {"spouse one won above", Earning(Someone(kSpouse, kMale, {1968, 2, 3}), 7'000'001), {}},
-      {"spouse aged 70, no age limit", Someone(kSpouse, kFemale, {1935, 1, 1}),
+      {"spouse aged 70, no age limit",
+       Someone(kSpouse, kFemale, {1935, 1, 1}),
        {.spouse = 1, .aged70 = 1}},
       // Siblings only while living with the taxpayer; parents may live apart.
       {"sibling living apart", Apart(Someone(kSibling, kMale, {1995, 1, 1})), {}},
-      {"parent living apart", Apart(Someone(kParent, kMale, {1930, 1, 1})),
+      {"parent living apart",
+       Apart(Someone(kParent, kMale, {1930, 1, 1})),
        {.parents = 1, .aged70 = 1}},
   };
   for (const Case& c : cases) {
@@ -161,8 +174,16 @@ TEST(DecideHousehold, FemaleHouseholder) {
       {"unmarried household head with one dependant", With({child}, head), 1},
       {"household head whose child is no dependant", With({old_child}, head), 0},
       {"married", With({}, married), 1},
-      {"married by a spouse line, the spouse earning", With({Earning(Someone(kSpouse, kMale, {1968, 1, 1}), 30'000'000)}, woman), 1},
-      {"a married man", With({}, [] { Taxpayer t; t.married = true; return t; }()), 0},
+      {"married by a spouse line, the spouse earning",
+       With({Earning(Someone(kSpouse, kMale, {1968, 1, 1}), 30'000'000)}, woman), 1},
+      {"a married man",
+       With({},
+            [] {
+              Taxpayer t;
+              t.married = true;
+              return t;
+            }()),
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,31 +268,68 @@ TEST(DecideHousehold, EducationPerPersonCeilings) {
       // 2 × min(2,500,000, 2,000,000)
       {"two children at 2,500,000 each",
        {with_education(child, {.school = 2'500'000}), with_education(child, {.school = 2'500'000})},
-       0, 0, 4'000'000, 0, 0},
+       0,
+       0,
+       4'000'000,
+       0,
+       0},
       // Kindergarten and school share one 2,000,000 a person: 1,500,000 + 500,000.
       {"kindergarten and school of one child",
-       {with_education(child, {.preschool = 1'500'000, .school = 1'000'000})}, 0, 1'500'000,
-       500'000, 0, 0},
+       {with_education(child, {.preschool = 1'500'000, .school = 1'000'000})},
+       0,
+       1'500'000,
+       500'000,
+       0,
+       0},
       {"university up to 7,000,000",
-       {with_education(Someone(kChild, kFemale, {1985, 1, 1}), {.university = 8'000'000})}, 0, 0,
-       0, 7'000'000, 0},
+       {with_education(Someone(kChild, kFemale, {1985, 1, 1}), {.university = 8'000'000})},
+       0,
+       0,
+       0,
+       7'000'000,
+       0},
       {"a spouse's university, no age limit",
-       {with_education(Someone(kSpouse, kFemale, {1950, 1, 1}), {.university = 3'000'000})}, 0, 0,
-       0, 3'000'000, 0},
+       {with_education(Someone(kSpouse, kFemale, {1950, 1, 1}), {.university = 3'000'000})},
+       0,
+       0,
+       0,
+       3'000'000,
+       0},
       {"a parent's university counts not",
-       {with_education(Someone(kParent, kMale, {1930, 1, 1}), {.university = 3'000'000})}, 0, 0, 0,
-       0, 0},
+       {with_education(Someone(kParent, kMale, {1930, 1, 1}), {.university = 3'000'000})},
+       0,
+       0,
+       0,
+       0,
+       0},
       {"a disabled parent's special education in full",
        {with_education(Disabled(Someone(kParent, kMale, {1960, 1, 1})), {.disabled = 9'000'000})},
-       0, 0, 0, 0, 9'000'000},
+       0,
+       0,
+       0,
+       0,
+       9'000'000},
       {"special education of someone not disabled counts not",
-       {with_education(Someone(kSibling, kFemale, {1990, 1, 5}), {.disabled = 3'000'000})}, 0, 0,
-       0, 0, 0},
+       {with_education(Someone(kSibling, kFemale, {1990, 1, 5}), {.disabled = 3'000'000})},
+       0,
+       0,
+       0,
+       0,
+       0},
       {"nothing above the income limit",
-       {with_education(OverIncome(child), {.school = 1'000'000})}, 0, 0, 0, 0, 0},
+       {with_education(OverIncome(child), {.school = 1'000'000})},
+       0,
+       0,
+       0,
+       0,
+       0},
       {"nothing for a sibling living apart",
        {with_education(Apart(Someone(kSibling, kFemale, {1990, 1, 5})), {.school = 1'000'000})},
-       0, 0, 0, 0, 0},
+       0,
+       0,
+       0,
+       0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,8 +358,8 @@ TEST(DecideHousehold, ApplyWritesOnlyTheDecidedFields) {
 
 TEST(HouseholdProblem, NamesWhatTheRulesCannotDecide) {
   EXPECT_EQ(HouseholdProblem(With({Someone(kSpouse, kMale, {1968, 1, 1})})), "");
-  EXPECT_NE(HouseholdProblem(With({Someone(kSpouse, kMale, {1968, 1, 1}),
-                                   Someone(kSpouse, kMale, {1969, 1, 1})})),
+  EXPECT_NE(HouseholdProblem(With(
+                {Someone(kSpouse, kMale, {1968, 1, 1}), Someone(kSpouse, kMale, {1969, 1, 1})})),
             "");
   EXPECT_NE(HouseholdProblem(With({Someone(kChild, kMale, {2009, 1, 1})})), "");
   EXPECT_NE(HouseholdProblem(With({Adopted(Someone(kParent, kMale, {1930, 1, 1}))})), "");
