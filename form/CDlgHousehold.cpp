@@ -22,8 +22,6 @@
 namespace wendrup {
 namespace {
 
-constexpr QColor kProblemColour(170, 40, 40);
-constexpr QColor kCountsColour(0, 110, 40);
 constexpr int kSampleRow = 999;      // below any real row, and gone before it is drawn
 constexpr int kFrameAllowance = 60;  // the dialog's margins and the grid's scroll bar
 constexpr int kStartHeight = 560;
@@ -42,12 +40,6 @@ QCheckBox* NewSelfMark(QHBoxLayout& line, const QString& caption) {
   mark->setAccessibleName(QStringLiteral("본인 ") + caption);
   line.addWidget(mark);
   return mark;
-}
-
-void Colour(QLabel& label, const QColor& colour) {
-  QPalette colours = label.palette();
-  colours.setColor(QPalette::WindowText, colour);
-  label.setPalette(colours);
 }
 
 }  // namespace
@@ -122,7 +114,7 @@ CDlgHousehold::CDlgHousehold(QWidget* parent) : QDialog(parent) {
   layout->addWidget(summary_);
   problem_ = new QLabel;
   problem_->setWordWrap(true);
-  Colour(*problem_, kProblemColour);
+  ColourVerdict(*problem_, false);
   problem_->setAccessibleName(QStringLiteral("확인할 점"));
   problem_->hide();
   layout->addWidget(problem_);
@@ -266,8 +258,7 @@ void CDlgHousehold::Refresh() {
   if (showing_) return;
   const EntriesDecision decision = DecideEntries(Entries());
   self_verdict_->setText(QString::fromStdString(decision.self.text));
-  Colour(*self_verdict_,
-         decision.self.counts ? kCountsColour : palette().color(QPalette::WindowText));
+  ColourVerdict(*self_verdict_, decision.self.counts);
   for (int i = 0; i < PersonCount(); ++i)
     rows_[i]->ShowVerdict(QString::fromStdString(decision.persons[i].text),
                           decision.persons[i].counts);

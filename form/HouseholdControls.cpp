@@ -1,6 +1,7 @@
 // The household dialog's edits and words.
 #include "form/HouseholdControls.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -14,6 +15,8 @@ namespace {
 constexpr int kAmountWidth = 76;
 constexpr int kDateWidth = 82;
 constexpr int kLabelWidth = 60;
+constexpr QColor kCountsColour(0, 110, 40);
+constexpr QColor kNotCountedColour(170, 40, 40);
 
 QLineEdit* NewEdit(QWidget* parent, const QString& pattern, int width) {
   auto* edit = new QLineEdit(parent);
@@ -66,6 +69,12 @@ std::optional<int32_t> AmountOf(const QLineEdit& edit) {
 void ShowAmount(QLineEdit& edit, std::optional<int32_t> amount) {
   const QString text = amount ? QString::fromStdString(AmountText(*amount)) : QString();
   if (text != edit.text()) edit.setText(text);
+}
+
+void ColourVerdict(QLabel& label, bool counts) {
+  QPalette colours = label.palette();
+  colours.setColor(QPalette::WindowText, counts ? kCountsColour : kNotCountedColour);
+  label.setPalette(colours);
 }
 
 QString SexName(Sex sex) {

@@ -10,6 +10,7 @@
 
 #include "form/HouseholdEntries.h"
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -31,5 +32,8 @@ std::optional<int32_t> AmountOf(const QLineEdit& edit);
 void ShowAmount(QLineEdit& edit, std::optional<int32_t> amount);
 
 QString SexName(Sex sex);
+// A verdict's colour: green when the person counts, red when not (or when
+// something is to be put right).
+void ColourVerdict(QLabel& label, bool counts);
 
 }  // namespace wendrup

@@ -40,14 +40,6 @@ constexpr ColumnText kColumns[HouseholdRow::kColumnCount] = {
 constexpr Relation kRelations[] = {Relation::Spouse, Relation::Parent, Relation::Child,
                                    Relation::Sibling};
 
-constexpr QColor kCountsColour(0, 110, 40);
-constexpr QColor kNotCountedColour(170, 40, 40);
-
-QCheckBox* NewMark(QWidget* parent) {
-  auto* box = new QCheckBox(parent);
-  return box;
-}
-
 }  // namespace
 
 QString HouseholdRow::Header(Column column) { return QString::fromUtf8(kColumns[column].header); }
@@ -57,11 +49,11 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
       relation_(new QComboBox(grid_widget)),
       sex_(new QComboBox(grid_widget)),
       birth_(NewDateEdit(grid_widget)),
-      disabled_(NewMark(grid_widget)),
-      adopted_(NewMark(grid_widget)),
-      lives_apart_(NewMark(grid_widget)),
+      disabled_(new QCheckBox(grid_widget)),
+      adopted_(new QCheckBox(grid_widget)),
+      lives_apart_(new QCheckBox(grid_widget)),
       salary_(NewAmountEdit(grid_widget)),
-      over_income_(NewMark(grid_widget)),
+      over_income_(new QCheckBox(grid_widget)),
       label_(NewLabelEdit(grid_widget)),
       medical_(NewAmountEdit(grid_widget)),
       preschool_(NewAmountEdit(grid_widget)),
@@ -187,10 +179,10 @@ PersonEntry HouseholdRow::Entry() const {
 
 void HouseholdRow::ShowVerdict(const QString& verdict, bool counts) {
   verdict_->setText(verdict);
-  QPalette colours = verdict_->palette();
-  colours.setColor(QPalette::WindowText, counts ? kCountsColour : kNotCountedColour);
-  verdict_->setPalette(colours);
+  ColourVerdict(*verdict_, counts);
   verdict_->setAccessibleDescription(verdict);
+  // Said again where the person is typing what decides it.
+  birth_->setAccessibleDescription(verdict);
 }
 
 std::vector<QWidget*> HouseholdRow::TabChain() const {
