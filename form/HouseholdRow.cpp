@@ -72,6 +72,12 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
   verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   remove_->setAutoDefault(false);
 
+  for (QComboBox* list : {relation_, sex_}) {
+    auto* caption = new QLabel(grid_widget);
+    caption->setBuddy(list);
+    caption->hide();
+    list_captions_.push_back(caption);
+  }
   controls_ = {relation_,   sex_,         birth_,   disabled_, adopted_,   lives_apart_,
                salary_,     over_income_, label_,   medical_,  preschool_, school_,
                university_, special_,     verdict_, remove_};
@@ -102,6 +108,8 @@ HouseholdRow::~HouseholdRow() {
       parent->layout()->removeWidget(control);
     control->deleteLater();
   }
+  for (const QPointer<QLabel>& caption : list_captions_)
+    if (caption) caption->deleteLater();
 }
 
 void HouseholdRow::PlaceIn(QGridLayout& grid, int row) {
@@ -126,9 +134,14 @@ void HouseholdRow::Rename() {
                                          : QStringLiteral("가족 %1(%2)").arg(number_).arg(label);
   for (int column = 0; column < kColumnCount; ++column)
     controls_[column]->setAccessibleName(person + u' ' + QString::fromUtf8(kColumns[column].part));
-  // Some platforms give a list the name of its current item; the
-  // description still says which list it is.
-  for (QComboBox* list : {relation_, sex_}) list->setAccessibleDescription(list->accessibleName());
+  // Some platforms (Linux among them) give a list the name of its current
+  // item and take what the list is from the label it is the buddy of: one
+  // unseen label each says it, and so does the description.
+  for (size_t i = 0; i < list_captions_.size(); ++i) {
+    QComboBox* list = i == 0 ? relation_ : sex_;
+    list->setAccessibleDescription(list->accessibleName());
+    if (list_captions_[i]) list_captions_[i]->setText(list->accessibleName());
+  }
 }
 
 void HouseholdRow::FollowRelation() {

@@ -94,7 +94,8 @@ class HouseholdRow : public QObject {
   QLineEdit* special_;
   QLabel* verdict_;
   QPushButton* remove_;
-  std::vector<QPointer<QWidget>> controls_;  // in column order
+  std::vector<QPointer<QWidget>> controls_;      // in column order
+  std::vector<QPointer<QLabel>> list_captions_;  // unseen labels of the relation and sex lists
 };
 
 }  // namespace wendrup

@@ -197,6 +197,12 @@ TEST_F(HouseholdDialogTest, EveryControlHasItsOwnNameAndTabReachesEachInTurn) {
         "본인 교육비", "가족 1 관계", "가족 1 2008년 입양", "가족 1 대학교 교육비", "가족 1 삭제",
         "가족 2 관계", "가족 2 장애인 특수교육비", "가족 2 삭제", "가족 추가", "적용", "취소"})
     EXPECT_LT(at(name), static_cast<long>(names.size())) << name;
+  // A list's own name is its item on some platforms; its unseen label says
+  // which list it is.
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&Named("가족 2 성별"));
+  const auto labels = list->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), "가족 2 성별");
   EXPECT_LT(at("본인 교육비"), at("가족 1 관계"));
   EXPECT_LT(at("가족 1 삭제"), at("가족 2 관계"));
   EXPECT_LT(at("가족 2 삭제"), at("가족 추가"));
