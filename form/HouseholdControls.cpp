@@ -72,8 +72,10 @@ void ShowAmount(QLineEdit& edit, std::optional<int32_t> amount) {
 }
 
 void ColourVerdict(QLabel& label, bool counts) {
+  const QColor colour = counts ? kCountsColour : kNotCountedColour;
+  if (label.palette().color(QPalette::WindowText) == colour) return;  // at every keystroke
   QPalette colours = label.palette();
-  colours.setColor(QPalette::WindowText, counts ? kCountsColour : kNotCountedColour);
+  colours.setColor(QPalette::WindowText, colour);
   label.setPalette(colours);
 }
 

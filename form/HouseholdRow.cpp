@@ -191,6 +191,7 @@ PersonEntry HouseholdRow::Entry() const {
 }
 
 void HouseholdRow::ShowVerdict(const QString& verdict, bool counts) {
+  if (verdict == verdict_->text()) return;  // most keystrokes change no verdict
   verdict_->setText(verdict);
   ColourVerdict(*verdict_, counts);
   verdict_->setAccessibleDescription(verdict);
