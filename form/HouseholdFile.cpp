@@ -41,7 +41,7 @@ enum class Token {
 
 enum class Kind { Relation, Sex, Flag, Amount, Text };
 
-struct TokenSpec {
+struct TokenEntry {
   std::string_view name;  // with "=" for a valued token
   Token token;
   int lines;
@@ -66,7 +66,7 @@ constexpr std::string_view KindName(Kind kind) {
 }
 
 // In the order a line is written.
-constexpr TokenSpec kTokens[] = {
+constexpr TokenEntry kTokens[] = {
     {"Spouse", Token::Spouse, kPerson, Kind::Relation, "배우자 (나이 제한 없음, 한 사람)"},
     {"Parent", Token::Parent, kPerson, Kind::Relation, "직계존속: 본인·배우자의 부모, 조부모"},
     {"Child", Token::Child, kPerson, Kind::Relation, "자녀 (입양자 포함)"},
@@ -100,9 +100,9 @@ constexpr auto kKeywords = [] {
   return keywords;
 }();
 
-constexpr const TokenSpec& Spec(Token token) {
-  for (const TokenSpec& spec : kTokens)
-    if (spec.token == token) return spec;
+constexpr const TokenEntry& EntryOf(Token token) {
+  for (const TokenEntry& entry : kTokens)
+    if (entry.token == token) return entry;
   return kTokens[0];
 }
 
@@ -196,18 +196,18 @@ std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line
     const size_t eq = token.find('=');
     const std::string_view name =
         token.substr(0, eq == std::string_view::npos ? token.size() : eq + 1);
-    const TokenSpec* spec = nullptr;
-    for (const TokenSpec& s : kTokens)
-      if (s.name == name) spec = &s;
-    if (!spec) return Bad(token, "알 수 없는 낱말입니다 (--names 참고)");
-    if (line == kSelf && spec->token == Token::Salary)
+    const TokenEntry* entry = nullptr;
+    for (const TokenEntry& s : kTokens)
+      if (s.name == name) entry = &s;
+    if (!entry) return Bad(token, "알 수 없는 낱말입니다 (--names 참고)");
+    if (line == kSelf && entry->token == Token::Salary)
       return Bad(token, "본인의 총급여는 Self 줄이 아니라 TotalSalary 로 줍니다");
-    if (!(spec->lines & line))
+    if (!(entry->lines & line))
       return Bad(token, std::string(other) + " 줄에만 쓰는 낱말입니다: " + std::string(here) +
                             " 줄에는 쓸 수 없습니다");
-    const Token t = spec->token;
+    const Token t = entry->token;
     const auto twice = [&] { return Bad(token, "같은 낱말이 두 번 나옵니다"); };
-    switch (spec->kind) {
+    switch (entry->kind) {
       case Kind::Relation:
         if (out.relation) return Bad(token, "관계가 두 번 나옵니다");
         out.relation = t == Token::Spouse   ? Relation::Spouse
@@ -258,12 +258,12 @@ void AppendToken(std::string& out, std::string_view token) {
 
 void AppendAmount(std::string& out, Token token, std::optional<int32_t> amount) {
   if (!amount) return;
-  AppendToken(out, Spec(token).name);
+  AppendToken(out, EntryOf(token).name);
   AppendAmountText(*amount, out);
 }
 
 std::string_view SexName(Sex sex) {
-  return Spec(sex == Sex::Male ? Token::Male : Token::Female).name;
+  return EntryOf(sex == Sex::Male ? Token::Male : Token::Female).name;
 }
 
 }  // namespace
@@ -333,9 +333,9 @@ std::optional<HouseholdTokenError> ParsePersonLine(std::string_view value, Perso
   if (!v.sex) return Missing(value, "성별(Male 또는 Female)");
   if (!v.birth) return Missing(value, "생년월일(YYYY-MM-DD)");
   if (v.flags[FlagIndex(Token::Adopted2008)] && *v.relation != Relation::Child)
-    return Bad(Spec(Token::Adopted2008).name, "입양은 자녀(Child)에게만 씁니다");
+    return Bad(EntryOf(Token::Adopted2008).name, "입양은 자녀(Child)에게만 씁니다");
   if (v.flags[FlagIndex(Token::OverIncome)] && v.amounts[AmountIndex(Token::Salary)])
-    return Bad(Spec(Token::OverIncome).name,
+    return Bad(EntryOf(Token::OverIncome).name,
                "Salary= 와 함께 쓸 수 없습니다: 근로소득만 있으면 Salary=, 다른 소득이 한도를 "
                "넘으면 OverIncome 입니다");
   person = Person{};
@@ -361,9 +361,9 @@ std::string SelfLineText(const Taxpayer& self) {
   out += '=';
   out += SexName(self.sex);
   AppendToken(out, IsoDateText(self.birth));
-  if (self.married) AppendToken(out, Spec(Token::Married).name);
-  if (self.household_head) AppendToken(out, Spec(Token::HouseholdHead).name);
-  if (self.disabled) AppendToken(out, Spec(Token::Disabled).name);
+  if (self.married) AppendToken(out, EntryOf(Token::Married).name);
+  if (self.household_head) AppendToken(out, EntryOf(Token::HouseholdHead).name);
+  if (self.disabled) AppendToken(out, EntryOf(Token::Disabled).name);
   AppendAmount(out, Token::Medical, self.medical);
   AppendAmount(out, Token::EducationSelf, self.education);
   return out;
@@ -373,15 +373,15 @@ std::string PersonLineText(const Person& p) {
   constexpr Token kRelations[] = {Token::Spouse, Token::Parent, Token::Child, Token::Sibling};
   std::string out(kPersonLineName);
   out += '=';
-  out += Spec(kRelations[static_cast<int>(p.relation)]).name;
+  out += EntryOf(kRelations[static_cast<int>(p.relation)]).name;
   AppendToken(out, SexName(p.sex));
   AppendToken(out, IsoDateText(p.birth));
-  if (p.disabled) AppendToken(out, Spec(Token::Disabled).name);
-  if (p.adopted_2008) AppendToken(out, Spec(Token::Adopted2008).name);
-  if (p.over_income) AppendToken(out, Spec(Token::OverIncome).name);
-  if (p.lives_apart) AppendToken(out, Spec(Token::LivesApart).name);
+  if (p.disabled) AppendToken(out, EntryOf(Token::Disabled).name);
+  if (p.adopted_2008) AppendToken(out, EntryOf(Token::Adopted2008).name);
+  if (p.over_income) AppendToken(out, EntryOf(Token::OverIncome).name);
+  if (p.lives_apart) AppendToken(out, EntryOf(Token::LivesApart).name);
   AppendAmount(out, Token::Salary, p.salary);
-  if (!p.label.empty()) AppendToken(out, std::string(Spec(Token::Label).name) + p.label);
+  if (!p.label.empty()) AppendToken(out, std::string(EntryOf(Token::Label).name) + p.label);
   AppendAmount(out, Token::Medical, p.medical);
   AppendAmount(out, Token::EducationPreschool, p.education.preschool);
   AppendAmount(out, Token::EducationSchool, p.education.school);
@@ -426,7 +426,7 @@ std::optional<InputFileError> HouseholdLines::Read(int line, std::string_view na
   if (person.relation == Relation::Spouse) {
     if (spouse_line_)
       return fail(
-          std::string(Spec(Token::Spouse).name),
+          std::string(EntryOf(Token::Spouse).name),
           "배우자는 한 사람뿐입니다 (" + std::to_string(spouse_line_) + "번째 줄에 이미 있습니다)");
     spouse_line_ = line;
   }

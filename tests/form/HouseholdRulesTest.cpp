@@ -214,6 +214,24 @@ TEST(DecideHousehold, VerdictsGiveTheirReasons) {
   EXPECT_EQ(d.persons[3].text, "따로 사는 형제자매라 공제 대상이 아닙니다");
   EXPECT_EQ(d.persons[4].text, "자녀 기본공제(장애인이라 나이 제한 없음), 장애인");
   EXPECT_EQ(d.self.text, "본인 기본공제");
+
+  // Too old for a child, yet the education of a child counts at any age;
+  // a sister between the two age limits.
+  Person student = Someone(kChild, kFemale, {1985, 1, 1});
+  student.education.university = 8'000'000;
+  const HouseholdDecision e =
+      DecideHousehold(With({student, Someone(kSibling, kFemale, {1960, 1, 1})}));
+  EXPECT_EQ(e.persons[0].text,
+            "만20세 초과(1987.12.31 이전 출생)이라 기본공제 대상이 아닙니다; 교육비 "
+            "7,000,000원(8,000,000원 중 한도 적용) 공제");
+  EXPECT_EQ(e.persons[1].text,
+            "만20세 초과 만55세 미만(1954.1.1~1987.12.31 출생)이라 공제 대상이 아닙니다");
+
+  // Without texts the same verdicts, none written.
+  const HouseholdDecision quiet = DecideHousehold(With({student}), VerdictTexts::Skipped);
+  EXPECT_EQ(quiet.persons[0].text, "");
+  EXPECT_EQ(quiet.persons[0].education.university, 7'000'000);
+  EXPECT_FALSE(quiet.persons[0].basic);
   EXPECT_FALSE(d.persons[1].basic);
   EXPECT_EQ(d.persons[1].excluded, "만55세 미만(1954.1.1 이후 출생)");
 }
