@@ -29,8 +29,13 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-mkdir "$work/tmp" "$work/state"
-export TMPDIR="$work/tmp" XDG_STATE_HOME="$work/state"
+# The report goes here; a stand-in opener takes it as a browser would. The
+# inputs kept at quit go to a state directory of our own.
+mkdir "$work/tmp" "$work/state" "$work/bin"
+export TMPDIR="$work/tmp" XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work"
+printf '#!/bin/sh\nexit 0\n' > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
 
 "$program" > "$work/program.log" 2>&1 &
 program_pid=$!
