@@ -256,6 +256,7 @@ HouseholdEntries CDlgHousehold::Entries() const {
 
 void CDlgHousehold::Refresh() {
   if (showing_) return;
+  problem_->hide();  // being put right
   const EntriesDecision decision = DecideEntries(Entries());
   self_verdict_->setText(QString::fromStdString(decision.self.text));
   ColourVerdict(*self_verdict_, decision.self.counts);
