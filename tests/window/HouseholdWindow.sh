@@ -12,7 +12,7 @@ program=$1
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+  for pid in "${pids[@]}"; do kill "$pid" 2>> "$work/kill.log" || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -77,10 +77,10 @@ shoot
 [[ -n "${HOUSEHOLD_SHOT:-}" ]] && cp "$work/shot.png" "$HOUSEHOLD_SHOT"
 keys Return                                                # apply
 for _ in $(seq 30); do
-  xdotool search --onlyvisible --name '^가족 명세$' > /dev/null 2>&1 || break
+  xdotool search --onlyvisible --name '^가족 명세$' > "$work/search.log" 2>&1 || break
   sleep 0.2
 done
-if xdotool search --onlyvisible --name '^가족 명세$' > /dev/null 2>&1; then
+if xdotool search --onlyvisible --name '^가족 명세$' > "$work/search.log" 2>&1; then
   shoot
   fail "Enter did not apply the household"
 fi
@@ -119,8 +119,8 @@ tr -d '\n' < "$report" | grep -q '&nbsp;3명</td>[^&]*&nbsp;3,000,000원' ||
 grep -q '환급받을' "$report" || fail "the report does not show the refund caption"
 
 xdotool key Escape
-for _ in $(seq 100); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2> /dev/null; then fail "the program did not end on Escape"; fi
+for _ in $(seq 100); do kill -0 "$program_pid" 2>> "$work/kill.log" || break; sleep 0.1; done
+if kill -0 "$program_pid" 2>> "$work/kill.log"; then fail "the program did not end on Escape"; fi
 status=0
 wait "$program_pid" || status=$?
 [[ $status -eq 0 ]] || fail "the program ended with status $status: $(cat "$work/program.log")"
