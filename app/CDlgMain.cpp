@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
 
 #include "BuildSettings.h"
 #include "app/CAboutDlg.h"
+#include "form/EntryWarnings.h"
 #include "form/HouseholdExplanations.h"
 #include "platform/Resources.h"
 #include "platform/ScrollRule.h"
@@ -122,6 +124,8 @@ bool CDlgMain::OnInitDialog() {
   result_panel_.Create(this);
   PlacePanels();
   result_panel_.hide();
+  notes_.hide();
+  tips_.hide();
 
   RecordAnchoring();
   ApplyAnchoring();
@@ -158,9 +162,33 @@ bool CDlgMain::OnInitDialog() {
           [this] { ShowLoaded(input_files_.LoadLast()); });
   addAction(&save_inputs_);
   addAction(&open_inputs_);
-  // The result's working starts from the fields as the person filled them.
+  tips_action_.setText(QStringLiteral("절세 도움말"));
+  tips_action_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  addAction(&tips_action_);
+  connect(&tips_action_, &QAction::triggered, this, [this] {
+    if (!result_view_) OnResultButton();
+    ShowTips(!tips_shown_);
+  });
+  connect(&notes_, &CResultNotes::TipsToggled, this, [this] { ShowTips(!tips_shown_); });
+  household_.setText(QStringLiteral("가족 명세..."));
+  household_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  connect(&household_, &QAction::triggered, this, &CDlgMain::OpenHousehold);
+  addAction(&household_);
+  connect(form_.HouseholdButton(), &QPushButton::clicked, this, &CDlgMain::OpenHousehold);
+  // The result's working starts from the fields as the person filled them,
+  // and while a household is in use, names its persons.
   result_panel_.SetInputSources([this](Explanations& why) {
-    ExplainInputSources(form_.Fields(), nullptr, nullptr, why);
+    const std::optional<Household>& household = form_.CurrentHousehold();
+    if (!household) {
+      ExplainInputSources(form_.Fields(), nullptr, nullptr, why);
+      return;
+    }
+    const HouseholdDecision decision = DecideHousehold(*household);
+    ExplainInputSources(form_.Fields(), &*household, &decision, why);
+  });
+  result_panel_.SetExplanationsLayer([this](Explanations& why) {
+    if (const std::optional<Household>& household = form_.CurrentHousehold())
+      ExplainHousehold(*household, DecideHousehold(*household), why);
   });
   about_.setText(LoadStringResource(101));
   connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
@@ -172,7 +200,11 @@ bool CDlgMain::OnInitDialog() {
 void CDlgMain::PlacePanels() {
   const QRect frame = FrameRect();
   form_.setGeometry(frame);
-  result_panel_.setGeometry(frame);
+  // The band of the result view on top, the figures or the tips below it.
+  const int band = notes_.HeightFor(frame.width());
+  notes_.setGeometry(frame.x(), frame.y(), frame.width(), band);
+  result_panel_.setGeometry(frame.adjusted(0, band, 0, 0));
+  tips_.setGeometry(frame.adjusted(0, band, 0, 0));
 }
 
 void CDlgMain::OnResultButton() {
@@ -180,12 +212,18 @@ void CDlgMain::OnResultButton() {
   if (result_view_) {
     form_.hide();
     result_panel_.ComputeAndShow();  // afresh at every switch
-    result_panel_.show();
+    notes_.ShowWarnings(EntryWarnings(form_.Fields()));
+    PlacePanels();
+    notes_.show();
+    ShowTips(false);
     result_button_.LoadBitmaps(199, 200);
     result_button_.setText(QStringLiteral("이전으로"));
     notices_.AskUpdate();
   } else {
     result_panel_.hide();
+    notes_.hide();
+    tips_.hide();
+    tips_shown_ = false;
     form_.show();
     form_.RestoreFocus();  // not the next button in the window's order
     result_button_.LoadBitmaps(190, 191);
@@ -202,7 +240,41 @@ void CDlgMain::OnStartOver() { form_.StartOver(); }
 
 void CDlgMain::ShowLoaded(bool loaded) {
   // The form is hidden behind the result: its figures are computed afresh.
-  if (loaded && result_view_) result_panel_.ComputeAndShow();
+  if (!loaded || !result_view_) return;
+  result_panel_.ComputeAndShow();
+  notes_.ShowWarnings(EntryWarnings(form_.Fields()));
+  PlacePanels();
+  ShowTips(tips_shown_);
+}
+
+void CDlgMain::ShowTips(bool shown) {
+  if (!result_view_) return;
+  tips_shown_ = shown;
+  if (shown) tips_.ShowTips(form_.Fields());
+  tips_.setVisible(shown);
+  result_panel_.setVisible(!shown);
+  notes_.SetTipsShown(shown);
+  if (shown) tips_.setFocus(Qt::OtherFocusReason);
+}
+
+void CDlgMain::OpenHousehold() {
+  if (household_dialog_) {
+    household_dialog_->activateWindow();
+    return;
+  }
+  auto* dialog = new CDlgHousehold(this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->ShowHousehold(form_.CurrentHousehold(), form_.CurrentHousehold().has_value());
+  connect(dialog, &CDlgHousehold::Applied, this, [this](const Household& household) {
+    form_.UseHousehold(household);
+    ShowLoaded(true);
+  });
+  connect(dialog, &CDlgHousehold::Stopped, this, [this] {
+    form_.UseHousehold(std::nullopt);
+    ShowLoaded(true);
+  });
+  household_dialog_ = dialog;
+  dialog->open();  // modal over the window, without a loop of its own
 }
 
 void CDlgMain::wheelEvent(QWheelEvent* event) {
@@ -355,6 +427,8 @@ void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(&open_inputs_);
   last_inputs_.setEnabled(input_files_.HaveLast());
   menu.addAction(&last_inputs_);
+  menu.addSeparator();
+  menu.addAction(&household_);
   if (!about_.text().isEmpty()) {
     menu.addSeparator();
     menu.addAction(&about_);

@@ -10,11 +10,13 @@
 #include <string_view>
 
 #include "cli/CsvBatch.h"
+#include "cli/DiffCommand.h"
 #include "cli/EndingSignals.h"
 #include "cli/ExplainedLines.h"
 #include "cli/OutputFile.h"
 #include "cli/ResultTable.h"
 #include "cli/SheetFromFields.h"
+#include "cli/WhatIfCommand.h"
 #include "form/HouseholdExplanations.h"
 #include "form/HouseholdFile.h"
 #include "form/InputFile.h"
@@ -31,6 +33,8 @@ constexpr char kUsage[] =
     "사용법: wendrup-settle [--lines | --explain] [--report 파일] [입력]\n"
     "        wendrup-settle --csv 입력 [--output 파일]\n"
     "        wendrup-settle --names\n"
+    "        wendrup-settle --whatif [입력]\n"
+    "        wendrup-settle --diff 입력A 입력B\n"
     "\n"
     "2008년 귀속 근로소득 연말정산을 계산합니다. 입력은 창의 입력란 그대로\n"
     "한 줄에 하나씩 '이름=값' 형식입니다 (예: TotalSalary=30,000,000,\n"
@@ -45,8 +49,26 @@ constexpr char kUsage[] =
     "                  맨 앞 열 'id'는 그대로 옮깁니다; 결과는 id와 53개 항목의 CSV\n"
     "  --output 파일   --csv의 결과를 표준 출력 대신 파일에 씁니다\n"
     "  --names         입력 항목과 가족 명세 낱말의 이름, 종류, 제목을 보여 줍니다\n"
+    "  --whatif        총급여와 기납부세액 밖의 항목마다 한 줄씩, 탭으로 나눈\n"
+    "                  '이름 한걸음 절세액 라인 시작 한도' 를 출력합니다: 한 걸음\n"
+    "                  (금액 100,000원, 인원 1명, 꺼진 공제는 켜기) 늘리면 줄어드는\n"
+    "                  67 라인 세액, 항목 제목의 라인, 그 라인이 늘기 전까지 더 넣어도\n"
+    "                  되는 금액, 그 라인이 더는 늘지 않게 되기까지 남은 금액 ('-' 는\n"
+    "                  없음)\n"
+    "  --diff A B      두 입력 파일의 계산 라인 가운데 값이 다른 것을, 빈 줄 뒤에\n"
+    "                  다른 입력 항목을 한 줄에 하나씩 '이름 A B B−A' 로 출력합니다\n"
+    "                  (탭으로 구분; 같아도 달라도 종료 상태 0)\n"
     "  --help          이 도움말을 보여 줍니다\n"
     "  --              옵션의 끝: 다음 인자는 '-'로 시작해도 입력 파일입니다\n"
+    "\n"
+    "예: 총급여 30,000,000원에 연금저축 1,250,000원이면 --whatif 의 한 줄은\n"
+    "  PensionSavings\t100000\t18700\t44\t0\t1750000\n"
+    "입니다: 100,000원 더 내면 18,700원 덜 내고, 44 라인은 첫 1원부터 늘며\n"
+    "1,750,000원까지 더 늘 수 있습니다.\n"
+    "  wendrup-settle --diff 초안.txt 최종.txt\n"
+    "\n"
+    "서로 맞지 않는 입력(예: 기납부세액이 총급여보다 큼)은 표준 오류에 '주의:' 로\n"
+    "시작하는 줄로 알립니다. 계산과 종료 상태는 그대로입니다.\n"
     "\n"
     "종료 상태:\n"
     "  0  성공\n"
@@ -66,6 +88,8 @@ struct Options {
   bool lines = false;
   bool explain = false;
   bool names = false;
+  bool whatif = false;
+  std::optional<std::pair<std::string, std::string>> diff;
   std::optional<std::string> report;
   std::optional<std::string> csv;
   std::optional<std::string> output;
@@ -93,10 +117,18 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
     bool* flag = arg == "--lines"     ? &options.lines
                  : arg == "--explain" ? &options.explain
                  : arg == "--names"   ? &options.names
+                 : arg == "--whatif"  ? &options.whatif
                                       : nullptr;
     if (flag) {
       if (*flag) return "옵션 " + WithParticle(arg, Particle::Subject) + " 두 번 나옵니다";
       *flag = true;
+      continue;
+    }
+    if (arg == "--diff") {
+      if (options.diff) return "옵션 --diff 이(가) 두 번 나옵니다";
+      if (argc - i <= 2) return "--diff 다음에 입력 파일 두 개가 필요합니다";
+      options.diff.emplace(argv[i + 1], argv[i + 2]);
+      i += 2;
       continue;
     }
     struct Valued {
@@ -129,6 +161,12 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
   if (options.csv && (options.lines || options.explain || options.report || options.input))
     return "--csv는 --lines, --explain, --report, 입력 파일과 함께 쓸 수 없습니다";
   if (options.output && !options.csv) return "--output은 --csv와 함께만 쓸 수 있습니다";
+  if (options.whatif && (options.lines || options.explain || options.report || options.csv ||
+                         options.names))
+    return "--whatif는 --lines, --explain, --report, --csv, --names와 함께 쓸 수 없습니다";
+  if (options.diff && (options.lines || options.explain || options.report || options.csv ||
+                       options.names || options.whatif || options.input))
+    return "--diff는 다른 옵션이나 입력과 함께 쓸 수 없습니다";
   return {};
 }
 
@@ -179,6 +217,16 @@ int SettleCsv(const Options& options) {
   return out.Commit() ? 0 : Fail(kWriteError, out.Error());
 }
 
+void WriteWarnings(const std::string& lines) {
+  if (!lines.empty()) [[maybe_unused]] const ssize_t ignored = write(2, lines.data(), lines.size());
+}
+
+// Writes what a command gave: its warnings, then its output or its failure.
+int Finish(const wendrup::CommandOutput& output) {
+  WriteWarnings(output.warnings);
+  return output.error.empty() ? WriteOut(output.out) : Fail(output.status, output.error);
+}
+
 // The report at `path`, through a staged file the ending signals remove.
 std::string WriteReport(const std::string& path, std::string_view page) {
   const mode_t mode = wendrup::NewFileMode(path);
@@ -203,6 +251,8 @@ int main(int argc, char** argv) {
   if (help) return WriteOut(kUsage);
   if (options.names) return WriteOut(Names());
   if (options.csv) return SettleCsv(options);
+  if (options.whatif) return Finish(wendrup::WhatIfCommand(options.input.value_or("-")));
+  if (options.diff) return Finish(wendrup::DiffCommand(options.diff->first, options.diff->second));
 
   const std::string input = options.input.value_or("-");
   if (options.report && wendrup::SameFile(input, *options.report))
@@ -222,6 +272,7 @@ int main(int argc, char** argv) {
                                                              : wendrup::VerdictTexts::Skipped);
     wendrup::ApplyHousehold(decision, values);
   }
+  WriteWarnings(wendrup::WarningLines(values));
   wendrup::SheetFromFields settlement;
   wendrup::Explanations why;
   if (options.explain)

@@ -80,16 +80,23 @@ shoot
 [[ $(area 2 78 380 403) != "$before" ]] || fail "the form's scroll bar did not scroll it"
 
 click 131 496                  # the result button: 102 x 25 at (80, H - 108)
-# The result panel: its grid colour just above the first row, the first
-# caption cell and the first value cell.
+# The result panel lies below the band at the top of the result view (its
+# warnings and the tips button), whose height follows its font: its grid
+# colour just above the first row, the first caption cell and the first
+# value cell.
+grid=""
 for _ in $(seq 30); do
   shoot
-  [[ $(pixel 200 87) == "183,183,183" ]] && break
+  for y in $(seq 80 2 140); do
+    if [[ $(pixel 200 "$y") == "183,183,183" ]]; then grid=$y; break; fi
+  done
+  [[ -n "$grid" ]] && break
   sleep 0.5
 done
-expect_pixel 200 87 "183,183,183" "the result view's grid"
-expect_pixel 200 90 "230,230,230" "the result view's first caption cell"
-expect_pixel 300 90 "255,255,255" "the result view's first value cell"
+[[ -n "$grid" ]] || fail "the result view's grid is not shown"
+[[ $(pixel 200 $((grid - 1))) == "183,183,183" ]] && grid=$((grid - 1))
+expect_pixel 200 $((grid + 3)) "230,230,230" "the result view's first caption cell"
+expect_pixel 300 $((grid + 3)) "255,255,255" "the result view's first value cell"
 expect_pixel 0 200 "156,180,214" "the left edge strip"
 expect_pixel 401 200 "156,180,214" "the right edge strip"
 before=$(area 2 78 380 403)
