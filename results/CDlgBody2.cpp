@@ -9,6 +9,9 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QStringList>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -16,6 +19,7 @@
 #include "engine/FormatAmount.h"
 #include "platform/ControlIds.h"
 #include "platform/ScrollRule.h"
+#include "results/TooltipText.h"
 
 namespace wendrup {
 namespace {
@@ -124,31 +128,9 @@ QString SpokenValue(const QString& line, const QString& shown) {
 // wrapping of rich text aims at a squarish box, a handful of words a line.
 constexpr int kTooltipWidth = 400;
 
-// `text` as rich text that wraps at about kTooltipWidth: runs of words that
-// fill a line each are kept whole, so Qt breaks only between them. It reads
-// as `text` once the markup is gone.
-QString WrappedTooltip(const QString& text) {
-  const QFontMetrics metrics(QToolTip::font());
-  // Each word measured once; a run's width is the sum of its words and
-  // blanks, near enough for choosing where to break.
-  const int blank = metrics.horizontalAdvance(u' ');
-  QStringList runs;
-  QString run;
-  int run_width = 0;
-  for (const QString& word : text.split(u' ')) {
-    const int word_width = metrics.horizontalAdvance(word);
-    if (!run.isEmpty() && run_width + blank + word_width > kTooltipWidth) {
-      runs << QStringLiteral("<nobr>%1</nobr>").arg(run.toHtmlEscaped());
-      run = word;
-      run_width = word_width;
-    } else {
-      run_width += run.isEmpty() ? word_width : blank + word_width;
-      run = run.isEmpty() ? word : run + u' ' + word;
-    }
-  }
-  runs << QStringLiteral("<nobr>%1</nobr>").arg(run.toHtmlEscaped());
-  return QStringLiteral("<p>%1</p>").arg(runs.join(u' '));
-}
+// Where QToolTip puts a tip from the position it is given, as it does when
+// the tip fits the screen there.
+constexpr QPoint kTipOffset(2, 16);
 
 bool IsLine67(Slot slot) {
   return slot == Line67IncomeTax || slot == Line67LocalTax || slot == Line67Total;
@@ -208,11 +190,37 @@ bool CDlgBody2::eventFilter(QObject* watched, QEvent* event) {
     auto* label = qobject_cast<CLabel*>(watched);
     if (label && !label->accessibleDescription().isEmpty()) {
       const auto* help = static_cast<const QHelpEvent*>(event);
-      QToolTip::showText(help->globalPos(), WrappedTooltip(label->accessibleDescription()), label);
+      ShowWorking(*label, help->globalPos());
       return true;
     }
   }
   return CResizableDialog::eventFilter(watched, event);
+}
+
+void CDlgBody2::ShowWorking(const CLabel& label, const QPoint& pointer) {
+  const QString html = TooltipHtml(
+      TooltipLines(label.accessibleDescription(), QFontMetrics(QToolTip::font()), kTooltipWidth));
+  // The tip's size as QToolTip will lay it out: its document and margins.
+  QTextDocument document;
+  document.setDefaultFont(QToolTip::font());
+  document.setDocumentMargin(0);
+  document.setHtml(html);
+  const int margin = style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this) + 1;
+  const QSize tip = document.size().toSize() + QSize(2 * margin, 2 * margin);
+
+  // Not over the values of the rows below: above the row when the screen has
+  // room there, else beside the panel, else where QToolTip puts it.
+  const QRect row(label.mapToGlobal(QPoint(0, 0)), label.size());
+  const QScreen* screen = label.screen();
+  const QRect room = screen ? screen->availableGeometry() : QRect();
+  QPoint at = pointer;
+  const QPoint above(pointer.x() - tip.width() / 2, row.top() - 4 - tip.height());
+  const QPoint beside(mapToGlobal(QPoint(width(), 0)).x() + 4, row.top());
+  if (room.contains(QRect(above, tip)))
+    at = above - kTipOffset;
+  else if (room.contains(QRect(beside, tip)))
+    at = beside - kTipOffset;
+  QToolTip::showText(at, html, const_cast<CLabel*>(&label));
 }
 
 void CDlgBody2::BuildLinesTable() {

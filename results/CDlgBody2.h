@@ -100,6 +100,9 @@ class CDlgBody2 : public CResizableDialog {
   CLabel& AddCell(const QString& text, const QRect& cell, const QColor& colour);
   void AddValue(CLabel& label, Slot slot, Unit unit, const QString& line);
   void NameLine67Values(bool refund);
+  // Shows the working of `label` as a tooltip for the pointer at `pointer`
+  // (global), laid out between clauses, away from the rows below.
+  void ShowWorking(const CLabel& label, const QPoint& pointer);
 
   // Moves that a line or page request makes from the current offset.
   int UpMove(int step) const;

@@ -76,7 +76,8 @@ TEST_F(ResultExplanations, HoveringAValueShowsItsWorking) {
   QHelpEvent hover(QEvent::ToolTip, found->mapFrom(&host, centre), host.mapToGlobal(centre));
   QCoreApplication::sendEvent(found, &hover);
   // 10,000,000 + (20,000,000 - 15,000,000) x 15 % = 10,750,000.
-  EXPECT_EQ(Read(QToolTip::text()),
+  // Laid out on lines of its own, it still reads as the working.
+  EXPECT_EQ(Read(QToolTip::text()).replace(QChar(0x00A0), u' ').replace(u'\n', u' '),
             QStringLiteral("총급여 20,000,000원 (1,500만원 이상 3,000만원 미만): 10,000,000원 + "
                            "(20,000,000원 − 15,000,000원) × 15% = 10,750,000원"));
   QToolTip::hideText();
