@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -12,6 +13,7 @@
 #include "BuildSettings.h"
 #include "app/CAboutDlg.h"
 #include "form/EntryWarnings.h"
+#include "form/HouseholdExplanations.h"
 #include "platform/Resources.h"
 #include "platform/ScrollRule.h"
 #include "platform/Shell.h"
@@ -168,6 +170,16 @@ bool CDlgMain::OnInitDialog() {
     ShowTips(!tips_shown_);
   });
   connect(&notes_, &CResultNotes::TipsToggled, this, [this] { ShowTips(!tips_shown_); });
+  household_.setText(QStringLiteral("가족 명세..."));
+  household_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  connect(&household_, &QAction::triggered, this, &CDlgMain::OpenHousehold);
+  addAction(&household_);
+  connect(form_.HouseholdButton(), &QPushButton::clicked, this, &CDlgMain::OpenHousehold);
+  // While a household is in use, the result's working names its persons.
+  result_panel_.SetExplanationsLayer([this](Explanations& why) {
+    if (const std::optional<Household>& household = form_.CurrentHousehold())
+      ExplainHousehold(*household, DecideHousehold(*household), why);
+  });
   about_.setText(LoadStringResource(101));
   connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
   if (!startup_inputs_.isEmpty())
@@ -233,6 +245,26 @@ void CDlgMain::ShowTips(bool shown) {
   result_panel_.setVisible(!shown);
   notes_.SetTipsShown(shown);
   if (shown) tips_.setFocus(Qt::OtherFocusReason);
+}
+
+void CDlgMain::OpenHousehold() {
+  if (household_dialog_) {
+    household_dialog_->activateWindow();
+    return;
+  }
+  auto* dialog = new CDlgHousehold(this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->ShowHousehold(form_.CurrentHousehold(), form_.CurrentHousehold().has_value());
+  connect(dialog, &CDlgHousehold::Applied, this, [this](const Household& household) {
+    form_.UseHousehold(household);
+    ShowLoaded(true);
+  });
+  connect(dialog, &CDlgHousehold::Stopped, this, [this] {
+    form_.UseHousehold(std::nullopt);
+    ShowLoaded(true);
+  });
+  household_dialog_ = dialog;
+  dialog->open();  // modal over the window, without a loop of its own
 }
 
 void CDlgMain::wheelEvent(QWheelEvent* event) {
@@ -385,6 +417,8 @@ void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(&open_inputs_);
   last_inputs_.setEnabled(input_files_.HaveLast());
   menu.addAction(&last_inputs_);
+  menu.addSeparator();
+  menu.addAction(&household_);
   if (!about_.text().isEmpty()) {
     menu.addSeparator();
     menu.addAction(&about_);

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QBasicTimer>
+#include <QPointer>
 
 #include "app/CBDialog.h"
 #include "app/CResultNotes.h"
@@ -17,6 +18,7 @@
 #include "controls/CMyBitmapButton.h"
 #include "controls/CPictureEx.h"
 #include "form/CDlgBody1.h"
+#include "form/CDlgHousehold.h"
 #include "net/NoticeService.h"
 #include "results/CDlgBody2.h"
 #include "results/ReportSaver.h"
@@ -62,6 +64,9 @@ class CDlgMain : public CBDialog {
   // Saving and loading the form's inputs (the title band's menu, Ctrl+S
   // and Ctrl+O); tests replace the file dialogs and the state directory.
   InputFiles& Inputs() { return input_files_; }
+  // The household dialog while it is open (the title band's menu, Ctrl+G,
+  // or the form's button), else nullptr.
+  CDlgHousehold* HouseholdDialog() const { return household_dialog_; }
   // A file to load once the window is up (the command line's FILE).
   void SetStartupInputs(const QString& path) { startup_inputs_ = path; }
 
@@ -106,6 +111,7 @@ class CDlgMain : public CBDialog {
   void ShowLoaded(bool loaded);
   // The tips in place of the figures, or the figures again.
   void ShowTips(bool shown);
+  void OpenHousehold();
 
   // Members, in the order of the window's description.
   CPictureEx banner_;                  // 1001
@@ -136,6 +142,8 @@ class CDlgMain : public CBDialog {
   QAction save_inputs_;
   QAction open_inputs_;
   QAction last_inputs_;
+  QAction household_;
+  QPointer<CDlgHousehold> household_dialog_;
   QAction about_;  // without a text when the program has no about box
   QString startup_inputs_;
 

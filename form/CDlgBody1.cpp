@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPalette>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -34,6 +36,14 @@ constexpr int kHintRightMargin = 7;  // from the window's right edge
 constexpr int kArrowLeft = 253;
 constexpr int kArrowRight = 260;
 constexpr int kInputBoxRight = 260;
+
+// The household button sits on the heading of the dependants' counts.
+constexpr int kDependantsHeadingRow = 4;
+const QRect kHouseholdButtonPlace(140, -3, 100, 20);  // y from the row's top
+const QString kHouseholdButtonText = QStringLiteral("가족 명세...");
+// What a row whose figure the household decides says instead of its hint.
+const QString kFromHousehold = QStringLiteral("가족 명세에서 계산됨");
+const QColor kFromHouseholdColour(40, 90, 170);
 
 // The count arrows stop at these.
 constexpr int kMaximumCount = 8;
@@ -106,6 +116,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
       AddLabel(row.caption, Edges(kLabelLeft, row.y, row.label_right, row.y + row.label_height));
   if (row.kind == RowKind::Heading || row.kind == RowKind::HeadingWithHint) label.SetFontBold(true);
   if (row.kind == RowKind::HeadingWithHint) AddHint(row.hint, kHintLeft, row.y);
+  if (row.number == kDependantsHeadingRow) AddHouseholdButton(row.y);
   if (!HasAmountEdit(row.kind)) return;
 
   const int at = row.y + row.shift;
@@ -153,7 +164,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
     const std::string_view part = row.part.empty() ? PromptedPart(row.prompt) : row.part;
     Describe(*payment, SpokenName(row.caption, part), row.hint);
   }
-  AddHint(row.hint, payment ? kPaymentHintLeft : kHintLeft, at);
+  field_hints_[field] = &AddHint(row.hint, payment ? kPaymentHintLeft : kHintLeft, at);
 
   if (!HasSecondEdit(row)) return;
   const int second_at = row.y + row.second.shift;
@@ -188,8 +199,20 @@ CLabel& CDlgBody1::AddLabel(std::string_view text, const QRect& rect) {
   return label;
 }
 
-void CDlgBody1::AddHint(std::string_view text, int left, int at) {
-  AddLabel(text, Edges(left, at, window_rect_.width() - kHintRightMargin, at + 16));
+CLabel& CDlgBody1::AddHint(std::string_view text, int left, int at) {
+  return AddLabel(text, Edges(left, at, window_rect_.width() - kHintRightMargin, at + 16));
+}
+
+void CDlgBody1::AddHouseholdButton(int at) {
+  household_button_ = new QPushButton(kHouseholdButtonText, this);
+  household_button_->setGeometry(kHouseholdButtonPlace.translated(0, at));
+  household_button_->setFocusPolicy(Qt::StrongFocus);  // by Tab as well as by the pointer
+  household_button_->setAutoDefault(false);            // Enter in the form's edits never presses it
+  household_button_->setCursor(Qt::PointingHandCursor);
+  household_button_->installEventFilter(this);  // Enter moves on, as in the edits
+  household_button_->setAccessibleDescription(
+      QStringLiteral("가족을 한 사람씩 입력하면 인원과 공제를 계산합니다"));
+  household_button_->show();
 }
 
 CMoneyEdit& CDlgBody1::AddAmountEdit(int at) {
@@ -274,6 +297,7 @@ void CDlgBody1::Bind(int slot, const CEditTrans& edit) {
 void CDlgBody1::StartOver() {
   CMoneyEdit* total_salary = FirstAmountEdit();
   if (!total_salary) return;
+  UseHousehold(std::nullopt);  // a fresh form types its counts again
   // The focus leaves any secondary edit first, by that edit's own rule; then
   // each is emptied as a focus loss leaves an empty edit. A hidden form (the
   // result view) leaves the focus alone: keys would go to an unseen edit.
@@ -361,7 +385,17 @@ void CDlgBody1::wheelEvent(QWheelEvent* event) {
 }
 
 bool CDlgBody1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == household_button_ && event->type() == QEvent::KeyPress) {
+    // Enter goes on through the form here too; Space presses the button.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      focusNextPrevChild(!(key->modifiers() & Qt::ShiftModifier));
+      return true;
+    }
+  }
   auto* edit = qobject_cast<CEditTrans*>(watched);
+  if (watched == household_button_ && event->type() == QEvent::FocusIn)
+    ShowRowOf(*household_button_);
   if (edit && event->type() == QEvent::FocusIn) {
     last_focused_ = edit;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -390,6 +424,37 @@ void CDlgBody1::ShowRowOf(const QWidget& edit) {
   else if (row.bottom() >= page_height_)
     move = std::min(row.bottom() + 1 - page_height_, row.top());
   ScrollBy(std::clamp(move, -scroll_offset_, std::max(ScrollMaximum() - scroll_offset_, 0)));
+}
+
+void CDlgBody1::LockFields(const FieldSet& fields) {
+  for (int i = 0; i < kFieldCount; ++i)
+    if (fields.test(i) != locked_[i]) SetLocked(i, fields.test(i));
+}
+
+void CDlgBody1::SetLocked(int field, bool locked) {
+  locked_[field] = locked;
+  const QString hint = QString::fromUtf8(RowOf(kInputFields[field]).hint);
+  const QString note = locked ? kFromHousehold : QString();
+  if (CBtnInputBox* button = field_switches_[field]) {
+    button->setEnabled(!locked);
+    button->setToolTip(note);
+    button->Target()->setToolTip(note);
+  }
+  if (CEditTrans* edit = field_edits_[field]) {
+    edit->setReadOnly(locked);
+    edit->setToolTip(note);
+    edit->setAccessibleDescription(locked ? kFromHousehold : hint.simplified());
+    if (auto* count = qobject_cast<CSubEdit*>(edit)) count->Target()->setToolTip(note);
+    for (CMyBtn& arrow : CountArrows()) {
+      if (arrow.LinkedEdit() != edit) continue;
+      arrow.setEnabled(!locked);
+      arrow.setToolTip(note);
+    }
+  }
+  if (CLabel* label = field_hints_[field]) {
+    label->SetText(locked ? kFromHousehold : hint);
+    label->SetTextColor(locked ? kFromHouseholdColour : kCaptionColour);
+  }
 }
 
 void CDlgBody1::RestoreFocus() {

@@ -89,8 +89,9 @@ TEST_F(AccessibilityTest, EveryControlOfTheInputViewHasItsOwnName) {
   std::map<QAccessible::Role, int> roles = ExpectNamedControls("input view");
   // 52 amount and 19 secondary edits.
   EXPECT_EQ(roles[QAccessible::EditableText], 71);
-  // 5 input boxes, 22 arrows, the calculator and the three commands.
-  EXPECT_EQ(roles[QAccessible::PushButton], 31);
+  // 5 input boxes, 22 arrows, the household button, the calculator and the
+  // three commands.
+  EXPECT_EQ(roles[QAccessible::PushButton], 32);
   EXPECT_EQ(roles[QAccessible::ScrollBar], 1);
   EXPECT_EQ(roles[QAccessible::Link], 1);  // the notice label
   for (const char* name :
@@ -98,7 +99,7 @@ TEST_F(AccessibilityTest, EveryControlOfTheInputViewHasItsOwnName) {
         "29.부녀자 입력", "-국민연금 입력", "- 자녀 금액", "- 자녀 인원", "A.장기주택 금액",
         "A.장기주택 불입액", "C.임차차입원리금 상환액", "45.투자조합출자 06년까지 투자액",
         "45.투자조합출자 07년이후 투자액", "D.장기주택저당 /차입금 /이자상환액 2004년 이후 차입금",
-        "21.총급여", "결과보기", "공지사항"})
+        "21.총급여", "결과보기", "공지사항", "가족 명세..."})
     EXPECT_TRUE(Says(QString::fromUtf8(name))) << name;
 }
 

@@ -136,9 +136,14 @@ TEST_F(AmountEdit, EnterMovesToTheNextEnabledEditLikeTab) {
   Focus(AmountOf(kTotalSalaryRow));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), &AmountOf(kWithheldRow));
-  // Past row 3's fixed amount and its button, past row 5's filled amount.
+  // Past row 3's fixed amount and its button to the household button, where
+  // Enter moves on as well; past row 5's filled amount.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form.HouseholdButton());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), &SecondaryOf(kParentsRow));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form.HouseholdButton());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), &AmountOf(kWithheldRow));
   EXPECT_TRUE(form.isVisible()) << "Enter must not close the form";
@@ -149,6 +154,7 @@ TEST_F(AmountEdit, TabVisitsTheEnabledEditsInCreationOrder) {
   for (CEditTrans* edit : form.findChildren<CEditTrans*>())
     if (edit->isEnabled()) expected.append(edit);
   ASSERT_EQ(expected.size(), 52 - 20 + 19) << "20 amounts are filled in by the form";
+  expected.insert(2, form.HouseholdButton());  // on the heading between rows 3 and 5
 
   Focus(*expected.front());
   for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -156,7 +162,7 @@ TEST_F(AmountEdit, TabVisitsTheEnabledEditsInCreationOrder) {
     ASSERT_EQ(QApplication::focusWidget(), expected[i]) << "stop " << i;
   }
   EXPECT_EQ(expected[1], &AmountOf(kWithheldRow));
-  EXPECT_EQ(expected[2], &SecondaryOf(kParentsRow));
+  EXPECT_EQ(expected[3], &SecondaryOf(kParentsRow));
 }
 
 TEST_F(AmountEdit, PaymentPromptGoesOnFocusAndComesBackWhenLeftEmpty) {
