@@ -25,8 +25,6 @@ struct NetworkLibrary {
 
 constexpr int kUsageError = 2;
 
-const char kUsage[] = "사용법: wendrup [입력 파일]\n";
-
 // A refused command line: what is wrong, then the usage, on standard error.
 int Refuse(const QString& what) {
   std::fputs(QStringLiteral("wendrup: %1\n").arg(what).toLocal8Bit().constData(), stderr);
@@ -38,11 +36,12 @@ int Refuse(const QString& what) {
 
 int CWendrupApp::InitInstance() {
   // Qt has taken its own options (-platform, -style...) out already.
-  const QStringList files = QCoreApplication::arguments().mid(1);
+  QStringList files = QCoreApplication::arguments().mid(1);
   if (files == QStringList{QStringLiteral("--help")}) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  const bool no_notices = files.removeAll(QStringLiteral("--no-notices")) > 0;
   for (const QString& arg : files)
     if (arg.startsWith(u'-')) return Refuse(QStringLiteral("알 수 없는 옵션입니다: %1").arg(arg));
   if (files.size() > 1) return Refuse(QStringLiteral("입력 파일은 하나만 줄 수 있습니다."));
@@ -53,6 +52,7 @@ int CWendrupApp::InitInstance() {
     return 1;
   }
   CDlgMain dialog;
+  if (no_notices) dialog.SetNoticesOffForThisRun();
   // wendrup FILE: starts with the inputs of FILE.
   if (!files.isEmpty()) dialog.SetStartupInputs(files.constFirst());
   dialog.DoModal();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "BuildSettings.h"
 #include "cli/CsvBatch.h"
 #include "cli/ExplainedLines.h"
 #include "cli/OutputFile.h"
@@ -36,6 +37,7 @@ constexpr char kUsage[] =
     "  --output 파일   --csv 의 결과를 표준 출력 대신 파일에 씁니다\n"
     "  --names         입력 항목의 이름, 종류, 제목을 보여 줍니다\n"
     "  --help          이 도움말을 보여 줍니다\n"
+    "  --version       판 번호를 보여 줍니다\n"
     "  --              옵션의 끝: 다음 인자는 '-' 로 시작해도 입력 파일입니다\n"
     "\n"
     "종료 상태:\n"
@@ -159,6 +161,8 @@ int SettleCsv(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+    return WriteOut(std::string("wendrup-settle ") + wendrup::kVersionText + '\n');
   Options options;
   bool help = false;
   if (const std::string error = ParseArguments(argc, argv, options, help); !error.empty())

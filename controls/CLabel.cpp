@@ -6,6 +6,8 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>
@@ -309,6 +311,37 @@ CLabel& CLabel::SetMailLink(bool link, bool notify_parent) {
   return *this;
 }
 
+CLabel& CLabel::SetUnspoken(bool unspoken) {
+  unspoken_ = unspoken;
+  return *this;
+}
+
+CLabel& CLabel::SetFitText(bool fit) {
+  fit_text_ = fit;
+  RedrawLabel();
+  return *this;
+}
+
+QFont CLabel::ShownFont() const {
+  if (!fit_text_ || rotate_) return font_;
+  const int room = contentsRect().width();
+  int widest = 0;
+  for (const QString& line : GetWindowText().split(u'\n'))
+    widest = std::max(widest, QFontMetrics(font_).horizontalAdvance(line));
+  if (widest <= room || room <= 0) return font_;
+  // Smaller by the share that is missing, then pixel by pixel until it fits.
+  QFont fitted = font_;
+  const int height = QFontInfo(font_).pixelSize();
+  for (int size = height * room / widest; size > 0; --size) {
+    fitted.setPixelSize(size);
+    int width = 0;
+    for (const QString& line : GetWindowText().split(u'\n'))
+      width = std::max(width, QFontMetrics(fitted).horizontalAdvance(line));
+    if (width <= room) break;
+  }
+  return fitted;
+}
+
 CLabel& CLabel::SetLinkURL(const QString& url) {
   link_url_ = url;
   return *this;
@@ -356,7 +389,7 @@ void CLabel::paintEvent(QPaintEvent* /*event*/) {
   QString shown = text;
   shown.remove(QLatin1Char('\r'));
 
-  painter.setFont(font_);
+  painter.setFont(ShownFont());
   painter.setPen(colour);
   if (rotate_) {
     // Drawn from the centre, baseline at the origin, turned counter-clockwise.

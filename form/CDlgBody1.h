@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <QStringList>
 
 #include "controls/CLabel.h"
 #include "controls/CMyBtn.h"
@@ -21,6 +22,7 @@
 #include "form/InputFields.h"
 #include "platform/CDialog.h"
 
+class QKeyEvent;
 class QResizeEvent;
 class QWheelEvent;
 
@@ -61,6 +63,8 @@ class CDlgBody1 : public CDialog {
   // payments are filled by their rules, a switch that is on has been
   // pressed once, every other input box shows "입력".
   void SetFields(const FieldValues& values);
+  // The names of the edits whose amount lies beyond the 32-bit range.
+  QStringList OverLimitRows() const;
   // Gives the focus back to the edit that had it last - the total-salary
   // edit after a start over - when the form shows again.
   void RestoreFocus();
@@ -106,6 +110,9 @@ class CDlgBody1 : public CDialog {
 
   int UpMove(int step) const;
   int DownMove(int step) const;
+  // Up or Down in a count edit: one step of its arrows; false for other keys
+  // and edits.
+  bool StepCount(const CEditTrans& edit, const QKeyEvent& key);
   // Scrolls the least that shows the whole row of `edit`.
   void ShowRowOf(const QWidget& edit);
 

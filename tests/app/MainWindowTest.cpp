@@ -78,14 +78,24 @@ TEST_F(MainWindowTest, EnterDoesNothingAndEscapeEndsTheWindow) {
   EXPECT_EQ(window.result(), QDialog::Rejected);
 }
 
-TEST_F(MainWindowTest, CalculatorButtonStartsTheCalculatorAndIgnoresFailure) {
+TEST_F(MainWindowTest, CalculatorButtonStartsTheCalculatorOrSaysThereIsNone) {
   int started = 0;
+  bool found = true;
+  QStringList told;
+  window.SetMessageShower([&](const QString& text) { told << text; });
   window.SetCalculatorStarter([&] {
     ++started;
-    return false;  // no calculator on this machine: nothing else happens
+    return found;
   });
   testing::ClickOn(window.CalculatorButton());
   EXPECT_EQ(started, 1);
+  EXPECT_TRUE(told.isEmpty());
+  found = false;  // no calculator on this machine
+  testing::ClickOn(window.CalculatorButton());
+  EXPECT_EQ(started, 2);
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told.front().contains(QStringLiteral("계산기 프로그램을 찾지 못했습니다")));
+  EXPECT_TRUE(told.front().contains(QStringLiteral("gnome-calculator")));
   EXPECT_TRUE(window.isVisible());
 }
 

@@ -2,6 +2,8 @@
 // reader learns from each edit.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include "tests/form/FormTestSupport.h"
 
 namespace wendrup::testing {
@@ -105,9 +107,11 @@ TEST_F(FormLayout, EachEditIsNamedByItsCaptionAndPartAndDescribedByItsHint) {
     const char* description;
   } const cases[] = {
       {&AmountOf(1), "21.총급여", "1~12월까지 연봉(급여+상여)-비과세소득(식대 등)"},
-      {&SecondaryOf(5), "- 직계존속 인원",
+      // Beside an input box, named apart from the box, which has the row's name.
+      {&AmountOf(3, 0), "25.배우자공제 금액", "소득금액 100만원이하(근로자 총급여 700만원이하)"},
+      {&SecondaryOf(5), "직계존속 인원",
        "부(장인,조부):만60세이상(1948.12.31 이전), 모(장모,조모):만55세이상(1953.12.31 이전)"},
-      {&AmountOf(5), "- 직계존속 금액",
+      {&AmountOf(5), "직계존속 금액",
        "부(장인,조부):만60세이상(1948.12.31 이전), 모(장모,조모):만55세이상(1953.12.31 이전)"},
       {&AmountOf(26), "B.의료비총액(A)중 본인,장애인, 경로 우대자 의료비", "최고한도 없음"},
       {&AmountOf(38, 0), "D.장기주택저당 /차입금 /이자상환액 2003년 이전 차입금",
@@ -124,10 +128,16 @@ TEST_F(FormLayout, EachEditIsNamedByItsCaptionAndPartAndDescribedByItsHint) {
     EXPECT_EQ(c.edit->accessibleName(), QString::fromUtf8(c.name));
     EXPECT_EQ(c.edit->accessibleDescription(), QString::fromUtf8(c.description));
   }
-  // The buttons beside the edits say their row too.
-  EXPECT_EQ(InputBoxOf(3).accessibleName(), QStringLiteral("25.배우자공제 입력"));
+  // The buttons beside the edits say their row too; an input box says
+  // whether it is pressed by its state, under the same name.
+  const auto pressed = [this] {
+    return QAccessible::queryAccessibleInterface(&InputBoxOf(3))->state().checked;
+  };
+  EXPECT_EQ(InputBoxOf(3).accessibleName(), QStringLiteral("25.배우자공제"));
+  EXPECT_FALSE(pressed());
   Click(InputBoxOf(3));
-  EXPECT_EQ(InputBoxOf(3).accessibleName(), QStringLiteral("25.배우자공제 취소"));
+  EXPECT_EQ(InputBoxOf(3).accessibleName(), QStringLiteral("25.배우자공제"));
+  EXPECT_TRUE(pressed());
   EXPECT_EQ(ArrowOf(11, true).accessibleName(), QStringLiteral("28.장애인 인원 늘리기"));
   EXPECT_EQ(ArrowOf(11, false).accessibleName(), QStringLiteral("28.장애인 인원 줄이기"));
   for (const CEditTrans* edit : form.findChildren<CEditTrans*>()) {

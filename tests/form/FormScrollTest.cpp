@@ -135,26 +135,36 @@ TEST_F(FormScroll, ScrollByAndSizeChangesKeepOffsetBarAndContentTogether) {
 
 TEST_F(FormScroll, TabAndEnterBringTheNextRowIntoSightByTheLeastMove) {
   form.resize(form.width(), 300);  // a page of 300 pixels
-  // Count rows; row 12 between them has no tab stop (a filled amount and
-  // an input box).
+  // Count rows; row 12 between them has an input box beside its filled
+  // amount, a tab stop but no edit.
   CSubEdit& disabled = SecondaryOf(11);    // y 270: frame 266-286, in sight
   CSubEdit& child_care = SecondaryOf(13);  // y 318: frame 314-334
   CSubEdit& newborn = SecondaryOf(14);     // y 342: frame 338-358
   Focus(disabled);
   ExpectAt(0);
 
-  QTest::keyClick(&disabled, Qt::Key_Return);  // Enter moves on like Tab
+  QTest::keyClick(&disabled, Qt::Key_Return);  // Enter moves on to the next edit
   ASSERT_EQ(QApplication::focusWidget(), &child_care);
   ExpectAt(34);  // the row ends at 334: 334 - 300
+  // Tab visits the row's arrows, in sight already, then the next row.
   QTest::keyClick(&child_care, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &ArrowOf(13, true));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &ArrowOf(13, false));
+  ExpectAt(34);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), &newborn);
   ExpectAt(58);  // 358 - 300
-  QTest::keyClick(&newborn, Qt::Key_Backtab);
+  QTest::keyClick(&newborn, Qt::Key_Return, Qt::ShiftModifier);
   ASSERT_EQ(QApplication::focusWidget(), &child_care);
   ExpectAt(58);  // row 13 is in sight: nothing moves
 
-  MoveTo(300);  // row 11's frame is now 34 pixels above the top
+  MoveTo(300);  // row 12's box (frame 292-312) is now 8 pixels above the top
   QTest::keyClick(&child_care, Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), &InputBoxOf(12));
+  ExpectAt(289);  // the box, 292-312, with the 3 pixels kept above an edit's frame
+  MoveTo(300);
+  QTest::keyClick(&child_care, Qt::Key_Return, Qt::ShiftModifier);
   ASSERT_EQ(QApplication::focusWidget(), &disabled);
   ExpectAt(266);
 

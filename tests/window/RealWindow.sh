@@ -80,16 +80,18 @@ shoot
 [[ $(area 2 78 380 403) != "$before" ]] || fail "the form's scroll bar did not scroll it"
 
 click 131 496                  # the result button: 102 x 25 at (80, H - 108)
-# The result panel: its grid colour just above the first row, the first
-# caption cell and the first value cell.
+# The answer band over the top 30 pixels of the frame, in the light blue of
+# a refund; below it the result panel: its grid colour just above the first
+# row, the first caption cell and the first value cell.
 for _ in $(seq 30); do
   shoot
-  [[ $(pixel 200 87) == "183,183,183" ]] && break
+  [[ $(pixel 200 117) == "183,183,183" ]] && break
   sleep 0.5
 done
-expect_pixel 200 87 "183,183,183" "the result view's grid"
-expect_pixel 200 90 "230,230,230" "the result view's first caption cell"
-expect_pixel 300 90 "255,255,255" "the result view's first value cell"
+expect_pixel 4 80 "226,238,252" "the answer band of a refund"
+expect_pixel 200 117 "183,183,183" "the result view's grid"
+expect_pixel 200 120 "230,230,230" "the result view's first caption cell"
+expect_pixel 300 120 "255,255,255" "the result view's first value cell"
 expect_pixel 0 200 "156,180,214" "the left edge strip"
 expect_pixel 401 200 "156,180,214" "the right edge strip"
 before=$(area 2 78 380 403)
