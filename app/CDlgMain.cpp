@@ -79,6 +79,12 @@ CDlgMain::CDlgMain(QWidget* parent, NoticeSettings notices)
       result_panel_(this),
       start_calculator_(StartCalculator),
       show_message_([this](const QString& text) { ShowMessage(this, text); }) {
+  // The saved report opens in the browser; when nothing takes it, the
+  // person learns where the file is.
+  save_options_.opener = [this](const QString& path) {
+    return OpenFileWatched(path, this,
+                           [this, path] { show_message_(ReportNotOpenedMessage(path)); });
+  };
   run_about_box_ = [this] {
     CAboutDlg about(this);
     about.DoModal();
@@ -244,7 +250,9 @@ void CDlgMain::OnResultButton() {
 
 void CDlgMain::OnSave() {
   ComputeAndShow();  // the sheet afresh, the panel refreshed even while hidden
-  SaveReport(result_panel_.Sheet(), this, save_options_, &report_memory_);
+  ReportSaveOptions options = save_options_;
+  if (!options.show_message) options.show_message = show_message_;
+  SaveReport(result_panel_.Sheet(), this, options, &report_memory_);
 }
 
 void CDlgMain::OnStartOver() { form_.StartOver(); }

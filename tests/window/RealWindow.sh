@@ -29,11 +29,14 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# The report goes here; no browser is there to open it.
-mkdir "$work/tmp"
-export TMPDIR="$work/tmp"
+# The report goes here; a stand-in opener takes it as a browser would.
+mkdir "$work/tmp" "$work/bin"
+export TMPDIR="$work/tmp" XDG_CONFIG_HOME="$work" XDG_STATE_HOME="$work"
+printf '#!/bin/sh\nexit 0\n' > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
 
-"$program" > "$work/program.log" 2>&1 &
+"$program" --no-notices > "$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Wendrup 2008 - Orvanta$' | head -n 1)
