@@ -198,13 +198,23 @@ CLabel& CDlgBody1::AddLabel(std::string_view text, const QRect& rect) {
 }
 
 void CDlgBody1::AddHint(std::string_view text, int left, int at) {
-  CLabel& hint = AddLabel(text, Edges(left, at, window_rect_.width() - kHintRightMargin, at + 16));
-  // A hint cut off at the window's edge shows whole as its tooltip, which
-  // needs the pointer.
-  const QString whole = hint.GetWindowText();
-  if (QFontMetrics(hint.GetFont()).horizontalAdvance(whole) > hint.contentsRect().width()) {
-    hint.setToolTip(whole.simplified());
-    hint.ModifyStyle(0, SS_NOTIFY);
+  hints_.push_back(
+      &AddLabel(text, Edges(left, at, window_rect_.width() - kHintRightMargin, at + 16)));
+}
+
+void CDlgBody1::UpdateHintTooltips() {
+  // A hint cut off at its end or at the form's visible edge shows whole as
+  // its tooltip, which needs the pointer.
+  for (CLabel* hint : hints_) {
+    const QString whole = hint->GetWindowText();
+    const int shown = std::min(hint->geometry().right(), width() - 1) - hint->x() + 1;
+    const bool cut = QFontMetrics(hint->GetFont()).horizontalAdvance(whole) >
+                     std::min(shown, hint->contentsRect().width());
+    hint->setToolTip(cut ? whole.simplified() : QString());
+    if (cut)
+      hint->ModifyStyle(0, SS_NOTIFY);
+    else
+      hint->ModifyStyle(SS_NOTIFY, 0);
   }
 }
 
@@ -351,6 +361,7 @@ void CDlgBody1::resizeEvent(QResizeEvent* event) {
   CDialog::resizeEvent(event);
   page_height_ = height();
   if (content_height_ == 0) return;  // not built yet
+  UpdateHintTooltips();
   // The bar shows the offset the content keeps; a taller page may leave no
   // room for that offset, and then the content comes back to the new end.
   const int kept = std::clamp(scroll_offset_, 0, std::max(ScrollMaximum(), 0));

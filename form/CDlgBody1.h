@@ -101,6 +101,7 @@ class CDlgBody1 : public CDialog {
   void BuildRow(const FormRow& row);
   CLabel& AddLabel(std::string_view text, const QRect& rect);
   void AddHint(std::string_view text, int left, int at);
+  void UpdateHintTooltips();
   CMoneyEdit& AddAmountEdit(int at);
   CSubEdit& AddSecondaryEdit(int at, int right);
   void PlaceEdit(CEditTrans& edit, int left, int top, int right, int bottom);
@@ -137,6 +138,7 @@ class CDlgBody1 : public CDialog {
   std::array<CEditTrans*, kFieldCount> field_edits_{};
   std::array<CBtnInputBox*, kFieldCount> field_switches_{};
   QPointer<CEditTrans> last_focused_;  // the edit that had the focus last
+  std::vector<CLabel*> hints_;
 };
 
 }  // namespace wendrup

@@ -219,5 +219,48 @@ TEST(MainWindowKind, IsAnOrdinaryTopLevelWindowNotAModalDialog) {
   EXPECT_TRUE(checked);
 }
 
+// The answer first: on entering the result view the band over the frame
+// says whether money comes back or is to be paid, and how much; the panel
+// lies below it. Enter on the focused result button enters the view.
+TEST_F(MainWindowTest, TheResultViewOpensWithTheAnswer) {
+  for (CMoneyEdit& edit : window.InputForm().AmountEdits()) {
+    if (edit.accessibleName() == QStringLiteral("21.총급여")) edit.setText("30,000,000");
+    if (edit.accessibleName() == QStringLiteral("65.기납부세액")) edit.setText("1,000,000");
+  }
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.ResultButton().setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&window.ResultButton(), Qt::Key_Return);
+  ASSERT_TRUE(window.IsResultView());
+  CAnswerBand& band = window.AnswerBand();
+  EXPECT_TRUE(band.isVisible());
+  // The worked example: 107,250 still to pay.
+  EXPECT_EQ(band.GetWindowText(), QStringLiteral("납부해야할 예상금액 107,250원"));
+  EXPECT_EQ(band.geometry(), QRect(2, 78, 398, 30));  // the frame's top 30 pixels
+  EXPECT_EQ(window.ResultPanel().geometry(), QRect(2, 108, 398, 373));
+  EXPECT_TRUE(band.visibleRegion().boundingRect() == band.rect()) << "nothing covers it";
+
+  // Back (Enter again on the same button); with 2,000,000 withheld a refund
+  // of 2,000,000 - 1,097,500 = 902,500 and 200,000 - 109,750 = 90,250.
+  QTest::keyClick(&window.ResultButton(), Qt::Key_Return);
+  EXPECT_FALSE(band.isVisible());
+  for (CMoneyEdit& edit : window.InputForm().AmountEdits())
+    if (edit.accessibleName() == QStringLiteral("65.기납부세액")) edit.setText("2,000,000");
+  QTest::keyClick(&window.ResultButton(), Qt::Key_Return);
+  EXPECT_EQ(band.GetWindowText(), QStringLiteral("환급받을 예상금액 992,750원"));
+}
+
+// An amount beyond the 32-bit range (from an old file, say) is never
+// computed silently as the limit: the band names it instead of an answer.
+TEST_F(MainWindowTest, AnAmountBeyondTheLimitIsNamedInTheResultView) {
+  for (CMoneyEdit& edit : window.InputForm().AmountEdits())
+    if (edit.accessibleName() == QStringLiteral("21.총급여"))
+      edit.ShowValue(QStringLiteral("99,999,999,999"));
+  window.ResultButton().click();
+  const QString told = window.AnswerBand().GetWindowText();
+  EXPECT_TRUE(told.startsWith(QStringLiteral("21.총급여:"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("2,147,483,647원을 넘는 금액")));
+}
+
 }  // namespace
 }  // namespace wendrup
