@@ -399,12 +399,36 @@ void CLabel::paintEvent(QPaintEvent* /*event*/) {
     return;
   }
   const int flags = TextFlags(GetStyle(), text);
-  painter.drawText(area, flags, shown);
+  const auto draw = [&](const QRect& where) {
+    const QStringList lines = shown.split(u'\n');
+    if (lines.size() == 1 || (flags & Qt::AlignVCenter)) {
+      painter.drawText(where, flags, shown);
+      return;
+    }
+    // Lines apart by the font's line pitch, so that they never touch; closer
+    // only where the label has no room for it.
+    const int height = QFontMetrics(painter.font()).height();
+    int pitch = LinePitch(painter.font());
+    const int n = static_cast<int>(lines.size());
+    if (height + (n - 1) * pitch > where.height())
+      pitch = std::max(height, (where.height() - height) / (n - 1));
+    for (int i = 0; i < n; ++i)
+      painter.drawText(QRect(where.left(), where.top() + i * pitch, where.width(), height),
+                       (flags & ~Qt::TextWordWrap) | Qt::TextSingleLine, lines[i]);
+  };
+  draw(area);
   if (text_3d_) {
     const int offset = text_3d_lower_right_ ? 1 : -1;
     painter.setPen(highlight_colour_);
-    painter.drawText(area.translated(offset, offset), flags, shown);
+    draw(area.translated(offset, offset));
   }
+}
+
+int CLabel::LinePitch(const QFont& font) {
+  // The font's own leading, or a quarter of its height where it has none
+  // (the fixed-pitch Korean faces have none: their lines would touch).
+  const QFontMetrics metrics(font);
+  return metrics.height() + std::max(metrics.leading(), (metrics.height() + 3) / 4);
 }
 
 void CLabel::timerEvent(QTimerEvent* event) {

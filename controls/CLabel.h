@@ -100,6 +100,8 @@ class CLabel : public CStatic {
   LinkKind GetLinkKind() const { return link_kind_; }
   // A label a screen reader passes over: a colour fill, or a caption that
   // the value beside it says already.
+  // The distance between the lines of a text of several lines in `font`.
+  static int LinePitch(const QFont& font);
   CLabel& SetUnspoken(bool unspoken);
   bool IsUnspoken() const { return unspoken_; }
   // A label that fits its text: a line wider than the label is drawn in a

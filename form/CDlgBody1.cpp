@@ -111,6 +111,12 @@ void CDlgBody1::BuildRow(const FormRow& row) {
   CLabel& label =
       AddLabel(row.caption, Edges(kLabelLeft, row.y, row.label_right, row.y + row.label_height));
   label.setAccessibleName(SpokenName(row.caption));
+  // A caption of several lines is as tall as its lines at their pitch need.
+  if (const auto breaks = std::count(row.caption.begin(), row.caption.end(), '\n')) {
+    const QFont& font = label.GetFont();
+    const int needed = QFontMetrics(font).height() + static_cast<int>(breaks) * CLabel::LinePitch(font);
+    if (needed > label.height()) label.resize(label.width(), needed);
+  }
   if (row.kind == RowKind::Heading || row.kind == RowKind::HeadingWithHint) label.SetFontBold(true);
   if (row.kind == RowKind::HeadingWithHint) AddHint(row.hint, kHintLeft, row.y);
   if (!HasAmountEdit(row.kind)) return;

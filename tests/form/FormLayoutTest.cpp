@@ -2,6 +2,8 @@
 // reader learns from each edit.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <QAccessible>
 
 #include "tests/form/FormTestSupport.h"
@@ -47,7 +49,9 @@ TEST_F(FormLayout, RowsSitAtTheirPixelsWithTheirSpecialRectangles) {
       {"21.총급여", Edges(5, 14, 137, 30)},
       {"1~12월까지 연봉(급여+상여)-비과세소득(식대 등)", Edges(263, 14, W() - 7, 30)},
       {"한도(A+B+C) = 300만원", Edges(323, 896, W() - 7, 912)},  // beside a payment edit
-      {" B.의료비총액(A)중 \n   본인,장애인, 경로\n   우대자 의료비", Edges(5, 646, 137, 684)},
+      // Captions of several lines are as tall as their lines need, a 12-pixel
+      // line every 15 pixels (a quarter of the height between): 12 + 2 x 15.
+      {" B.의료비총액(A)중 \n   본인,장애인, 경로\n   우대자 의료비", Edges(5, 646, 137, 688)},
       {"최고한도 없음", Edges(263, 654, W() - 7, 670)},
       {" D.장기주택저당\n   /차입금\n   /이자상환액", Edges(5, 964, 137, 1044)},
       {"2003년 이전 차입금 *한도(A+B+C+D)=600만원", Edges(263, 968, W() - 7, 984)},
@@ -55,7 +59,7 @@ TEST_F(FormLayout, RowsSitAtTheirPixelsWithTheirSpecialRectangles) {
       {" 06년까지 투자액(06.12.31 이전 투자분은 공제율 15%)", Edges(323, 1385, W() - 7, 1401)},
       {" 07년이후 투자액(07.01.01 이후 투자분은 공제율 10%)", Edges(323, 1409, W() - 7, 1425)},
       {"46.신용카드 등 사용액", Edges(5, 1441, 223, 1457)},
-      {" A.신용·직불·\n   선불카드", Edges(5, 1457, 137, 1481)},
+      {" A.신용·직불·\n   선불카드", Edges(5, 1457, 137, 1484)},  // 12 + 15
       {"47.우리사주\n   조합출자금", Edges(5, 1537, 137, 1573)},
       {"우리사주출자금에 대하여 400만원까지 공제", Edges(263, 1545, W() - 7, 1561)},
       // Blanks at either end are part of the texts.
@@ -143,6 +147,25 @@ TEST_F(FormLayout, EachEditIsNamedByItsCaptionAndPartAndDescribedByItsHint) {
   for (const CEditTrans* edit : form.findChildren<CEditTrans*>()) {
     EXPECT_FALSE(edit->accessibleName().isEmpty()) << edit->y();
     EXPECT_FALSE(edit->accessibleDescription().isEmpty()) << edit->y();
+  }
+}
+
+TEST_F(FormLayout, TheLinesOfACaptionDoNotTouch) {
+  for (CLabel& label : form.Labels()) {
+    if (!label.GetWindowText().contains(u'\n')) continue;
+    SCOPED_TRACE(label.GetWindowText().toStdString());
+    const QImage shown = label.grab().toImage();
+    // Rows of the label with ink, top to bottom; each gap between two lines
+    // of ink is at least one blank row.
+    int lines = 0;
+    bool in_ink = false;
+    for (int y = 0; y < shown.height(); ++y) {
+      bool ink = false;
+      for (int x = 0; x < shown.width() && !ink; ++x) ink = qGray(shown.pixel(x, y)) < 200;
+      if (ink && !in_ink) ++lines;
+      in_ink = ink;
+    }
+    EXPECT_EQ(lines, label.GetWindowText().count(u'\n') + 1);
   }
 }
 

@@ -2,6 +2,12 @@
 // goes on to the main window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include <QImage>
+#include <QScrollBar>
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -170,6 +176,33 @@ TEST_F(FormScroll, TabAndEnterBringTheNextRowIntoSightByTheLeastMove) {
 
   Focus(AmountOf(1));  // focus given otherwise (a click, start over) moves nothing
   ExpectAt(266);
+}
+
+// The relative luminance of a colour and the contrast of two, as the web's
+// accessibility guidelines define them.
+double Luminance(QColor c) {
+  const auto channel = [](double v) {
+    v /= 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+double Contrast(QColor a, QColor b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(FormScroll, TheThumbStandsOutFromItsTrack) {
+  form.resize(form.width(), 300);
+  QScrollBar& bar = *form.VerticalScrollBar();
+  const QImage shown = bar.grab().toImage();
+  // At the top: the thumb just below the up arrow, the track near the bottom
+  // above the down arrow.
+  const int x = bar.width() / 2;
+  const QColor on_thumb(shown.pixel(x, bar.width() + 10));
+  const QColor on_track(shown.pixel(x, bar.height() - bar.width() - 10));
+  EXPECT_GE(Contrast(on_thumb, on_track), 3.0)
+      << on_thumb.name().toStdString() << " on " << on_track.name().toStdString();
 }
 
 }  // namespace
