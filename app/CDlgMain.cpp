@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QPushButton>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -15,6 +16,8 @@
 #include "BuildSettings.h"
 #include "app/CAboutDlg.h"
 #include "platform/MessageBox.h"
+#include "form/EntryWarnings.h"
+#include "form/HouseholdExplanations.h"
 #include "platform/Resources.h"
 #include "platform/ControlIds.h"
 #include "platform/ScrollRule.h"
@@ -137,6 +140,8 @@ bool CDlgMain::OnInitDialog() {
   answer_band_.stackUnder(&form_);  // read before the figures, as it is seen
   PlacePanels();
   result_panel_.hide();
+  notes_.hide();
+  tips_.hide();
 
   RecordAnchoring();
   ApplyAnchoring();
@@ -175,6 +180,24 @@ bool CDlgMain::OnInitDialog() {
   no_notices_.setCheckable(true);
   no_notices_.setChecked(!NoticesOn());
   connect(&no_notices_, &QAction::toggled, this, &CDlgMain::SetNoticesOff);
+  tips_action_.setText(QStringLiteral("절세 도움말"));
+  tips_action_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  addAction(&tips_action_);
+  connect(&tips_action_, &QAction::triggered, this, [this] {
+    if (!result_view_) OnResultButton();
+    ShowTips(!tips_shown_);
+  });
+  connect(&notes_, &CResultNotes::TipsToggled, this, [this] { ShowTips(!tips_shown_); });
+  household_.setText(QStringLiteral("가족 명세..."));
+  household_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  connect(&household_, &QAction::triggered, this, &CDlgMain::OpenHousehold);
+  addAction(&household_);
+  connect(form_.HouseholdButton(), &QPushButton::clicked, this, &CDlgMain::OpenHousehold);
+  // While a household is in use, the result's working names its persons.
+  result_panel_.SetExplanationsLayer([this](Explanations& why) {
+    if (const std::optional<Household>& household = form_.CurrentHousehold())
+      ExplainHousehold(*household, DecideHousehold(*household), why);
+  });
   about_.setText(LoadStringResource(101));
   connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
   if (!startup_inputs_.isEmpty())
@@ -185,14 +208,21 @@ bool CDlgMain::OnInitDialog() {
 void CDlgMain::PlacePanels() {
   const QRect frame = FrameRect();
   form_.setGeometry(frame);
-  // The answer first: a band over the top of the frame, the panel below it.
-  answer_band_.setGeometry(frame.x(), frame.y(), frame.width(), CAnswerBand::kHeight);
-  result_panel_.setGeometry(frame.adjusted(0, CAnswerBand::kHeight, 0, 0));
+  // The answer first: a band over the top of the frame; below it the band
+  // of notes, then the figures or the tips.
+  const int answer = CAnswerBand::kHeight;
+  answer_band_.setGeometry(frame.x(), frame.y(), frame.width(), answer);
+  const int band = notes_.HeightFor(frame.width());
+  notes_.setGeometry(frame.x(), frame.y() + answer, frame.width(), band);
+  result_panel_.setGeometry(frame.adjusted(0, answer + band, 0, 0));
+  tips_.setGeometry(frame.adjusted(0, answer + band, 0, 0));
 }
 
 void CDlgMain::ComputeAndShow() {
   result_panel_.ComputeAndShow();
   answer_band_.ShowAnswer(result_panel_.Sheet(), form_.OverLimitRows());
+  notes_.ShowWarnings(EntryWarnings(form_.Fields()));
+  PlacePanels();
 }
 
 namespace {
@@ -234,13 +264,17 @@ void CDlgMain::OnResultButton() {
     form_.hide();
     ComputeAndShow();  // afresh at every switch
     answer_band_.show();
-    result_panel_.show();
+    notes_.show();
+    ShowTips(false);
     result_button_.LoadBitmaps(199, 200);
     result_button_.setText(QStringLiteral("이전으로"));
     notices_.AskUpdate();
   } else {
     result_panel_.hide();
     answer_band_.hide();
+    notes_.hide();
+    tips_.hide();
+    tips_shown_ = false;
     form_.show();
     form_.RestoreFocus();  // not the next button in the window's order
     result_button_.LoadBitmaps(190, 191);
@@ -259,7 +293,39 @@ void CDlgMain::OnStartOver() { form_.StartOver(); }
 
 void CDlgMain::ShowLoaded(bool loaded) {
   // The form is hidden behind the result: its figures are computed afresh.
-  if (loaded && result_view_) ComputeAndShow();
+  if (!loaded || !result_view_) return;
+  ComputeAndShow();
+  ShowTips(tips_shown_);
+}
+
+void CDlgMain::ShowTips(bool shown) {
+  if (!result_view_) return;
+  tips_shown_ = shown;
+  if (shown) tips_.ShowTips(form_.Fields());
+  tips_.setVisible(shown);
+  result_panel_.setVisible(!shown);
+  notes_.SetTipsShown(shown);
+  if (shown) tips_.setFocus(Qt::OtherFocusReason);
+}
+
+void CDlgMain::OpenHousehold() {
+  if (household_dialog_) {
+    household_dialog_->activateWindow();
+    return;
+  }
+  auto* dialog = new CDlgHousehold(this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->ShowHousehold(form_.CurrentHousehold(), form_.CurrentHousehold().has_value());
+  connect(dialog, &CDlgHousehold::Applied, this, [this](const Household& household) {
+    form_.UseHousehold(household);
+    ShowLoaded(true);
+  });
+  connect(dialog, &CDlgHousehold::Stopped, this, [this] {
+    form_.UseHousehold(std::nullopt);
+    ShowLoaded(true);
+  });
+  household_dialog_ = dialog;
+  dialog->open();  // modal over the window, without a loop of its own
 }
 
 void CDlgMain::wheelEvent(QWheelEvent* event) {
@@ -414,6 +480,7 @@ void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(&last_inputs_);
   menu.addSeparator();
   menu.addAction(&no_notices_);
+  menu.addAction(&household_);
   if (!about_.text().isEmpty()) {
     menu.addSeparator();
     menu.addAction(&about_);

@@ -8,13 +8,17 @@
 
 #include <QAction>
 #include <QBasicTimer>
+#include <QPointer>
 
 #include "app/CBDialog.h"
+#include "app/CResultNotes.h"
+#include "app/CTaxTipsView.h"
 #include "app/InputFiles.h"
 #include "controls/CLabel.h"
 #include "controls/CMyBitmapButton.h"
 #include "controls/CPictureEx.h"
 #include "form/CDlgBody1.h"
+#include "form/CDlgHousehold.h"
 #include "net/NoticeService.h"
 #include "results/CAnswerBand.h"
 #include "results/CDlgBody2.h"
@@ -43,6 +47,11 @@ class CDlgMain : public CBDialog {
   CDlgBody1& InputForm() { return form_; }
   CDlgBody2& ResultPanel() { return result_panel_; }
   bool IsResultView() const { return result_view_; }
+  // The result view's band of warnings and the saving tips that its button
+  // (or Ctrl+T, from either view) opens in place of the figures.
+  CResultNotes& ResultNotes() { return notes_; }
+  CTaxTipsView& TaxTips() { return tips_; }
+  bool IsTipsShown() const { return tips_shown_; }
 
   // Where and how the save button writes and opens the report; tests
   // replace the directory and the opener.
@@ -60,6 +69,9 @@ class CDlgMain : public CBDialog {
   // Saving and loading the form's inputs (the title band's menu, Ctrl+S
   // and Ctrl+O); tests replace the file dialogs and the state directory.
   InputFiles& Inputs() { return input_files_; }
+  // The household dialog while it is open (the title band's menu, Ctrl+G,
+  // or the form's button), else nullptr.
+  CDlgHousehold* HouseholdDialog() const { return household_dialog_; }
   // A file to load once the window is up (the command line's FILE).
   void SetStartupInputs(const QString& path) { startup_inputs_ = path; }
 
@@ -117,6 +129,9 @@ class CDlgMain : public CBDialog {
   void ComputeAndShow();
   void SetNoticesOff(bool off);
   void OnCalculator();
+  // The tips in place of the figures, or the figures again.
+  void ShowTips(bool shown);
+  void OpenHousehold();
 
   // Members, in the order of the window's description.
   CPictureEx banner_;                  // 1001
@@ -138,11 +153,17 @@ class CDlgMain : public CBDialog {
   bool result_view_ = false;
   CDlgBody1 form_;
   CDlgBody2 result_panel_;
+  CResultNotes notes_{this};
+  CTaxTipsView tips_{this};
+  QAction tips_action_;
+  bool tips_shown_ = false;
 
   InputFiles input_files_{form_, *this};
   QAction save_inputs_;
   QAction open_inputs_;
   QAction last_inputs_;
+  QAction household_;
+  QPointer<CDlgHousehold> household_dialog_;
   QAction about_;  // without a text when the program has no about box
   QAction no_notices_;
   QString startup_inputs_;

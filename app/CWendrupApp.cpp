@@ -3,12 +3,14 @@
 
 #include <curl/curl.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include "app/CDlgMain.h"
+#include "form/InputFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 
@@ -35,15 +37,28 @@ int Refuse(const QString& what) {
 }  // namespace
 
 int CWendrupApp::InitInstance() {
+  // A file-size limit makes a write fail with its error, not end the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Qt has taken its own options (-platform, -style...) out already.
-  QStringList files = QCoreApplication::arguments().mid(1);
-  if (files == QStringList{QStringLiteral("--help")}) {
+  QStringList files;
+  bool help = false, options_end = false, no_notices = false;
+  for (const QString& arg : QCoreApplication::arguments().mid(1)) {
+    if (!options_end && arg == QStringLiteral("--"))
+      options_end = true;
+    else if (!options_end && arg == QStringLiteral("--help"))
+      help = true;
+    else if (!options_end && arg == QStringLiteral("--no-notices"))
+      no_notices = true;
+    else if (!options_end && arg.startsWith(u'-'))
+      return Refuse(QStringLiteral("알 수 없는 옵션입니다: %1")
+                        .arg(QString::fromStdString(Quoted(arg.toStdString()))));
+    else
+      files << arg;
+  }
+  if (help) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  const bool no_notices = files.removeAll(QStringLiteral("--no-notices")) > 0;
-  for (const QString& arg : files)
-    if (arg.startsWith(u'-')) return Refuse(QStringLiteral("알 수 없는 옵션입니다: %1").arg(arg));
   if (files.size() > 1) return Refuse(QStringLiteral("입력 파일은 하나만 줄 수 있습니다."));
 
   const NetworkLibrary network;

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -57,27 +59,41 @@ void InputFiles::Show(const QString& text) {
     ShowMessage(&window_, text);
 }
 
+// The file of what the form holds: the household's lines in place of the
+// fields it decides.
+std::string InputFiles::Text() const {
+  const std::optional<Household>& household = form_.CurrentHousehold();
+  return InputFileText(form_.Fields(), household ? &*household : nullptr);
+}
+
 bool InputFiles::Save(const QString& path) {
-  const std::string error =
-      ReplaceFile(QFile::encodeName(path).toStdString(), InputFileText(form_.Fields()), kUserOnly);
-  if (error.empty()) return true;
-  Show(QStringLiteral("입력을 저장할 수 없습니다: %1").arg(FromUtf8(error)));
+  // A device or FIFO the person chose is written into, never replaced; one
+  // without a reader fails rather than freezing the window.
+  const WriteOutcome outcome = WriteReplacing(QFile::encodeName(path).toStdString(),
+                                              Text(), kUserOnly,
+                                              ExistingNode::kWriteIntoNoWait);
+  if (outcome.ok()) return true;
+  Show(QStringLiteral("입력을 저장할 수 없습니다: %1")
+           .arg(FromUtf8(Quoted(outcome.file) + ": " + std::strerror(outcome.error))));
   return false;
 }
 
 bool InputFiles::Load(const QString& path) {
+  const std::string name = QFile::encodeName(path).toStdString();
   std::string text;
-  std::string error = ReadInputFile(QFile::encodeName(path).toStdString(), text);
+  // The read error names the file; a parse error is named here.
+  std::string error = ReadInputFile(name, text, true);
   InputFile file;
   if (error.empty()) {
     file = ParseInputFile(text);
-    if (file.error) error = DescribeError(*file.error);
+    if (file.error) error = Quoted(name) + ": " + DescribeError(*file.error);
   }
   if (!error.empty()) {
-    Show(QStringLiteral("\"%1\" 을(를) 불러올 수 없습니다: %2").arg(path, FromUtf8(error)));
+    Show(QStringLiteral("입력을 불러올 수 없습니다: %1").arg(FromUtf8(error)));
     return false;
   }
   form_.SetFields(file.values);
+  form_.UseHousehold(file.household);
   return true;
 }
 
@@ -101,14 +117,15 @@ bool InputFiles::Open() {
 
 void InputFiles::KeepLast() {
   const FieldValues values = form_.Fields();
-  if (std::none_of(values.begin(), values.end(), [](const auto& v) { return v.value_or(0) != 0; }))
+  if (!form_.CurrentHousehold() &&
+      std::none_of(values.begin(), values.end(), [](const auto& v) { return v.value_or(0) != 0; }))
     return;  // an empty form would only lose the inputs kept before
   const QByteArray dir = QFile::encodeName(StateDir());
   // The directory and its parents, private to the user.
   for (qsizetype at = 1; at <= dir.size(); ++at)
     if (at == dir.size() || dir[at] == '/') mkdir(dir.left(at).constData(), 0700);
   // Silent: nothing can be done about it while the program ends.
-  ReplaceFile(QFile::encodeName(LastInputsPath()).toStdString(), InputFileText(values), kUserOnly);
+  ReplaceFile(QFile::encodeName(LastInputsPath()).toStdString(), Text(), kUserOnly);
 }
 
 }  // namespace wendrup

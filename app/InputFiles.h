@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QString>
 
@@ -57,6 +58,7 @@ class InputFiles {
 
  private:
   QString StateDir() const;
+  std::string Text() const;
   void Show(const QString& text);
 
   CDlgBody1& form_;

@@ -74,7 +74,7 @@ void BM_CsvBatchPerRow(benchmark::State& state) {
   for (auto _ : state) {
     lseek(in, 0, SEEK_SET);
     wendrup::OutputFile out(sink, "/dev/null");
-    const std::string error = wendrup::SettleCsv(in, out);
+    const std::string error = wendrup::SettleCsv(in, "입력", out);
     if (!error.empty() || !out.Commit()) state.SkipWithError(error.c_str());
   }
   state.SetItemsProcessed(state.iterations() * kRows);

@@ -4,6 +4,10 @@
 // 100 MiB whatever a downloaded banner claims.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -41,6 +45,7 @@ const std::vector<Fixture>& Fixtures() {
       {"2 frames of 2896x2896", ManyFrames(2896, 2896, 2)},
       {"still of 2896x2896", ManyFrames(2896, 2896, 1)},
       {"4 frames of 4096x4096", ManyFrames(4096, 4096, 4)},
+      {"still of 2048x2048, the largest accepted", ManyFrames(2048, 2048, 1)},
   };
   return fixtures;
 }
@@ -74,5 +79,39 @@ void BM_LoadHostileGif(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(fixture.bytes.size());
 }
 BENCHMARK(BM_LoadHostileGif)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// The whole window process with the picture in its banner, run for two
+// seconds: its peak resident set (ru_maxrss of the child), which must stay
+// under 100 MiB. The last still is the largest square the decoder accepts.
+void BM_WindowPeakWithPicture(benchmark::State& state) {
+  const Fixture& fixture = Fixtures().at(static_cast<std::size_t>(state.range(0)));
+  state.SetLabel(fixture.name);
+  char name[] = "/tmp/wendrup-picture-XXXXXX";
+  const int fd = mkstemp(name);
+  if (fd < 0) return state.SkipWithError("no scratch file");
+  const bool written = write(fd, fixture.bytes.data(), fixture.bytes.size()) ==
+                       static_cast<ssize_t>(fixture.bytes.size());
+  close(fd);
+  for (auto _ : state) {
+    if (!written) break;
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execl(WENDRUP_WINDOW_WITH_PICTURE, WENDRUP_WINDOW_WITH_PICTURE, name, nullptr);
+      _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 3))
+      state.SkipWithError("the window failed");
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["loaded"] = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  unlink(name);
+}
+BENCHMARK(BM_WindowPeakWithPicture)
+    ->DenseRange(0, 6)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

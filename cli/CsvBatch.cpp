@@ -18,18 +18,27 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
-// A cell as CSV writes it: in quotes when it holds a comma, quote or line break.
+// A cell as CSV writes it: in quotes when it holds a comma, quote or line
+// break; after a "'" when a spreadsheet would read it as a formula.
 void AppendCell(std::string& out, std::string_view cell) {
-  if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out += cell;
-    return;
-  }
-  out += '"';
+  const bool formula = !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) !=
+                                            std::string_view::npos;
+  const bool quoted = cell.find_first_of(",\"\r\n") != std::string_view::npos;
+  if (quoted) out += '"';
+  if (formula) out += '\'';
   for (char c : cell) {
     if (c == '"') out += '"';
     out += c;
   }
-  out += '"';
+  if (quoted) out += '"';
+}
+
+// What makes `id` no text to carry through; empty when nothing.
+std::string IdProblem(std::string_view id) {
+  if (!IsUtf8(id)) return "UTF-8 이 아닌 바이트가 있습니다";
+  if (id.find("\xEF\xBB\xBF") != std::string_view::npos)
+    return "바이트 순서 표시(U+FEFF)는 파일 맨 앞에만 올 수 있습니다";
+  return {};
 }
 
 void AppendNumber(std::string& out, int32_t value) {
@@ -42,11 +51,16 @@ std::string Where(int line) { return std::to_string(line) + "번째 줄: "; }
 
 }  // namespace
 
-std::string SettleCsv(int in, OutputFile& out) {
+std::string SettleCsv(int in, std::string_view in_name, OutputFile& out) {
   CsvReader reader(in, kCsvRecordCap);
+  const auto failure = [&] {
+    return reader.ReadFailed()
+               ? std::string(in_name) + " 을(를) 읽을 수 없습니다: " + reader.Error()
+               : Where(reader.Line()) + reader.Error();
+  };
   if (!reader.Next())
     return reader.Error().empty() ? "입력이 비어 있습니다: 첫 줄은 항목 이름이어야 합니다"
-                                  : Where(reader.Line()) + reader.Error();
+                                  : failure();
 
   // The header: which field each column holds; the id column has none.
   const int header_line = reader.Line();
@@ -91,6 +105,8 @@ std::string SettleCsv(int in, OutputFile& out) {
                problem;
       values[field_of[c]] = value;
     }
+    if (const std::string problem = has_id ? IdProblem(cells[0]) : std::string(); !problem.empty())
+      return Where(reader.Line()) + "1번째 칸(id): " + problem;
     const SettlementSheet& sheet = settlement.Compute(values);
 
     std::string& buffer = out.Buffer();
@@ -106,7 +122,7 @@ std::string SettleCsv(int in, OutputFile& out) {
     out.FlushIfFull();
     if (!out.Error().empty()) return out.Error();
   }
-  if (!reader.Error().empty()) return Where(reader.Line()) + reader.Error();
+  if (!reader.Error().empty()) return failure();
   return {};
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cli/OutputFile.h"
 
@@ -13,9 +14,12 @@ namespace wendrup {
 // A row of the batch form is at most this long.
 inline constexpr size_t kCsvRecordCap = 1 << 16;
 
-// Settles every row read from the descriptor `in` into `out`. Returns an
-// empty string, or the first error (naming the line and the field) in Korean;
-// `out` is then not to be committed.
-std::string SettleCsv(int in, OutputFile& out);
+// Settles every row read from the descriptor `in`, named `in_name` in
+// messages, into `out`. Returns an empty string, or the first error (naming
+// the line and the field, or the file it could not read) in Korean; `out` is
+// then not to be committed. An id is refused unless it is valid UTF-8
+// without a byte-order mark; one that a spreadsheet would take for a formula
+// (=, +, -, @, a tab or a CR first) is written after a "'".
+std::string SettleCsv(int in, std::string_view in_name, OutputFile& out);
 
 }  // namespace wendrup

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "form/InputFile.h"
+
 namespace wendrup {
 
 CsvReader::CsvReader(int fd, size_t record_cap) : fd_(fd), cap_(record_cap), buffer_(1 << 16) {}
@@ -16,7 +18,8 @@ bool CsvReader::ReadMore() {
     const ssize_t n = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      error_ = std::string("입력을 읽을 수 없습니다: ") + std::strerror(errno);
+      error_ = std::strerror(errno);
+      read_failed_ = true;
       return false;
     }
     end_ += static_cast<size_t>(n);
@@ -134,7 +137,7 @@ bool CsvReader::Next() {
         break;
       case kCarriageReturn:
         if (c != '\n') {
-          error_ = "줄바꿈(LF) 없는 CR 이 있습니다";
+          error_ = kBareCarriageReturn;
           return false;
         }
         if (end_record()) return true;

@@ -25,8 +25,10 @@ class CsvReader {
   // The 1-based line of the input the last record (or the one in error)
   // starts on: blank lines and line breaks inside quotes counted.
   int Line() const { return line_; }
-  // Empty, or what is wrong with the record at Line(), in Korean.
+  // Empty, or what is wrong with the record at Line(), in Korean; after a
+  // failed read, the system's reason.
   const std::string& Error() const { return error_; }
+  bool ReadFailed() const { return read_failed_; }
 
  private:
   bool Fill();      // more bytes into the emptied buffer; false at the end or an error
@@ -44,6 +46,7 @@ class CsvReader {
   int line_ = 0;       // where the current record starts
   int next_line_ = 1;  // the line of the next byte
   std::string error_;
+  bool read_failed_ = false;
 };
 
 }  // namespace wendrup

@@ -1,10 +1,13 @@
-// Standard output or a file renamed into place.
+// Standard output, a device or pipe written as it stands, or a file renamed
+// into place.
 #include "cli/OutputFile.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "form/InputFile.h"
 
 namespace wendrup {
 namespace {
@@ -27,6 +30,9 @@ bool SameFile(const std::string& a, const std::string& b) {
     return path == "-" ? fstat(0, &st) == 0 : stat(path.c_str(), &st) == 0;
   };
   if (!get(a, sa) || !get(b, sb)) return false;
+  // Only a regular file is lost by writing over it; a terminal or a pipe
+  // may well be both read and written.
+  if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode)) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
@@ -41,9 +47,9 @@ OutputFile::OutputFile(std::string path) {
     name_ = "표준 출력";
     return;
   }
-  name_ = "\"" + path + "\"";
+  name_ = Quoted(path);
   mode_ = NewFileMode(path);
-  file_.emplace(path);
+  file_.emplace(path, ExistingNode::kWriteInto);
   if (file_->error()) error_ = name_ + " 을(를) 만들 수 없습니다: " + std::strerror(file_->error());
 }
 

@@ -19,11 +19,13 @@ namespace wendrup {
 // else 0666 less the umask.
 mode_t NewFileMode(const std::string& path);
 
-// True when `a` and `b` name the same existing file; "-" is standard input.
+// True when `a` and `b` name the same existing regular file; "-" is
+// standard input.
 bool SameFile(const std::string& a, const std::string& b);
 
 // Buffered output to standard output (path "-") or to a StagedFile
-// replacing `path`, put in place by Commit. Dropped without Commit, the
+// replacing `path` (or writing into the device, FIFO or socket there), put
+// in place by Commit. Dropped without Commit, the
 // new file goes and nothing is left behind.
 class OutputFile {
  public:
@@ -43,6 +45,8 @@ class OutputFile {
 
   // Writes what is left and puts the file in place. False on any error.
   bool Commit();
+  // As StagedFile::StagedName; null for standard output or a descriptor.
+  const char* StagedName() const { return file_ ? file_->StagedName() : nullptr; }
 
  private:
   bool Flush();

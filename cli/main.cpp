@@ -10,10 +10,15 @@
 
 #include "BuildSettings.h"
 #include "cli/CsvBatch.h"
+#include "cli/DiffCommand.h"
+#include "cli/EndingSignals.h"
 #include "cli/ExplainedLines.h"
 #include "cli/OutputFile.h"
 #include "cli/ResultTable.h"
 #include "cli/SheetFromFields.h"
+#include "cli/WhatIfCommand.h"
+#include "form/HouseholdExplanations.h"
+#include "form/HouseholdFile.h"
 #include "form/InputFile.h"
 #include "results/ReportBuilder.h"
 #include "results/ReportFile.h"
@@ -24,10 +29,14 @@ constexpr char kUsage[] =
     "사용법: wendrup-settle [--lines | --explain] [--report 파일] [입력]\n"
     "        wendrup-settle --csv 입력 [--output 파일]\n"
     "        wendrup-settle --names\n"
+    "        wendrup-settle --whatif [입력]\n"
+    "        wendrup-settle --diff 입력A 입력B\n"
     "\n"
     "2008년 귀속 근로소득 연말정산을 계산합니다. 입력은 창의 입력란 그대로\n"
     "한 줄에 하나씩 '이름=값' 형식입니다 (예: TotalSalary=30,000,000,\n"
-    "ChildrenCount=2, Spouse=1). 입력이 없거나 '-' 이면 표준 입력에서 읽습니다.\n"
+    "ChildrenCount=2, Spouse=1). 가족은 인원 대신 'Self=' 한 줄과 한 사람에 한\n"
+    "'Person=' 줄로 줄 수 있습니다 (--names 참고). 입력이 없거나 '-' 이면 표준\n"
+    "입력에서 읽습니다.\n"
     "\n"
     "  --lines         계산된 21~67 라인을 '이름=값' 형식으로 출력합니다\n"
     "  --explain       라인마다 금액이 나온 계산 과정을 함께 출력합니다\n"
@@ -35,10 +44,28 @@ constexpr char kUsage[] =
     "  --csv 입력      CSV 의 한 행에 한 사람씩 계산합니다: 첫 행은 항목 이름,\n"
     "                  맨 앞 열 'id' 는 그대로 옮깁니다; 결과는 id 와 53 라인의 CSV\n"
     "  --output 파일   --csv 의 결과를 표준 출력 대신 파일에 씁니다\n"
-    "  --names         입력 항목의 이름, 종류, 제목을 보여 줍니다\n"
+    "  --names         입력 항목과 가족 명세 낱말의 이름, 종류, 제목을 보여 줍니다\n"
+    "  --whatif        총급여와 기납부세액 밖의 항목마다 한 줄씩, 탭으로 나눈\n"
+    "                  '이름 한걸음 절세액 라인 시작 한도' 를 출력합니다: 한 걸음\n"
+    "                  (금액 100,000원, 인원 1명, 꺼진 공제는 켜기) 늘리면 줄어드는\n"
+    "                  67 라인 세액, 항목 제목의 라인, 그 라인이 늘기 전까지 더 넣어도\n"
+    "                  되는 금액, 그 라인이 더는 늘지 않게 되기까지 남은 금액 ('-' 는\n"
+    "                  없음)\n"
+    "  --diff A B      두 입력 파일의 계산 라인 가운데 값이 다른 것을, 빈 줄 뒤에\n"
+    "                  다른 입력 항목을 한 줄에 하나씩 '이름 A B B−A' 로 출력합니다\n"
+    "                  (탭으로 구분; 같아도 달라도 종료 상태 0)\n"
     "  --help          이 도움말을 보여 줍니다\n"
     "  --version       판 번호를 보여 줍니다\n"
     "  --              옵션의 끝: 다음 인자는 '-' 로 시작해도 입력 파일입니다\n"
+    "\n"
+    "예: 총급여 30,000,000원에 연금저축 1,250,000원이면 --whatif 의 한 줄은\n"
+    "  PensionSavings\t100000\t18700\t44\t0\t1750000\n"
+    "입니다: 100,000원 더 내면 18,700원 덜 내고, 44 라인은 첫 1원부터 늘며\n"
+    "1,750,000원까지 더 늘 수 있습니다.\n"
+    "  wendrup-settle --diff 초안.txt 최종.txt\n"
+    "\n"
+    "서로 맞지 않는 입력(예: 기납부세액이 총급여보다 큼)은 표준 오류에 '주의:' 로\n"
+    "시작하는 줄로 알립니다. 계산과 종료 상태는 그대로입니다.\n"
     "\n"
     "종료 상태:\n"
     "  0  성공\n"
@@ -58,6 +85,8 @@ struct Options {
   bool lines = false;
   bool explain = false;
   bool names = false;
+  bool whatif = false;
+  std::optional<std::pair<std::string, std::string>> diff;
   std::optional<std::string> report;
   std::optional<std::string> csv;
   std::optional<std::string> output;
@@ -85,10 +114,18 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
     bool* flag = arg == "--lines"     ? &options.lines
                  : arg == "--explain" ? &options.explain
                  : arg == "--names"   ? &options.names
+                 : arg == "--whatif"  ? &options.whatif
                                       : nullptr;
     if (flag) {
       if (*flag) return "옵션 " + arg + " 이(가) 두 번 나옵니다";
       *flag = true;
+      continue;
+    }
+    if (arg == "--diff") {
+      if (options.diff) return "옵션 --diff 이(가) 두 번 나옵니다";
+      if (argc - i <= 2) return "--diff 다음에 입력 파일 두 개가 필요합니다";
+      options.diff.emplace(argv[i + 1], argv[i + 2]);
+      i += 2;
       continue;
     }
     struct Valued {
@@ -121,6 +158,12 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
   if (options.csv && (options.lines || options.explain || options.report || options.input))
     return "--csv 는 --lines, --explain, --report, 입력 파일과 함께 쓸 수 없습니다";
   if (options.output && !options.csv) return "--output 은 --csv 와 함께만 쓸 수 있습니다";
+  if (options.whatif && (options.lines || options.explain || options.report || options.csv ||
+                         options.names))
+    return "--whatif 는 --lines, --explain, --report, --csv, --names 와 함께 쓸 수 없습니다";
+  if (options.diff && (options.lines || options.explain || options.report || options.csv ||
+                       options.names || options.whatif || options.input))
+    return "--diff 는 다른 옵션이나 입력과 함께 쓸 수 없습니다";
   return {};
 }
 
@@ -131,6 +174,14 @@ std::string Names() {
     name.resize(std::max<size_t>(name.size() + 1, 28), ' ');
     kind.resize(10, ' ');
     out += name + kind + wendrup::FieldCaption(field) + '\n';
+  }
+  // After a blank line, the keywords of the household's lines.
+  out += '\n';
+  for (const wendrup::HouseholdKeyword& keyword : wendrup::HouseholdKeywords()) {
+    std::string name(keyword.name), kind(keyword.kind);
+    name.resize(std::max<size_t>(name.size() + 1, 28), ' ');
+    kind.resize(10, ' ');
+    out += name + kind + std::string(keyword.caption) + '\n';
   }
   return out;
 }
@@ -150,17 +201,43 @@ int SettleCsv(const Options& options) {
   if (fd < 0)
     return Fail(kInputError,
                 wendrup::Quoted(input) + " 을(를) 열 수 없습니다: " + std::strerror(errno));
+  wendrup::EndingSignalsHeld held;  // the staged file made and tracked in one step
   wendrup::OutputFile out(output);
+  const wendrup::StagedFileTracked tracked(out.StagedName());
+  held.Release();
   if (!out.Error().empty()) return Fail(kWriteError, out.Error());
-  const std::string error = wendrup::SettleCsv(fd, out);
+  const std::string error =
+      wendrup::SettleCsv(fd, input == "-" ? "표준 입력" : wendrup::Quoted(input), out);
   if (fd != 0) close(fd);
   if (!error.empty()) return Fail(out.Error().empty() ? kInputError : kWriteError, error);
   return out.Commit() ? 0 : Fail(kWriteError, out.Error());
 }
 
+void WriteWarnings(const std::string& lines) {
+  if (!lines.empty()) [[maybe_unused]] const ssize_t ignored = write(2, lines.data(), lines.size());
+}
+
+// Writes what a command gave: its warnings, then its output or its failure.
+int Finish(const wendrup::CommandOutput& output) {
+  WriteWarnings(output.warnings);
+  return output.error.empty() ? WriteOut(output.out) : Fail(output.status, output.error);
+}
+
+// The report at `path`, through a staged file the ending signals remove.
+std::string WriteReport(const std::string& path, std::string_view page) {
+  const mode_t mode = wendrup::NewFileMode(path);
+  wendrup::EndingSignalsHeld held;
+  wendrup::StagedFile file(path, wendrup::ExistingNode::kWriteInto);
+  const wendrup::StagedFileTracked tracked(file.StagedName());
+  held.Release();
+  if (file.Write(page) && file.Commit(mode)) return {};
+  return wendrup::Quoted(path) + ": " + std::strerror(file.error());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  wendrup::HandleEndingSignals();
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
     return WriteOut(std::string("wendrup-settle ") + wendrup::kVersionText + '\n');
   Options options;
@@ -170,6 +247,8 @@ int main(int argc, char** argv) {
   if (help) return WriteOut(kUsage);
   if (options.names) return WriteOut(Names());
   if (options.csv) return SettleCsv(options);
+  if (options.whatif) return Finish(wendrup::WhatIfCommand(options.input.value_or("-")));
+  if (options.diff) return Finish(wendrup::DiffCommand(options.diff->first, options.diff->second));
 
   const std::string input = options.input.value_or("-");
   if (options.report && wendrup::SameFile(input, *options.report))
@@ -181,18 +260,27 @@ int main(int argc, char** argv) {
   const wendrup::InputFile file = wendrup::ParseInputFile(text);
   if (file.error) return Fail(kInputError, wendrup::DescribeError(*file.error));
 
+  wendrup::FieldValues values = file.values;
+  wendrup::HouseholdDecision decision;
+  if (file.household) {
+    decision = wendrup::DecideHousehold(*file.household, options.explain
+                                                             ? wendrup::VerdictTexts::Written
+                                                             : wendrup::VerdictTexts::Skipped);
+    wendrup::ApplyHousehold(decision, values);
+  }
+  WriteWarnings(wendrup::WarningLines(values));
   wendrup::SheetFromFields settlement;
   wendrup::Explanations why;
   const wendrup::SettlementSheet& sheet =
-      settlement.Compute(file.values, options.explain ? &why : nullptr);
+      settlement.Compute(values, options.explain ? &why : nullptr);
+  if (options.explain && file.household) wendrup::ExplainHousehold(*file.household, decision, why);
 
   if (options.report) {
     const wendrup::Report report = wendrup::BuildReport(sheet);
     if (report.status != wendrup::TemplateStatus::Loaded)
       return Fail(kWriteError, std::string(wendrup::TemplateFailureMessage(report.status)));
-    const std::string error =
-        wendrup::ReplaceFile(*options.report, report.page, wendrup::NewFileMode(*options.report));
-    if (!error.empty()) return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
+    if (const std::string error = WriteReport(*options.report, report.page); !error.empty())
+      return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
   }
   return WriteOut(options.explain ? wendrup::ExplainedLines(sheet, why)
                   : options.lines ? wendrup::ComputedLines(sheet)

@@ -62,8 +62,10 @@ class CPictureEx : public CStatic {
   // animation are decoded in order while they fit; the first that does not
   // ends the decoding, and the animation plays the frames decoded before it
   // (as when the data itself ends early). The budget is checked before each
-  // frame is decoded, so Qt's full-screen decode of it fits as well.
-  static constexpr std::size_t kMaxDecodedBytes = std::size_t{64} << 20;
+  // frame is decoded, so Qt's full-screen decode of it fits as well. The
+  // window itself takes about 43 MiB, so with this its whole process stays
+  // well under 100 MiB at its peak whatever a banner claims.
+  static constexpr std::size_t kMaxDecodedBytes = std::size_t{32} << 20;
 
   explicit CPictureEx(QWidget* parent = nullptr);
   ~CPictureEx() override;

@@ -1,4 +1,5 @@
 // Stage 1: earned income and the personal deductions, lines 21 to 31.
+#include "engine/EarnedIncome.h"
 #include "engine/FormatAmount.h"
 #include "engine/Stages.h"
 #include "engine/TaxConstants.h"
@@ -24,7 +25,7 @@ void AddTenThousands(Explanations& why, Slot line, int64_t won) {
 }
 
 // Line 22: the deduction of the bracket the salary falls in.
-int64_t EarnedIncomeDeduction(int64_t salary, Explanations* why) {
+int64_t DeductionOfBracket(int64_t salary, Explanations* why) {
   const auto& brackets = tax::kEarnedIncomeBrackets;
   size_t row = 0;
   // Unrolled, every rate is a constant and its division a multiplication.
@@ -74,7 +75,7 @@ int64_t MultiChildDeduction(int64_t children, Explanations* why) {
 void Rules(SettlementSheet& s, Explanations* why) {
   const int64_t salary = s[TotalSalary];
   Copy(s, why, Line21Salary, TotalSalary, "총급여");
-  s.Set(Line22EarnedIncomeDeduction, EarnedIncomeDeduction(salary, why));
+  s.Set(Line22EarnedIncomeDeduction, DeductionOfBracket(salary, why));
   s.Set(Line23EarnedIncome, salary - s[Line22EarnedIncomeDeduction]);
   if (why)
     why->Say(Line23EarnedIncome, "총급여 ", Won{salary}, " − 근로소득공제 ",
@@ -104,5 +105,9 @@ void Rules(SettlementSheet& s, Explanations* why) {
 void ComputeEarnedIncomeAndPersonalDeductions(SettlementSheet& s, Explanations* why) {
   RunStage<Rules>(s, why);
 }
+
+int64_t EarnedIncomeDeduction(int64_t salary) { return DeductionOfBracket(salary, nullptr); }
+
+int64_t EarnedIncomeAmount(int64_t salary) { return salary - EarnedIncomeDeduction(salary); }
 
 }  // namespace wendrup

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/CalendarDate.h"
 #include "engine/Fraction.h"
 
 namespace wendrup::tax {
@@ -34,6 +35,36 @@ inline constexpr int64_t kSelfDeduction = 1'000'000;       // line 24, always
 inline constexpr int64_t kMultiChildPerChild = 1'000'000;  // line 31, per child
 inline constexpr int64_t kMultiChildOffset = 1'500'000;    // line 31, taken off the product
 inline constexpr int64_t kMultiChildMinimumChildren = 2;   // line 31 needs two children
+
+// --- Who counts for what (the household of lines 24 to 31, 35 and 36) ----
+// Cut-off birth dates of the 2008 year; a date named "BornBy" is the last
+// day that still counts, "BornFrom" the first.
+
+inline constexpr CalendarDate kTaxYearFirstDay{2008, 1, 1};
+inline constexpr CalendarDate kTaxYearLastDay{2008, 12, 31};
+// A dependant (or the spouse) counts only up to this income amount.
+inline constexpr int64_t kDependantIncomeLimit = 1'000'000;
+// Parents and grandparents: men aged 60 or more, women aged 55 or more.
+inline constexpr CalendarDate kParentMaleBornBy{1948, 12, 31};
+inline constexpr CalendarDate kParentFemaleBornBy{1953, 12, 31};
+// Children aged 20 or less.
+inline constexpr CalendarDate kChildBornFrom{1988, 1, 1};
+// Brothers and sisters aged 20 or less, or men 60 and women 55 or more.
+inline constexpr CalendarDate kSiblingYoungBornFrom{1988, 1, 1};
+inline constexpr CalendarDate kSiblingMaleBornBy{1948, 12, 31};
+inline constexpr CalendarDate kSiblingFemaleBornBy{1953, 12, 31};
+// The elderly: aged 65 to 69, and 70 or more.
+inline constexpr CalendarDate kElderly65To69BornFrom{1939, 1, 1};
+inline constexpr CalendarDate kElderly65To69BornBy{1943, 12, 31};
+inline constexpr CalendarDate kElderly70PlusBornBy{1938, 12, 31};
+// Child care: children aged 6 or less.
+inline constexpr CalendarDate kChildCareBornFrom{2002, 1, 1};
+// Medical expenses of persons aged 65 or more have no ceiling.
+inline constexpr CalendarDate kMedicalUncappedBornBy{1943, 12, 31};
+// Education per person: kindergarten, child care and school together, and
+// university.
+inline constexpr int64_t kEducationSchoolCeilingPerPerson = 2'000'000;
+inline constexpr int64_t kEducationUniversityCeilingPerPerson = 7'000'000;
 
 // --- Pension and insurance (lines 32 to 34) -------------------------------
 

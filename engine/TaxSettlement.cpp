@@ -53,6 +53,19 @@ int64_t EarnedIncomeCredit(int64_t tax_amount, Explanations* why) {
 
 int64_t LocalTax(int64_t income_tax) { return ApplyRate(income_tax, tax::kLocalTaxRate); }
 
+// The income tax of lines 64, 65 and 67 is held within the largest amount
+// whose total with its local tax (1,952,257,861 + 195,225,786 =
+// 2,147,483,647) fits a slot, on either side: so each total is the sum of its
+// two parts as shown, turned for a refund too. Saturating the total alone
+// would not be.
+constexpr int64_t kMaxIncomeTaxOfATotal = 1'952'257'861;
+
+void SetIncomeTaxOfATotal(SettlementSheet& s, Explanations* why, Slot line, int64_t income_tax) {
+  s.Set(line, std::clamp(income_tax, -kMaxIncomeTaxOfATotal, kMaxIncomeTaxOfATotal));
+  if (why && s[line] != income_tax)
+    why->Add(line, " (계가 32비트에 들도록 ", Won{kMaxIncomeTaxOfATotal}, " 까지)");
+}
+
 constexpr Slot kCredits[] = {Line56EarnedIncomeCredit, Line57TaxUnionCredit,
                              Line58HousingLoanCredit, Line59PoliticalCredit,
                              Line60ForeignTaxCredit};
@@ -137,23 +150,26 @@ void Rules(SettlementSheet& s, Explanations* why) {
   Copy(s, why, Line60ForeignTaxCredit, ForeignTaxCredit, "외국납부세액공제");
   LimitCreditsToTax(s, tax_amount, why);
 
-  s.Set(Line64IncomeTax, tax_amount - s[Line63CreditsTotal]);
+  const int64_t decided = tax_amount - s[Line63CreditsTotal];
+  if (why)
+    why->Say(Line64IncomeTax, "산출세액 ", Won{tax_amount}, " − 세액공제 계 ",
+             Won{s[Line63CreditsTotal]}, " = ", Won{decided});
+  SetIncomeTaxOfATotal(s, why, Line64IncomeTax, decided);
   s.Set(Line64LocalTax, LocalTax(s[Line64IncomeTax]));
   s.Set(Line64Total, int64_t{s[Line64IncomeTax]} + s[Line64LocalTax]);
   if (why) {
-    why->Say(Line64IncomeTax, "산출세액 ", Won{tax_amount}, " − 세액공제 계 ",
-             Won{s[Line63CreditsTotal]}, " = ", Won{s[Line64IncomeTax]});
     why->Say(Line64LocalTax, "결정세액 소득세 ", Won{s[Line64IncomeTax]}, " × ",
              Percent{tax::kLocalTaxRate}, " = ", Won{s[Line64LocalTax]});
     why->Say(Line64Total, "소득세 ", Won{s[Line64IncomeTax]}, " + 주민세 ", Won{s[Line64LocalTax]},
              " = ", Won{s[Line64Total]});
   }
 
-  Copy(s, why, Line65IncomeTax, WithheldIncomeTax, "기납부세액");
-  s.Set(Line65LocalTax, LocalTax(s[WithheldIncomeTax]));
+  if (why) ExplainCopy(*why, Line65IncomeTax, "기납부세액", s[WithheldIncomeTax], false);
+  SetIncomeTaxOfATotal(s, why, Line65IncomeTax, s[WithheldIncomeTax]);
+  s.Set(Line65LocalTax, LocalTax(s[Line65IncomeTax]));
   s.Set(Line65Total, int64_t{s[Line65IncomeTax]} + s[Line65LocalTax]);
   if (why) {
-    why->Say(Line65LocalTax, "소득세와 함께 낸 것으로 보는 주민세: ", Won{s[WithheldIncomeTax]},
+    why->Say(Line65LocalTax, "소득세와 함께 낸 것으로 보는 주민세: ", Won{s[Line65IncomeTax]},
              " × ", Percent{tax::kLocalTaxRate}, " = ", Won{s[Line65LocalTax]});
     why->Say(Line65Total, "소득세 ", Won{s[Line65IncomeTax]}, " + 주민세 ", Won{s[Line65LocalTax]},
              " = ", Won{s[Line65Total]});
@@ -161,13 +177,15 @@ void Rules(SettlementSheet& s, Explanations* why) {
 
   // The local tax of the difference is 10 % of the income-tax difference,
   // not the difference of the two local taxes above it.
-  s.Set(Line67IncomeTax, int64_t{s[Line64IncomeTax]} - s[Line65IncomeTax]);
+  const int64_t tax_difference = int64_t{s[Line64IncomeTax]} - s[Line65IncomeTax];
+  if (why)
+    why->Say(Line67IncomeTax, "결정세액 ", Won{s[Line64IncomeTax]}, " − 기납부세액 ",
+             Won{s[Line65IncomeTax]}, " = ", Won{tax_difference});
+  SetIncomeTaxOfATotal(s, why, Line67IncomeTax, tax_difference);
   s.Set(Line67LocalTax, LocalTax(s[Line67IncomeTax]));
   s.Set(Line67Total, int64_t{s[Line67IncomeTax]} + s[Line67LocalTax]);
   if (why) {
     const bool refund = IsRefund(s);
-    why->Say(Line67IncomeTax, "결정세액 ", Won{s[Line64IncomeTax]}, " − 기납부세액 ",
-             Won{s[Line65IncomeTax]}, " = ", Won{s[Line67IncomeTax]});
     why->Say(Line67LocalTax, "소득세 차액 ", Won{s[Line67IncomeTax]}, " × ",
              Percent{tax::kLocalTaxRate}, " = ", Won{s[Line67LocalTax]});
     why->Say(Line67Total, "소득세 ", Won{s[Line67IncomeTax]}, " + 주민세 ", Won{s[Line67LocalTax]},

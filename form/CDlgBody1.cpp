@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -37,6 +38,14 @@ constexpr int kHintRightMargin = 7;  // from the window's right edge
 constexpr int kArrowLeft = 253;
 constexpr int kArrowRight = 260;
 constexpr int kInputBoxRight = 260;
+
+// The household button sits on the heading of the dependants' counts.
+constexpr int kDependantsHeadingRow = 4;
+const QRect kHouseholdButtonPlace(140, -3, 100, 20);  // y from the row's top
+const QString kHouseholdButtonText = QStringLiteral("가족 명세...");
+// What a row whose figure the household decides says instead of its hint.
+const QString kFromHousehold = QStringLiteral("가족 명세에서 계산됨");
+const QColor kFromHouseholdColour(40, 90, 170);
 
 // The count arrows stop at these.
 constexpr int kMaximumCount = 8;
@@ -104,6 +113,7 @@ bool CDlgBody1::OnInitDialog() {
   if (QScrollBar* bar = VerticalScrollBar())
     bar->setAccessibleName(QStringLiteral("입력 항목 스크롤"));
   SetScrollInfo(0, content_height_, page_height_, scroll_offset_, true);
+  figures_.Attach();
   return true;
 }
 
@@ -119,6 +129,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
   }
   if (row.kind == RowKind::Heading || row.kind == RowKind::HeadingWithHint) label.SetFontBold(true);
   if (row.kind == RowKind::HeadingWithHint) AddHint(row.hint, kHintLeft, row.y);
+  if (row.number == kDependantsHeadingRow) AddHouseholdButton(row.y);
   if (!HasAmountEdit(row.kind)) return;
 
   const int at = row.y + row.shift;
@@ -168,7 +179,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
     const std::string_view part = row.part.empty() ? PromptedPart(row.prompt) : row.part;
     Describe(*payment, SpokenName(row.caption, part), row.hint);
   }
-  AddHint(row.hint, payment ? kPaymentHintLeft : kHintLeft, at);
+  field_hints_[field] = &AddHint(row.hint, payment ? kPaymentHintLeft : kHintLeft, at);
 
   if (!HasSecondEdit(row)) return;
   const int second_at = row.y + row.second.shift;
@@ -203,9 +214,10 @@ CLabel& CDlgBody1::AddLabel(std::string_view text, const QRect& rect) {
   return label;
 }
 
-void CDlgBody1::AddHint(std::string_view text, int left, int at) {
-  hints_.push_back(
-      &AddLabel(text, Edges(left, at, window_rect_.width() - kHintRightMargin, at + 16)));
+CLabel& CDlgBody1::AddHint(std::string_view text, int left, int at) {
+  CLabel& hint = AddLabel(text, Edges(left, at, window_rect_.width() - kHintRightMargin, at + 16));
+  hints_.push_back(&hint);
+  return hint;
 }
 
 void CDlgBody1::UpdateHintTooltips() {
@@ -222,6 +234,18 @@ void CDlgBody1::UpdateHintTooltips() {
     else
       hint->ModifyStyle(SS_NOTIFY, 0);
   }
+}
+
+void CDlgBody1::AddHouseholdButton(int at) {
+  household_button_ = new QPushButton(kHouseholdButtonText, this);
+  household_button_->setGeometry(kHouseholdButtonPlace.translated(0, at));
+  household_button_->setFocusPolicy(Qt::StrongFocus);  // by Tab as well as by the pointer
+  household_button_->setAutoDefault(false);            // Enter in the form's edits never presses it
+  household_button_->setCursor(Qt::PointingHandCursor);
+  household_button_->installEventFilter(this);  // Enter moves on, as in the edits
+  household_button_->setAccessibleDescription(
+      QStringLiteral("가족을 한 사람씩 입력하면 인원과 공제를 계산합니다"));
+  household_button_->show();
 }
 
 CMoneyEdit& CDlgBody1::AddAmountEdit(int at) {
@@ -311,6 +335,7 @@ void CDlgBody1::Bind(int slot, const CEditTrans& edit) {
 void CDlgBody1::StartOver() {
   CMoneyEdit* total_salary = FirstAmountEdit();
   if (!total_salary) return;
+  UseHousehold(std::nullopt);  // a fresh form types its counts again
   // The focus leaves any secondary edit first, by that edit's own rule; then
   // each is emptied as a focus loss leaves an empty edit. A hidden form (the
   // result view) leaves the focus alone: keys would go to an unseen edit.
@@ -399,10 +424,20 @@ void CDlgBody1::wheelEvent(QWheelEvent* event) {
 }
 
 bool CDlgBody1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == household_button_ && event->type() == QEvent::KeyPress) {
+    // Enter goes on through the form here too; Space presses the button.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      CEditTrans::EnterMove(*household_button_, !(key->modifiers() & Qt::ShiftModifier));
+      return true;
+    }
+  }
   auto* edit = qobject_cast<CEditTrans*>(watched);
   if (edit && event->type() == QEvent::KeyPress && StepCount(*edit, *static_cast<QKeyEvent*>(event)))
     return true;
-  if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+  if (watched == household_button_ && event->type() == QEvent::FocusIn)
+    ShowRowOf(*household_button_);
+  if (event->type() == QEvent::FocusIn && watched->isWidgetType() && watched != household_button_) {
     if (edit) last_focused_ = edit;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // Tab and Enter may move on to an edit or a button out of sight; bring
@@ -419,7 +454,8 @@ bool CDlgBody1::StepCount(const CEditTrans& edit, const QKeyEvent& key) {
   // Up and Down in a count edit step it as its arrows do.
   for (CMyBtn& arrow : CountArrows())
     if (arrow.LinkedEdit() == &edit && (arrow.Step() > 0) == up) {
-      arrow.StepLinkedEdit();
+      // A count the household fills in steps no more than its arrows do.
+      if (arrow.isEnabled() && !edit.isReadOnly()) arrow.StepLinkedEdit();
       return true;
     }
   return false;
@@ -451,6 +487,38 @@ QStringList CDlgBody1::OverLimitRows() const {
   for (const CEditTrans* edit : field_edits_)
     if (edit && edit->IsOverLimit()) rows << edit->accessibleName();
   return rows;
+}
+
+void CDlgBody1::LockFields(const FieldSet& fields) {
+  for (int i = 0; i < kFieldCount; ++i)
+    if (fields.test(i) != locked_[i]) SetLocked(i, fields.test(i));
+}
+
+void CDlgBody1::SetLocked(int field, bool locked) {
+  locked_[field] = locked;
+  const QString hint = QString::fromUtf8(RowOf(kInputFields[field]).hint);
+  const QString note = locked ? kFromHousehold : QString();
+  if (CBtnInputBox* button = field_switches_[field]) {
+    button->setEnabled(!locked);
+    button->setToolTip(note);
+    button->Target()->setToolTip(note);
+  }
+  if (CEditTrans* edit = field_edits_[field]) {
+    edit->setReadOnly(locked);
+    edit->setToolTip(note);
+    edit->setAccessibleDescription(locked ? kFromHousehold : hint.simplified());
+    if (auto* count = qobject_cast<CSubEdit*>(edit)) count->Target()->setToolTip(note);
+    for (CMyBtn& arrow : CountArrows()) {
+      if (arrow.LinkedEdit() != edit) continue;
+      arrow.setEnabled(!locked);
+      arrow.setToolTip(note);
+    }
+  }
+  if (CLabel* label = field_hints_[field]) {
+    label->SetText(locked ? kFromHousehold : hint);
+    label->SetTextColor(locked ? kFromHouseholdColour : kCaptionColour);
+    UpdateHintTooltips();  // the hint says something else now
+  }
 }
 
 void CDlgBody1::RestoreFocus() {

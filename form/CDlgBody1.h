@@ -18,11 +18,15 @@
 #include "form/CBtnInputBox.h"
 #include "form/CMoneyEdit.h"
 #include "form/CSubEdit.h"
+#include "form/FieldFigures.h"
 #include "form/FormRows.h"
+#include "form/Household.h"
+#include "form/HouseholdRules.h"
 #include "form/InputFields.h"
 #include "platform/CDialog.h"
 
 class QKeyEvent;
+class QPushButton;
 class QResizeEvent;
 class QWheelEvent;
 
@@ -51,7 +55,7 @@ class CDlgBody1 : public CDialog {
   // The main window's start-over command: every count edit shows "0", every
   // payment edit its prompt, every amount edit is empty and the total-salary
   // edit has the focus (unless the form is hidden). Input boxes and the
-  // scroll position stay.
+  // scroll position stay; a household in use is no longer used.
   void StartOver();
 
   // The fields as the form shows them (form/InputFields.h): an empty edit,
@@ -65,9 +69,26 @@ class CDlgBody1 : public CDialog {
   void SetFields(const FieldValues& values);
   // The names of the edits whose amount lies beyond the 32-bit range.
   QStringList OverLimitRows() const;
+  // The edit a person fills field `field` in, or the input box of a switch;
+  // nullptr before the form is created.
+  QWidget* FieldControl(int field) const;
   // Gives the focus back to the edit that had it last - the total-salary
   // edit after a start over - when the form shows again.
   void RestoreFocus();
+
+  // The button beside row 4 that opens the household dialog; a tab stop
+  // between the withheld tax and the first count.
+  QPushButton* HouseholdButton() const { return household_button_; }
+  // Makes the rows of `fields` (indexes of kInputFields) read-only, their
+  // arrows and input boxes too, each saying that its figure comes from the
+  // household; every other row is editable again.
+  void LockFields(const FieldSet& fields);
+  bool IsLocked(int field) const { return locked_[field]; }
+  // The household the form's counts come from, if one is in use.
+  const std::optional<Household>& CurrentHousehold() const { return household_; }
+  // Shows the fields `household` decides and locks their rows; nullopt
+  // stops using a household, leaving the figures shown to be typed over.
+  void UseHousehold(std::optional<Household> household);
 
   // The content scroll: how far the content is scrolled up, how far it can
   // go (content height less page height), the steps, and a move that sets
@@ -100,8 +121,10 @@ class CDlgBody1 : public CDialog {
  private:
   void BuildRow(const FormRow& row);
   CLabel& AddLabel(std::string_view text, const QRect& rect);
-  void AddHint(std::string_view text, int left, int at);
+  CLabel& AddHint(std::string_view text, int left, int at);
   void UpdateHintTooltips();
+  void AddHouseholdButton(int at);
+  void SetLocked(int field, bool locked);
   CMoneyEdit& AddAmountEdit(int at);
   CSubEdit& AddSecondaryEdit(int at, int right);
   void PlaceEdit(CEditTrans& edit, int left, int top, int right, int bottom);
@@ -137,8 +160,13 @@ class CDlgBody1 : public CDialog {
   // By field index: the edit a person fills in, or the input box of a switch.
   std::array<CEditTrans*, kFieldCount> field_edits_{};
   std::array<CBtnInputBox*, kFieldCount> field_switches_{};
+  std::array<CLabel*, kFieldCount> field_hints_{};
+  std::array<bool, kFieldCount> locked_{};
+  QPushButton* household_button_ = nullptr;
+  std::optional<Household> household_;
   QPointer<CEditTrans> last_focused_;  // the edit that had the focus last
   std::vector<CLabel*> hints_;
+  FieldFigures figures_{*this};        // after the edits it watches
 };
 
 }  // namespace wendrup

@@ -121,13 +121,7 @@ void CEditTrans::keyPressEvent(QKeyEvent* event) {
     // reaching the dialog's default button - but from edit to edit: the
     // buttons beside them, tab stops too, are passed over, so a run of
     // Enters never presses one.
-    const bool next = !(event->modifiers() & Qt::ShiftModifier);
-    QWidget* const start = QApplication::focusWidget();
-    do {
-      if (!focusNextPrevChild(next)) break;
-    } while (QApplication::focusWidget() != start &&
-             qobject_cast<CBitmapButton*>(QApplication::focusWidget()) &&
-             QApplication::focusWidget()->parentWidget() == parentWidget());
+    EnterMove(*this, !(event->modifiers() & Qt::ShiftModifier));
     event->accept();
     return;
   }
@@ -138,6 +132,17 @@ void CEditTrans::keyPressEvent(QKeyEvent* event) {
       event->matches(QKeySequence::Paste))
     typed_ = true;
   CEdit::keyPressEvent(event);
+}
+
+void CEditTrans::EnterMove(QWidget& from, bool next) {
+  QWidget* const form = from.parentWidget();
+  QWidget* to = &from;
+  do {
+    to = next ? to->nextInFocusChain() : to->previousInFocusChain();
+  } while (to != &from &&
+           (!(to->focusPolicy() & Qt::TabFocus) || !to->isEnabled() || !to->isVisible() ||
+            (qobject_cast<CBitmapButton*>(to) && to->parentWidget() == form)));
+  if (to != &from) to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void CEditTrans::mouseReleaseEvent(QMouseEvent* event) {

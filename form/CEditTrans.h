@@ -42,6 +42,10 @@ class CEditTrans : public CEdit {
   // file, say: typing and pasting never make one); the edit is flagged red.
   bool IsOverLimit() const { return over_limit_; }
 
+  // Enter's move from `from`: on (or back) to the next tab stop that is no
+  // picture button beside the form's edits.
+  static void EnterMove(QWidget& from, bool next);
+
   // Shows `text` (as the edit shows a value at rest) as if it had been
   // typed and left; an edit with the focus shows it as it does while
   // focused.

@@ -26,6 +26,12 @@ void CSubEdit::SetPrompt(const QString& prompt) {
 int32_t CSubEdit::Number() const { return ReadEditNumber(Utf8Text()); }
 
 void CSubEdit::OnTextChange() {
+  // A head count is never negative: a typed or pasted minus is dropped.
+  if (!IsPaymentEdit() && text().contains(u'-')) {
+    QString unsigned_text = text();
+    ReplaceText(unsigned_text.remove(u'-'));
+    return;  // the change runs this again
+  }
   if (rule_ && target_) {
     const int32_t amount = partner_
                                ? RowAmount(rule_, Number(), partner_->rule_, partner_->Number())

@@ -21,6 +21,11 @@ FieldValues CDlgBody1::Fields() const {
   return values;
 }
 
+QWidget* CDlgBody1::FieldControl(int field) const {
+  if (CBtnInputBox* button = field_switches_[field]) return button;
+  return field_edits_[field];
+}
+
 void CDlgBody1::SetFields(const FieldValues& values) {
   // The edits a person fills in; counts and payments fill the amounts
   // beside them as they change.

@@ -143,6 +143,12 @@ bool RowLeftEmpty(const FieldValues& values, int row);
 
 // The field spelled exactly `name`, by index.
 std::optional<int> FindField(std::string_view name);
+// The same for a name known when compiling; a name of no field does not compile.
+consteval int FieldNamed(std::string_view name) {
+  for (int i = 0; i < kFieldCount; ++i)
+    if (kInputFields[i].name == name) return i;
+  throw "no field of that name";
+}
 
 // The row of a field.
 inline const FormRow& RowOf(const InputField& field) { return kFormRows[field.row - 1]; }

@@ -2,14 +2,18 @@
 #include "form/InputFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <limits>
 
 #include "engine/FormatAmount.h"
+#include "form/HouseholdFile.h"
+#include "form/HouseholdRules.h"
 
 namespace wendrup {
 namespace {
@@ -96,8 +100,17 @@ std::optional<InputFileError> BinaryProblem(std::string_view text) {
 
 }  // namespace
 
+bool IsUtf8(std::string_view text) {
+  for (size_t i = 0, len = 0; i < text.size(); i += len)
+    if ((len = Utf8Length(text.substr(i))) == 0) return false;
+  return true;
+}
+
 std::string NameProblem(std::string_view name) {
   if (FindField(name)) return {};
+  if (HouseholdLines::Names(name))
+    return "가족 명세(Self, Person)는 입력 파일에만 씁니다: 여기에는 인원 항목(ParentsCount 등)을 "
+           "주십시오";
   if (const std::optional<std::string> fields = FieldsFilling(name))
     return "계산되는 금액이라 줄 수 없습니다: 대신 " + *fields + " 을(를) 주십시오";
   for (int i = kFirstComputedSlot; i <= kLastComputedSlot; ++i)
@@ -106,6 +119,8 @@ std::string NameProblem(std::string_view name) {
 }
 
 std::string ParseFieldValue(const InputField& field, std::string_view text, int32_t& value) {
+  if (field.kind == FieldKind::Count && !text.empty() && text.front() == '-')
+    return "인원은 0 이상이어야 합니다";
   if (field.kind == FieldKind::Switch) {
     if (text != "0" && text != "1") return "0(꺼짐) 또는 1(켜짐)이어야 합니다";
     value = text == "1";
@@ -135,7 +150,10 @@ InputFile ParseInputFile(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
   if ((file.error = BinaryProblem(text))) return file;
 
+  HouseholdLines household;
+  std::array<int, kFieldCount> field_lines{};
   int number = 0;
+  std::array<bool, kFieldCount> seen{};
   while (!text.empty()) {
     ++number;
     const size_t end = text.find('\n');
@@ -146,6 +164,10 @@ InputFile ParseInputFile(std::string_view text) {
       return file;
     };
 
+    if (const size_t cr = raw.find('\r'); cr != std::string_view::npos && cr + 1 < raw.size()) {
+      file.error = InputFileError{number, std::nullopt, std::string(kBareCarriageReturn)};
+      return file;
+    }
     const std::string_view line = Trim(raw);
     if (line.empty() || line.front() == '#') continue;
     const size_t eq = line.find('=');
@@ -154,23 +176,36 @@ InputFile ParseInputFile(std::string_view text) {
 
     const std::string_view name = Trim(line.substr(0, eq));
     const std::string_view value_text = Trim(line.substr(eq + 1));
+    if (HouseholdLines::Names(name)) {
+      if ((file.error = household.Read(number, name, value_text))) return file;
+      continue;
+    }
     if (std::string problem = NameProblem(name); !problem.empty())
       return fail(name, std::move(problem));
     const int index = *FindField(name);
-    if (file.values[index]) return fail(name, "같은 항목이 두 번 나옵니다");
+    if (seen[index]) return fail(name, "같은 항목이 두 번 나옵니다");
+    seen[index] = true;
+    if (value_text.empty()) continue;  // an empty field, as an empty cell of the batch form
     int32_t value = 0;
     if (std::string problem = ParseFieldValue(kInputFields[index], value_text, value);
         !problem.empty())
       return fail(value_text, std::move(problem));
     file.values[index] = value;
+    field_lines[index] = number;
   }
+  file.error = household.Finish(field_lines, file.household);
   return file;
 }
 
-std::string InputFileText(const FieldValues& values) {
+std::string InputFileText(const FieldValues& values, const Household* household) {
   std::string out = "# Wendrup 2008 입력 (이름=값)\n";
+  FieldSet decided;
+  if (household) {
+    out += HouseholdText(*household);
+    decided = HouseholdFields(*household);
+  }
   for (int i = 0; i < kFieldCount; ++i) {
-    if (values[i].value_or(0) == 0) continue;
+    if (values[i].value_or(0) == 0 || decided.test(i)) continue;
     out += kInputFields[i].name;
     out += '=';
     AppendAmountText(*values[i], out);
@@ -179,15 +214,20 @@ std::string InputFileText(const FieldValues& values) {
   return out;
 }
 
-std::string ReadInputFile(const std::string& path, std::string& text) {
+std::string ReadInputFile(const std::string& path, std::string& text, bool regular_only) {
   const bool standard_input = path == "-";
-  const std::string what = standard_input ? "표준 입력" : "\"" + path + "\"";
-  const int fd = standard_input ? 0 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const std::string what = standard_input ? "표준 입력" : Quoted(path);
+  // Without blocking, so a FIFO or a device given to the window cannot hang it.
+  const int flags = O_RDONLY | O_CLOEXEC | (regular_only ? O_NONBLOCK : 0);
+  const int fd = standard_input ? 0 : open(path.c_str(), flags);
   if (fd < 0) return what + " 을(를) 열 수 없습니다: " + std::strerror(errno);
   text.clear();
   char buffer[65536];
   std::string error;
-  for (;;) {
+  struct stat st;
+  if (regular_only && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)))
+    error = what + " 은(는) 보통 파일이 아닙니다: 입력 파일만 불러올 수 있습니다";
+  while (error.empty()) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -206,43 +246,42 @@ std::string ReadInputFile(const std::string& path, std::string& text) {
 }
 
 std::string Quoted(std::string_view text) {
-  constexpr int kMaxCharacters = 80;
+  // The cut counts what is shown, so an escape counts with every character of it.
+  constexpr size_t kMaxShown = 80;
   std::string out = "\"";
-  int characters = 0;
+  size_t shown = 0;
   for (size_t i = 0; i < text.size();) {
-    if (characters == kMaxCharacters) {
-      out += "...";
-      break;
-    }
     static constexpr char kHex[] = "0123456789ABCDEF";
     const auto c = static_cast<unsigned char>(text[i]);
     const size_t len = Utf8Length(text.substr(i));
-    ++characters;
+    std::string piece;
+    bool plain = false;  // shown as it is: one character
     if (c == '\n') {
-      out += "\\n";
+      piece = "\\n";
     } else if (c == '\t') {
-      out += "\\t";
+      piece = "\\t";
     } else if (c == '\r') {
-      out += "\\r";
+      piece = "\\r";
     } else if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
+      piece = {'\\', static_cast<char>(c)};
     } else if (len == 0 || c < 0x20 || c == 0x7F) {  // a control character or a stray byte
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      piece = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
     } else if (const char32_t code = CodePoint(text.substr(i, len)); IsHiddenControl(code)) {
-      out += "\\u{";
-      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(code >> shift) & 15];
-      out += '}';
-      i += len;
-      continue;
+      piece = "\\u{";
+      for (int shift = 12; shift >= 0; shift -= 4) piece += kHex[(code >> shift) & 15];
+      piece += '}';
     } else {
-      out.append(text.substr(i, len));
-      i += len;
-      continue;
+      piece = text.substr(i, len);
+      plain = true;
     }
-    ++i;
+    const size_t width = plain ? 1 : piece.size();
+    if (shown + width > kMaxShown) {
+      out += "...";
+      break;
+    }
+    shown += width;
+    out += piece;
+    i += len == 0 ? 1 : len;
   }
   return out + "\"";
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/Household.h"
 #include "form/InputFields.h"
 
 namespace wendrup {
@@ -23,25 +24,40 @@ struct InputFileError {
 };
 
 struct InputFile {
-  FieldValues values{};
+  FieldValues values{};                // as the file gives them; none the household decides
+  std::optional<Household> household;  // from the Self= and Person= lines
   std::optional<InputFileError> error;  // the first error; values are then incomplete
 };
 
 // Parses UTF-8 text. Blank lines and lines starting with "#" are ignored; a
-// value is one optional leading "-", then digits, grouped by "," in threes
-// or not at all, blanks around it allowed; a switch is 0 or 1. A byte-order mark is skipped; NUL
-// bytes, UTF-16 and invalid UTF-8 are refused. Stops at the first error.
+// value is one optional leading "-" (not for a head count), then digits,
+// grouped by "," in threes or not at all, blanks around it allowed; an empty
+// value leaves the field empty; a switch is 0 or 1. A CR must be followed by
+// LF. A byte-order mark is skipped; NUL bytes, UTF-16 and invalid UTF-8 are
+// refused. A household (HouseholdFile.h) is one Self= line and any Person=
+// lines; a field it decides is then an error. Stops at the first error.
 InputFile ParseInputFile(std::string_view text);
 
-// The text of a file for `values`: a comment line, then Name=Value for each
-// field that is not empty or 0, in field order, amounts with separators.
-// ParseInputFile reads it back to the same values, 0 read as empty.
-std::string InputFileText(const FieldValues& values);
+// The text of a file for `values`: a comment line, the household's lines
+// when there is one, then Name=Value for each field that is not empty or 0
+// and that the household does not decide, in field order, amounts with
+// separators. ParseInputFile reads it back to the same values (0 read as
+// empty) and household.
+std::string InputFileText(const FieldValues& values, const Household* household = nullptr);
 
 // Reads `path` (at most kInputFileCap bytes) into `text`; "-" is standard
-// input. Returns an empty string, or what went wrong in Korean with the
-// system's reason.
-std::string ReadInputFile(const std::string& path, std::string& text);
+// input. With `regular_only` the file is opened without blocking and
+// anything but a regular file is refused. Returns an empty string, or what
+// went wrong in Korean, naming the file, with the system's reason.
+std::string ReadInputFile(const std::string& path, std::string& text, bool regular_only = false);
+
+// The problem of a CR that no LF follows, in both readers.
+inline constexpr std::string_view kBareCarriageReturn =
+    "줄바꿈(LF) 없는 CR 이 있습니다: 줄 끝은 LF 나 CR LF 여야 합니다";
+
+// True when `text` is valid UTF-8 (no overlong forms, surrogates or values
+// past U+10FFFF).
+bool IsUtf8(std::string_view text);
 
 // Why `name` names no field: unknown, a derived amount (naming the fields to
 // give instead) or a computed line. Empty when it is a field.
@@ -53,7 +69,8 @@ std::string ParseFieldValue(const InputField& field, std::string_view text, int3
 
 // `text` for a message: in double quotes, control characters escaped
 // (\n, \t, \xNN; the byte-order mark, C1 and bidirectional controls as
-// \u{XXXX}), cut after 80 characters with "...".
+// \u{XXXX}), cut with "..." where what is shown would pass 80 characters,
+// an escape counting with each of its characters.
 std::string Quoted(std::string_view text);
 
 // "3번째 줄: \"Salary\": 알 수 없는 항목 이름입니다", or for the whole file the message alone.

@@ -22,5 +22,9 @@ void AppendFieldText(const InputField& field, std::optional<int32_t> value, std:
 
 // Fills `texts` (reusing their storage) with the text of each input slot.
 void FillSheetInputs(const FieldValues& values, std::array<std::string, kInputSlotCount>& texts);
+// The same for the slots of form row `row` (1 to 63) alone: what changes
+// when only that row's fields do.
+void FillRowInputs(const FieldValues& values, int row,
+                   std::array<std::string, kInputSlotCount>& texts);
 
 }  // namespace wendrup

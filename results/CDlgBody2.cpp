@@ -309,6 +309,7 @@ void CDlgBody2::BuildTaxTable() {
 
 void CDlgBody2::ComputeAndShow() {
   sheet_.Compute(&explanations_);
+  if (explanations_layer_) explanations_layer_(explanations_);
   const bool refund = IsRefund(sheet_);
   if (refund != refund_shown_) NameLine67Values(refund);
   std::string text;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include <QColor>
@@ -40,6 +41,12 @@ class CDlgBody2 : public CResizableDialog {
   // explanation as the label's tooltip and accessible description. Also used
   // while the panel is hidden, before the report is built.
   void ComputeAndShow();
+  // Called with the explanations after each compute and before they are
+  // shown, so the input model can add to them what the sheet does not know
+  // (the persons of a household). None by default.
+  void SetExplanationsLayer(std::function<void(Explanations&)> layer) {
+    explanations_layer_ = std::move(layer);
+  }
   // The sheet it computes; the report is built from it right after.
   const SettlementSheet& Sheet() const { return sheet_; }
 
@@ -94,6 +101,7 @@ class CDlgBody2 : public CResizableDialog {
 
   SettlementSheet& sheet_;
   Explanations explanations_;
+  std::function<void(Explanations&)> explanations_layer_;
   int width_ = 0;           // W: the panel's width at initialisation
   int content_height_ = 0;  // H: its height then
   int scroll_offset_ = 0;

@@ -16,6 +16,19 @@ std::string WriteOutcome::Text() const {
   return ok() ? std::string() : file + ": " + std::strerror(error);
 }
 
+namespace {
+
+// 0 when `path` may be renamed over: nothing there, a regular file or a
+// symbolic link. A device, FIFO, socket or directory is never replaced.
+int ReplaceableError(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return 0;
+  if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return 0;
+  return S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+}
+
+}  // namespace
+
 int WriteFully(int fd, std::string_view bytes) {
   for (size_t done = 0; done < bytes.size();) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
@@ -27,7 +40,10 @@ int WriteFully(int fd, std::string_view bytes) {
   return 0;
 }
 
-StagedFile::StagedFile(const std::string& path) : target_(path) {
+StagedFile::StagedFile(const std::string& path, ExistingNode existing) : target_(path) {
+  if (existing != ExistingNode::kReplace &&
+      OpenExisting(existing == ExistingNode::kWriteInto))
+    return;
   const size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -36,9 +52,43 @@ StagedFile::StagedFile(const std::string& path) : target_(path) {
     error_ = EISDIR;
     return;
   }
+  if ((error_ = ReplaceableError(path)) != 0) return;
   fd_ = mkostemps(name_.data(), 0, O_CLOEXEC);
   created_ = fd_ >= 0;
   if (!created_) error_ = errno;
+}
+
+bool StagedFile::OpenExisting(bool wait_for_reader) {
+  struct stat st {};
+  if (stat(target_.c_str(), &st) != 0) return false;  // missing, or a dangling link: staged
+  if (S_ISDIR(st.st_mode) || S_ISBLK(st.st_mode)) {
+    error_ = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
+    return true;
+  }
+  if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISSOCK(st.st_mode)) return false;
+  // No O_CREAT and no O_TRUNC: the node is written as it stands.
+  const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (wait_for_reader ? 0 : O_NONBLOCK);
+  fd_ = open(target_.c_str(), flags);
+  if (fd_ < 0) {
+    error_ = errno;
+    return true;
+  }
+  in_place_ = true;
+  name_ = target_;
+  // The name may have been swapped for a regular file since the stat; that
+  // one is not written into without truncation.
+  struct stat opened {};
+  if (fstat(fd_, &opened) != 0) {
+    error_ = errno;
+    return true;
+  }
+  if (!S_ISCHR(opened.st_mode) && !S_ISFIFO(opened.st_mode) && !S_ISSOCK(opened.st_mode)) {
+    error_ = EAGAIN;
+    return true;
+  }
+  // Once open, writes wait for a slow reader like any other.
+  if (!wait_for_reader) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  return true;
 }
 
 StagedFile::StagedFile(std::string name_template, int suffix_length) : name_(name_template) {
@@ -61,28 +111,42 @@ bool StagedFile::Write(std::string_view bytes) {
 
 bool StagedFile::Commit(mode_t mode) {
   if (error_ != 0) return false;
+  if (in_place_) {
+    const int fd = fd_;
+    fd_ = -1;
+    if (close(fd) != 0) error_ = errno;
+    return error_ == 0;
+  }
   if (fchmod(fd_, mode) != 0 || fsync(fd_) != 0) {
     error_ = errno;
     return false;
   }
   const int fd = fd_;
   fd_ = -1;
-  if (close(fd) != 0 || (!target_.empty() && rename(name_.c_str(), target_.c_str()) != 0)) {
+  if (close(fd) != 0) {
     error_ = errno;
     return false;
+  }
+  if (!target_.empty()) {
+    // Checked again at the last moment: a node put there meanwhile stays.
+    error_ = ReplaceableError(target_);
+    if (error_ == 0 && rename(name_.c_str(), target_.c_str()) != 0) error_ = errno;
+    if (error_ != 0) return false;
   }
   kept_ = true;
   return true;
 }
 
-WriteOutcome WriteReplacing(const std::string& path, std::string_view bytes, mode_t mode) {
-  StagedFile file(path);
+WriteOutcome WriteReplacing(const std::string& path, std::string_view bytes, mode_t mode,
+                            ExistingNode existing) {
+  StagedFile file(path, existing);
   if (file.Write(bytes)) file.Commit(mode);
   return file.Outcome();
 }
 
-std::string ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode) {
-  return WriteReplacing(path, bytes, mode).Text();
+std::string ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode,
+                        ExistingNode existing) {
+  return WriteReplacing(path, bytes, mode, existing).Text();
 }
 
 WriteOutcome WriteUnique(const std::string& name_template, int suffix_length,

@@ -23,15 +23,32 @@ struct WriteOutcome {
 // the system's error number (EIO for a write that takes nothing).
 int WriteFully(int fd, std::string_view bytes);
 
+// What a write to a path does with the node already there.
+enum class ExistingNode {
+  // Whatever is there is replaced, never followed: for names the program
+  // chooses itself, where a planted link must not lead the write elsewhere.
+  kReplace,
+  // For a name the person gave: a character device, FIFO or socket there (or
+  // at the end of its links) is written as it stands, as the shell's `>`
+  // writes it, so /dev/stdout, /dev/null, a FIFO and >(cmd) work; a
+  // directory or block device is refused; anything else is replaced.
+  kWriteInto,
+  // The same, but a FIFO with no reader fails at once (ENXIO) instead of
+  // waiting for one: for the window, which must not freeze.
+  kWriteIntoNoWait,
+};
+
 // A file written through a new file of its own, streamed in by Write and put
 // in place by Commit. Dropped without a Commit, the new file is removed, so a
-// failure never leaves a half-written file.
+// failure never leaves a half-written file. A device, FIFO or socket written
+// into (ExistingNode::kWriteInto) takes the bytes as they come instead.
 class StagedFile {
  public:
   // To replace `path`: the new file is made beside it and renamed over it,
   // so a link or file planted at `path` is replaced, never followed or
-  // written through.
-  explicit StagedFile(const std::string& path);
+  // written through, unless `existing` says to write into what is there.
+  explicit StagedFile(const std::string& path,
+                      ExistingNode existing = ExistingNode::kReplace);
   // A file of a fresh name made from `name_template`, whose six characters
   // before its last `suffix_length` are "XXXXXX" (mkstemps): it is new, so
   // nothing planted can be followed. Commit keeps it under that name.
@@ -47,14 +64,24 @@ class StagedFile {
   // template while none was made).
   const std::string& file() const { return target_.empty() ? name_ : target_; }
   WriteOutcome Outcome() const { return {file(), error_}; }
+  // The new file while it exists under its own name, for removing it should
+  // the program be ended; null before it is made and once it is in place.
+  const char* StagedName() const { return created_ && !kept_ ? name_.c_str() : nullptr; }
 
   bool Write(std::string_view bytes);
-  // Gives the file `mode`, flushes it to disk and puts it in place.
+  // Gives the file `mode`, flushes it to disk and puts it in place; a node
+  // written into is only closed, its mode left as it is.
   bool Commit(mode_t mode);
 
  private:
+  // Opens the device, FIFO or socket at `target_` (after its links) for
+  // writing as it stands. False when `target_` is none of those, so the
+  // staged write goes on; true when it was opened or refused.
+  bool OpenExisting(bool wait_for_reader);
+
   std::string target_;  // the path renamed over; empty for a fresh name
   std::string name_;    // the new file
+  bool in_place_ = false;  // writing into the node at target_, nothing staged
   int fd_ = -1;
   bool created_ = false;
   bool kept_ = false;
@@ -63,10 +90,12 @@ class StagedFile {
 
 // Replaces the file at `path` with `bytes` through a StagedFile; the new file
 // gets `mode`.
-WriteOutcome WriteReplacing(const std::string& path, std::string_view bytes, mode_t mode);
+WriteOutcome WriteReplacing(const std::string& path, std::string_view bytes, mode_t mode,
+                            ExistingNode existing = ExistingNode::kReplace);
 
 // The same, giving only what went wrong: empty on success.
-std::string ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode);
+std::string ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode,
+                        ExistingNode existing = ExistingNode::kReplace);
 
 // Writes `bytes` to a file of a fresh name (StagedFile's second form) with
 // `mode`. On success `file` is the name made.

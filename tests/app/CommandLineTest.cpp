@@ -3,9 +3,13 @@
 // before any window; --help and --version need no display.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QThread>
 
 namespace wendrup {
 namespace {
@@ -39,10 +43,13 @@ TEST(CommandLine, OptionsAndASecondFileAreRefused) {
     QStringList args;
     const char* told;
   } const cases[] = {
-      {{"--bogus"}, "알 수 없는 옵션입니다: --bogus"},
-      {{"-x"}, "알 수 없는 옵션입니다: -x"},
-      {{"inputs.txt", "--help"}, "알 수 없는 옵션입니다: --help"},
+      {{"--bogus"}, "알 수 없는 옵션입니다: \"--bogus\""},
+      {{"-x"}, "알 수 없는 옵션입니다: \"-x\""},
+      // The option named is the one that is unknown, and shown escaped.
+      {{"--help", "--bogus"}, "알 수 없는 옵션입니다: \"--bogus\""},
+      {{"a.txt", "-\x1b[2J\n"}, "알 수 없는 옵션입니다: \"-\\x1B[2J\\n\""},
       {{"a.txt", "b.txt"}, "입력 파일은 하나만 줄 수 있습니다."},
+      {{"--", "a.txt", "--help"}, "입력 파일은 하나만 줄 수 있습니다."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -67,6 +74,41 @@ TEST(CommandLine, HelpAndVersionAnswerWithOrWithoutADisplay) {
   }
   // Anything else still needs a display.
   EXPECT_EQ(RunProgram({}, false).status, 1);
+}
+
+TEST(CommandLine, HelpPrintsTheUsage) {
+  // With a file beside it too: --help is an option the program knows.
+  for (const QStringList& args : {QStringList{"--help"}, QStringList{"--help", "x"},
+                                  QStringList{"x", "--help"}}) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const Outcome outcome = RunProgram(args);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.out.startsWith(QStringLiteral("사용법: wendrup [--no-notices] [입력 파일]\n")));
+  }
+}
+
+// A file-size limit makes a save fail with its message; the signal that
+// would end the program at the limit is ignored from the start.
+TEST(CommandLine, TheWindowIgnoresTheFileSizeSignal) {
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(WENDRUP_PROGRAM), QStringList{});
+  ASSERT_TRUE(program.waitForStarted());
+  const QString status = QStringLiteral("/proc/%1/status").arg(program.processId());
+  bool ignored = false;
+  for (int tries = 0; tries < 100 && !ignored; ++tries) {
+    QFile file(status);
+    if (file.open(QIODevice::ReadOnly))
+      for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("SigIgn:"))
+          ignored = (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGXFSZ - 1)) & 1;
+    if (!ignored) QThread::msleep(20);
+  }
+  program.kill();
+  program.waitForFinished();
+  EXPECT_TRUE(ignored);
 }
 
 }  // namespace

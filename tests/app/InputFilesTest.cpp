@@ -3,7 +3,9 @@
 // quit. The file dialogs are replaced by a chosen path.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QMenu>
@@ -119,6 +121,41 @@ TEST_F(InputFilesTest, SaveLoadSaveGivesTheSameBytes) {
   chosen_ = dir_ / "second.txt";
   Chord(Qt::Key_S);
   EXPECT_EQ(testing::ReadFile(chosen_), saved);
+}
+
+// A FIFO chosen to save into is written into and stays a FIFO; one nobody
+// reads fails at once with a message instead of freezing the window. A
+// FIFO planted where the inputs are kept at quit is left as it is.
+TEST_F(InputFilesTest, SavingIntoAFifoNeverReplacesIt) {
+  auto window = Open();
+  Type(*window, 0, "30000000");
+  chosen_ = dir_ / "fifo.txt";
+  ASSERT_EQ(mkfifo(chosen_.c_str(), 0600), 0);
+  {
+    // A reader already there, as the window does not wait for one; what
+    // the save writes waits in the pipe.
+    const int reader = open(chosen_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    Chord(Qt::Key_S);
+    char bytes[256];
+    const ssize_t n = read(reader, bytes, sizeof bytes);
+    close(reader);
+    EXPECT_TRUE(messages_.empty());
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(std::string(bytes, static_cast<size_t>(n)),
+              "# Wendrup 2008 입력 (이름=값)\nTotalSalary=30,000,000\n");
+  }
+  Chord(Qt::Key_S);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].contains("No such device or address")) << messages_[0].toStdString();
+  EXPECT_EQ(fs::symlink_status(chosen_).type(), fs::file_type::fifo);
+
+  const fs::path kept = dir_ / "state" / "wendrup" / "last-input.txt";
+  fs::create_directories(kept.parent_path());
+  ASSERT_EQ(mkfifo(kept.c_str(), 0600), 0);
+  window->close();
+  EXPECT_EQ(fs::symlink_status(kept).type(), fs::file_type::fifo);
+  EXPECT_EQ(std::distance(fs::directory_iterator(kept.parent_path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(InputFilesTest, ANameWithoutASuffixIsSavedAsTxt) {

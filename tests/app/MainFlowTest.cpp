@@ -130,10 +130,20 @@ TEST_F(MainFlowTest, TheWheelScrollsThePanelUnderThePointer) {
   EXPECT_EQ(form.ScrollPosition(), 3 * form_step);
   Notch(window.NoticeLabel(), false);
   EXPECT_EQ(form.ScrollPosition(), 2 * form_step);
-  // A horizontal wheel scrolls nothing, over the form or the window.
-  testing::WheelAt(window, testing::CentreInWindow(form.AmountEdits()[5]), QPoint(120, 0));
-  testing::WheelAt(window, testing::CentreInWindow(window.SaveButton()), QPoint(-120, 0));
-  EXPECT_EQ(form.ScrollPosition(), 2 * form_step);
+  // A horizontal wheel scrolls nothing, over the form or the window, either
+  // way: each turn checked on its own, so that no turn undoes another.
+  const struct {
+    const QWidget* over;
+    QPoint angle;
+  } sideways[] = {{&form.AmountEdits()[5], {120, 0}},  {&form.AmountEdits()[5], {-120, 0}},
+                  {&window.SaveButton(), {-120, 0}},    {&window.SaveButton(), {120, 0}},
+                  {form.VerticalScrollBar(), {120, 0}}, {&window.NoticeLabel(), {-120, 0}}};
+  for (const auto& turn : sideways) {
+    SCOPED_TRACE(turn.over->metaObject()->className() + std::string(" ") +
+                 std::to_string(turn.angle.x()));
+    testing::WheelAt(window, testing::CentreInWindow(*turn.over), turn.angle);
+    EXPECT_EQ(form.ScrollPosition(), 2 * form_step);
+  }
 
   Press(window.ResultButton());
   CDlgBody2& panel = window.ResultPanel();

@@ -237,7 +237,10 @@ TEST_F(MainWindowTest, TheResultViewOpensWithTheAnswer) {
   // The worked example: 107,250 still to pay.
   EXPECT_EQ(band.GetWindowText(), QStringLiteral("납부해야할 예상금액 107,250원"));
   EXPECT_EQ(band.geometry(), QRect(2, 78, 398, 30));  // the frame's top 30 pixels
-  EXPECT_EQ(window.ResultPanel().geometry(), QRect(2, 108, 398, 373));
+  // Below it the band of notes, then the figures down to the frame's bottom.
+  EXPECT_EQ(window.ResultNotes().geometry().top(), 108);
+  EXPECT_EQ(window.ResultPanel().geometry().top(), window.ResultNotes().geometry().bottom() + 1);
+  EXPECT_EQ(window.ResultPanel().geometry().bottom(), window.FrameRect().bottom());
   EXPECT_TRUE(band.visibleRegion().boundingRect() == band.rect()) << "nothing covers it";
 
   // Back (Enter again on the same button); with 2,000,000 withheld a refund

@@ -18,7 +18,7 @@ flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-backgrou
 
 # Renders input $1 and leaves the laid-out text in $work/text.
 render() {
-  "$settle" --report "$work/report.html" "$1" > /dev/null
+  "$settle" --report "$work/report.html" "$1" > "$work/table"
   rm -f "$work/report.pdf"
   "$chromium" "${flags[@]}" "--print-to-pdf=$work/report.pdf" "file://$work/report.html" \
     > "$work/chromium.log" 2>&1 || { cat "$work/chromium.log" >&2; exit 1; }

@@ -2,7 +2,9 @@
 // streams redirected to files of a scratch directory.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,11 +16,14 @@
 
 #include "engine/Slots.h"
 #include "tests/cli/RunSettle.h"
+#include "tests/support/ScratchNodes.h"
 
 namespace wendrup {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FifoReader;
+using testing::MakeCharDevice;
 using testing::Outcome;
 
 const fs::path kExamples = WENDRUP_EXAMPLES_DIR;
@@ -200,8 +205,13 @@ TEST_F(SettleTool, NamesListsEveryFieldWithKindAndCaption) {
   const Outcome run = Settle({"--names"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
-  EXPECT_EQ(lines.size(), 53u);
+  // The 53 fields, a blank line, then the household's keywords.
+  ASSERT_GT(lines.size(), 54u);
+  EXPECT_EQ(lines[53], "");
   EXPECT_EQ(lines.front().rfind("TotalSalary ", 0), 0u);
+  EXPECT_EQ(lines[54].rfind("Self=                       line      ", 0), 0u);
+  EXPECT_NE(run.out.find("\nAdopted2008                 flag      "), std::string::npos);
+  EXPECT_NE(run.out.find("\nEducationDisabled=          amount    "), std::string::npos);
   EXPECT_NE(run.out.find("HousingSavingsPayment       payment   37.주택자금 A.장기주택\n"),
             std::string::npos);
   EXPECT_NE(run.out.find("Spouse                      switch    25.배우자공제\n"),
@@ -360,8 +370,8 @@ TEST_F(SettleTool, RefusesOversizedAndBinaryInputInOneLine) {
 TEST_F(SettleTool, QuotedInputIsEscapedAndCut) {
   const Outcome run = Settle({}, "TotalSalary=1\x1b[31m" + std::string(100, '9') + "\n");
   EXPECT_EQ(run.status, 2);
-  // The escape shown as \x1B, the value cut after 80 characters (6 before the nines).
-  EXPECT_NE(run.err.find("\"1\\x1B[31m" + std::string(74, '9') + "...\""), std::string::npos)
+  // The escape shown as \x1B, the value cut at 80 characters shown: "1\x1B[31m" shows 9.
+  EXPECT_NE(run.err.find("\"1\\x1B[31m" + std::string(71, '9') + "...\""), std::string::npos)
       << run.err;
   EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
 }
@@ -444,14 +454,72 @@ TEST_F(SettleTool, FailuresGiveTheSystemsReason) {
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
 
-  const Outcome full = Settle({kWorkedExample}, "", {}, "/dev/full");
+  const fs::path full_device = dir_ / "full";
+  if (!MakeCharDevice(full_device, 7)) GTEST_SKIP() << "mknod is not permitted here";
+  const Outcome full = Settle({kWorkedExample}, "", {}, full_device);
   EXPECT_EQ(full.status, 1);
   EXPECT_NE(full.err.find("표준 출력"), std::string::npos) << full.err;
   EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
 
-  const Outcome full_csv = Settle({"--csv", "-"}, "TotalSalary\n1\n", {}, "/dev/full");
+  const Outcome full_csv = Settle({"--csv", "-"}, "TotalSalary\n1\n", {}, full_device);
   EXPECT_EQ(full_csv.status, 1);
   EXPECT_NE(full_csv.err.find("No space left on device"), std::string::npos) << full_csv.err;
+}
+
+// Outputs named on the command line are written as the shell's `>` writes
+// them: into a FIFO, a device or the standard output as they stand, which
+// are the same kind of node afterwards.
+TEST_F(SettleTool, OutputsGoIntoFifosDevicesAndTheStandardOutput) {
+  const std::string csv = "id,TotalSalary\nA,30000000\n";
+  const std::string expected_csv = Settle({"--csv", "-"}, csv).out;
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  {
+    FifoReader reader(fifo);
+    const Outcome run = Settle({"--csv", "-", "--output", fifo}, csv);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(reader.Bytes(), expected_csv);
+  }
+  {
+    FifoReader reader(fifo);
+    const Outcome run = Settle({"--report", fifo, kWorkedExample}, "", {}, dir_ / "table");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(reader.Bytes().starts_with("<")) << "the report page";
+  }
+  EXPECT_EQ(fs::symlink_status(fifo).type(), fs::file_type::fifo);
+
+  // A link of the test's own to the tool's standard output, here a pipe.
+  const fs::path to_stdout = dir_ / "to-stdout";
+  fs::create_symlink("/dev/stdout", to_stdout);
+  const fs::path pipe = dir_ / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  {
+    FifoReader reader(pipe);
+    const Outcome run = Settle({"--csv", "-", "--output", to_stdout}, csv, {}, pipe);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(reader.Bytes(), expected_csv);
+  }
+  EXPECT_EQ(fs::symlink_status(to_stdout).type(), fs::file_type::symlink);
+
+  const fs::path null = dir_ / "null";
+  const fs::path full = dir_ / "full";
+  if (!MakeCharDevice(null, 3) || !MakeCharDevice(full, 7))
+    GTEST_SKIP() << "mknod is not permitted here";
+  EXPECT_EQ(Settle({"--csv", "-", "--output", null}, csv).status, 0);
+  EXPECT_EQ(Settle({"--report", null, kWorkedExample}).status, 0);
+  const Outcome into_full = Settle({"--csv", "-", "--output", full}, csv);
+  EXPECT_EQ(into_full.status, 1);
+  EXPECT_NE(into_full.err.find("No space left on device"), std::string::npos) << into_full.err;
+  EXPECT_EQ(Settle({"--report", full, kWorkedExample}).status, 1);
+  for (const fs::path& device : {null, full})
+    EXPECT_EQ(fs::symlink_status(device).type(), fs::file_type::character) << device;
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << "staged file left";
+
+  // A directory is refused, and stays.
+  const Outcome into_dir = Settle({"--csv", "-", "--output", dir_}, csv);
+  EXPECT_EQ(into_dir.status, 1);
+  EXPECT_TRUE(fs::is_directory(dir_));
 }
 
 }  // namespace

@@ -50,9 +50,14 @@ TEST(ExtremeInputs, EveryInputAtTheLargestValue) {
   EXPECT_EQ(sheet[Line51CalculatedTax], 0);
   EXPECT_EQ(sheet[Line63CreditsTotal], 0);
   EXPECT_EQ(sheet[Line57TaxUnionCredit], 0);  // every credit cut back to the tax of 0
-  EXPECT_EQ(sheet[Line65Total], kMax);        // the largest + 214,748,364, saturated
-  EXPECT_EQ(sheet[Line67IncomeTax], -kMax);
-  EXPECT_EQ(sheet[Line67Total], kMin);  // -the largest - 214,748,364, saturated
+  // The income tax of a total is held at 1,952,257,861, whose local tax of
+  // 195,225,786 makes 2,147,483,647: each total stays the sum of its parts.
+  EXPECT_EQ(sheet[Line65IncomeTax], 1'952'257'861);
+  EXPECT_EQ(sheet[Line65LocalTax], 195'225'786);
+  EXPECT_EQ(sheet[Line65Total], kMax);
+  EXPECT_EQ(sheet[Line67IncomeTax], -1'952'257'861);  // 0 - 1,952,257,861
+  EXPECT_EQ(sheet[Line67LocalTax], -195'225'786);
+  EXPECT_EQ(sheet[Line67Total], -kMax);
 }
 
 TEST(ExtremeInputs, EveryInputAtTheSmallestValue) {
@@ -70,10 +75,39 @@ TEST(ExtremeInputs, EveryInputAtTheSmallestValue) {
   EXPECT_EQ(sheet[Line49OtherDeductionsTotal], 0);
   EXPECT_EQ(sheet[Line51CalculatedTax], 738'479'276);  // 751,619,276.45 - 13,140,000
   EXPECT_EQ(sheet[Line63CreditsTotal], kMin);
-  EXPECT_EQ(sheet[Line64IncomeTax], kMax);
-  EXPECT_EQ(sheet[Line65LocalTax], -214'748'364);  // -214,748,364.8 toward zero
-  EXPECT_EQ(sheet[Line65Total], kMin);
+  // 738,479,276 + 2,147,483,648, held at 1,952,257,861 (+ 195,225,786).
+  EXPECT_EQ(sheet[Line64IncomeTax], 1'952'257'861);
+  EXPECT_EQ(sheet[Line64Total], kMax);
+  EXPECT_EQ(sheet[Line65IncomeTax], -1'952'257'861);
+  EXPECT_EQ(sheet[Line65LocalTax], -195'225'786);  // -195,225,786.1 toward zero
+  EXPECT_EQ(sheet[Line65Total], -kMax);
+  EXPECT_EQ(sheet[Line67IncomeTax], 1'952'257'861);  // 3,904,515,722, held
   EXPECT_EQ(sheet[Line67Total], kMax);
+}
+
+// Each total of lines 64, 65 and 67 is the sum of its two parts as the
+// panel shows them (turned for a refund), at the limits as well.
+TEST(ExtremeInputs, TotalsAreTheSumOfTheirShownParts) {
+  constexpr Slot kTotals[][3] = {{Line64IncomeTax, Line64LocalTax, Line64Total},
+                                 {Line65IncomeTax, Line65LocalTax, Line65Total},
+                                 {Line67IncomeTax, Line67LocalTax, Line67Total}};
+  for (const int32_t value : {kMax, kMin, kMax - 1, kMin + 1}) {
+    for (const std::vector<Slot>& given :
+         {std::vector<Slot>{}, std::vector<Slot>{WithheldIncomeTax}, std::vector<Slot>{TotalSalary},
+          std::vector<Slot>{TotalSalary, WithheldIncomeTax}}) {
+      TestSheet sheet;
+      if (given.empty())
+        TypeEveryInput(sheet, value);
+      else
+        for (const Slot slot : given) sheet.Type(slot, std::to_string(value));
+      sheet.Compute();
+      for (const auto& [income, local, total] : kTotals) {
+        SCOPED_TRACE(std::string(kSlotNames[total]) + " at " + std::to_string(value));
+        EXPECT_EQ(int64_t{ShownValue(sheet.sheet(), income)} + ShownValue(sheet.sheet(), local),
+                  ShownValue(sheet.sheet(), total));
+      }
+    }
+  }
 }
 
 // Each input at each limit in turn, beside an ordinary salary, so that every

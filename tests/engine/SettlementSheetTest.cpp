@@ -71,13 +71,13 @@ TEST(SettlementSheet, ShownValueTurnsTheSignOfARefundOnLine67Only) {
   EXPECT_EQ(ShownValue(payment.sheet(), Line67IncomeTax), 97'500);
   EXPECT_EQ(ShownValue(payment.sheet(), Line67Total), 107'250);
 
-  // A refund of the smallest value shows the largest: turned, then saturated.
-  // A salary of 1,000,000 is all deducted on line 22, so line 64 is 0; line
-  // 67 is -2,147,483,647 / -214,748,364 and its total, -2,362,232,011,
-  // saturates to the smallest value.
+  // The largest refund: a salary of 1,000,000 is all deducted on line 22,
+  // so line 64 is 0; the withheld 2,147,483,647 is held at 1,952,257,861,
+  // whose total with 195,225,786 is the largest value, shown turned.
   const TestSheet huge({{TotalSalary, 1'000'000}, {WithheldIncomeTax, 2'147'483'647}});
-  ASSERT_EQ(huge[Line67Total], -2'147'483'647 - 1);
-  EXPECT_EQ(ShownValue(huge.sheet(), Line67IncomeTax), 2'147'483'647);
+  ASSERT_EQ(huge[Line67Total], -2'147'483'647);
+  EXPECT_EQ(ShownValue(huge.sheet(), Line67IncomeTax), 1'952'257'861);
+  EXPECT_EQ(ShownValue(huge.sheet(), Line67LocalTax), 195'225'786);
   EXPECT_EQ(ShownValue(huge.sheet(), Line67Total), 2'147'483'647);
 
   // Empty, line 67 is 0: a refund of 0, shown as 0.

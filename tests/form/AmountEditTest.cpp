@@ -163,9 +163,14 @@ TEST_F(AmountEdit, EnterMovesToTheNextEnabledEditLikeTab) {
   Focus(AmountOf(kTotalSalaryRow));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), &AmountOf(kWithheldRow));
-  // Past row 3's fixed amount and its button, past row 5's filled amount.
+  // Past row 3's fixed amount and its button to the household button, where
+  // Enter moves on as well; past row 5's filled amount.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form.HouseholdButton());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), &SecondaryOf(kParentsRow));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form.HouseholdButton());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), &AmountOf(kWithheldRow));
   EXPECT_TRUE(form.isVisible()) << "Enter must not close the form";
@@ -177,16 +182,18 @@ TEST_F(AmountEdit, TabVisitsEveryControlInTheOrderOfItsRow) {
   QList<QWidget*> expected;
   for (QWidget* control : form.findChildren<QWidget*>())
     if ((qobject_cast<CEditTrans*>(control) && control->isEnabled()) ||
-        qobject_cast<CBtnInputBox*>(control) || qobject_cast<CMyBtn*>(control))
+        qobject_cast<CBtnInputBox*>(control) || qobject_cast<CMyBtn*>(control) ||
+        control == form.HouseholdButton())
       expected.append(control);
   // 52 - 20 amounts (20 are filled in by the form), 19 secondary edits,
-  // 5 boxes and 22 arrows.
-  ASSERT_EQ(expected.size(), 32 + 19 + 5 + 22);
+  // 5 boxes, 22 arrows and the household button.
+  ASSERT_EQ(expected.size(), 32 + 19 + 5 + 22 + 1);
   EXPECT_EQ(expected[1], &AmountOf(kWithheldRow));
-  EXPECT_EQ(expected[2], &InputBoxOf(3));  // the spouse's box
-  EXPECT_EQ(expected[3], &SecondaryOf(kParentsRow));
-  EXPECT_EQ(expected[4], &ArrowOf(kParentsRow, true));
-  EXPECT_EQ(expected[5], &ArrowOf(kParentsRow, false));
+  EXPECT_EQ(expected[2], &InputBoxOf(3));          // the spouse's box
+  EXPECT_EQ(expected[3], form.HouseholdButton());  // on the heading between rows 3 and 5
+  EXPECT_EQ(expected[4], &SecondaryOf(kParentsRow));
+  EXPECT_EQ(expected[5], &ArrowOf(kParentsRow, true));
+  EXPECT_EQ(expected[6], &ArrowOf(kParentsRow, false));
 
   Focus(*expected.front());
   for (qsizetype i = 1; i < expected.size(); ++i) {

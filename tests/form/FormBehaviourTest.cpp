@@ -190,8 +190,11 @@ TEST_F(FormBehaviour, SpaceAndEnterPressAFocusedBoxOrArrow) {
   EXPECT_EQ(AmountOf(kSpouseRow).text(), "0");
   EXPECT_EQ(spouse.ShownBitmap(), kInput);
 
-  // The parents' up arrow, two Tabs on: Space and Enter step the count.
+  // The parents' up arrow, three Tabs on (past the household button and the
+  // count): Space and Enter step the count.
   QTest::keyClick(&spouse, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form.HouseholdButton());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   CMyBtn& up = ArrowOf(kParentsRow, true);
   ASSERT_EQ(QApplication::focusWidget(), &up);

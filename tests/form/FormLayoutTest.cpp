@@ -130,7 +130,10 @@ TEST_F(FormLayout, EachEditIsNamedByItsCaptionAndPartAndDescribedByItsHint) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.edit->accessibleName(), QString::fromUtf8(c.name));
-    EXPECT_EQ(c.edit->accessibleDescription(), QString::fromUtf8(c.description));
+    // The hint, then for the edit of a field what its next step would save.
+    const QString hint = QString::fromUtf8(c.description);
+    const QString description = c.edit->accessibleDescription();
+    EXPECT_TRUE(description == hint || description.startsWith(hint + u' ')) << c.name;
   }
   // The buttons beside the edits say their row too; an input box says
   // whether it is pressed by its state, under the same name.

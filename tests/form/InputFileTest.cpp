@@ -34,6 +34,7 @@ TEST(ParseInputFile, AcceptsWhatAPersonTypes) {
       {"largest value", "TotalSalary=2,147,483,647", 2'147'483'647},
       {"one leading minus, as the form reads it", "TotalSalary=-5,000", -5'000},
       {"smallest value", "TotalSalary=-2,147,483,648", -2'147'483'647 - 1},
+      {"a count of 0", "ChildrenCount=0\nTotalSalary=12", 12},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,7 +84,8 @@ TEST(ParseInputFile, NamesTheLineAndTextOfTheFirstError) {
       {"empty name", "=5", 1, "", "알 수 없는"},
       {"repeated name", "TotalSalary=1\n\nTotalSalary=2", 3, "TotalSalary", "두 번"},
       {"line without =", "# c\nTotalSalary 5", 2, "TotalSalary 5", "'='"},
-      {"empty value", "TotalSalary=", 1, "", "숫자가"},
+      {"negative head count", "ChildrenCount=-1", 1, "-1", "인원은 0 이상"},
+      {"repeated name, the first empty", "TotalSalary=\nTotalSalary=2", 2, "TotalSalary", "두 번"},
       {"letters in the value", "TotalSalary=12a", 1, "12a", "숫자가"},
       {"doubled separator", "TotalSalary=1,,000", 1, "1,,000", "자릿수 구분"},
       {"separator between every digit", "TotalSalary=3,0,0", 1, "3,0,0", "자릿수 구분"},
@@ -115,6 +117,30 @@ TEST(ParseInputFile, NamesTheLineAndTextOfTheFirstError) {
     EXPECT_EQ(file.error->line, c.line);
     EXPECT_EQ(file.error->text, c.offending);
     EXPECT_NE(file.error->message.find(c.says), std::string::npos) << file.error->message;
+  }
+}
+
+TEST(ParseInputFile, AnEmptyValueLeavesTheFieldEmpty) {
+  // As an empty cell of the batch form.
+  const InputFile file = ParseInputFile("TotalSalary=\nChildrenCount= \t\nSpouse=\nWeddingCount=1\n");
+  ASSERT_FALSE(file.error) << DescribeError(*file.error);
+  EXPECT_FALSE(file.values[*FindField("TotalSalary")]);
+  EXPECT_FALSE(file.values[*FindField("ChildrenCount")]);
+  EXPECT_FALSE(file.values[*FindField("Spouse")]);
+  EXPECT_EQ(ValueOf(file, "WeddingCount"), 1);
+}
+
+TEST(ParseInputFile, ACarriageReturnWithoutLineFeedIsNamedAsSuch) {
+  // Old Mac line ends: the whole file is one line, not a bad number.
+  for (const char* text : {"TotalSalary=1\rChildrenCount=2\r", "# a\nTotalSalary=1\r\r\n",
+                           "\r# comment"}) {
+    SCOPED_TRACE(text);
+    const InputFile file = ParseInputFile(text);
+    ASSERT_TRUE(file.error);
+    EXPECT_EQ(file.error->line, std::string_view(text).front() == '#' ? 2 : 1);
+    EXPECT_EQ(DescribeError(*file.error).find("숫자"), std::string::npos);
+    EXPECT_NE(file.error->message.find("줄바꿈(LF) 없는 CR"), std::string::npos)
+        << file.error->message;
   }
 }
 
@@ -156,9 +182,23 @@ TEST(Quoted, EscapesControlCharactersAndCutsAtEightyCharacters) {
             "\"\\u{200E}\\u{200F}\\u{202A}\\u{202E}\\u{2066}\\u{2069}\"");
   EXPECT_EQ(Quoted("\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xAA"),  // U+200D, U+202F, U+206A: kept
             "\"\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xAA\"");
-  EXPECT_EQ(Quoted(std::string(79, 'a') + "\xE2\x80\xAE"
-                                          "b"),  // an escape counts as one character
-            "\"" + std::string(79, 'a') + "\\u{202E}...\"");
+  // The cut counts what is shown: an escape with each of its characters, so
+  // 79 + 8 would pass 80 and the escape goes; 72 + 8 is 80 exactly.
+  EXPECT_EQ(Quoted(std::string(79, 'a') + "\xE2\x80\xAE" "b"),
+            "\"" + std::string(79, 'a') + "...\"");
+  EXPECT_EQ(Quoted(std::string(72, 'a') + "\xE2\x80\xAE"),
+            "\"" + std::string(72, 'a') + "\\u{202E}\"");
+  EXPECT_EQ(Quoted(std::string(72, 'a') + "\xE2\x80\xAE" "b"),
+            "\"" + std::string(72, 'a') + "\\u{202E}...\"");
+  // The fuzzer's find: U+008B and ")" repeated. Each pair shows 8 + 1
+  // characters; eight pairs are 72, one more escape makes 80.
+  std::string c1;
+  for (int i = 0; i < 67; ++i) c1 += "\xC2\x8B)";
+  std::string eight_and_a_half;
+  for (int i = 0; i < 8; ++i) eight_and_a_half += "\\u{008B})";
+  eight_and_a_half += "\\u{008B}";
+  EXPECT_EQ(Quoted(c1), "\"" + eight_and_a_half + "...\"");
+  EXPECT_EQ(Quoted("\x01\x02"), "\"\\x01\\x02\"");
   // 81 Hangul syllables: 80 of them are kept, counted as characters.
   std::string long_text;
   for (int i = 0; i < 81; ++i) long_text += "가";
@@ -197,14 +237,12 @@ TEST(InputFileText, NegativeValuesRoundTrip) {
   // The form reads a pasted "-5,000" as -5,000; the file keeps it.
   FieldValues values{};
   values[*FindField("TotalSalary")] = -5'000;
-  values[*FindField("ChildrenCount")] = -1;
   values[*FindField("HousingSavingsPayment")] = -1'800'000;
   values[*FindField("NationalPension")] = -2'147'483'647 - 1;
   const std::string text = InputFileText(values);
   EXPECT_EQ(text,
             "# Wendrup 2008 입력 (이름=값)\n"
             "TotalSalary=-5,000\n"
-            "ChildrenCount=-1\n"
             "NationalPension=-2,147,483,648\n"
             "HousingSavingsPayment=-1,800,000\n");
   const InputFile back = ParseInputFile(text);

@@ -1,5 +1,5 @@
 // Fuzz target: the batch form's CSV reader and rows over any bytes, read
-// from a memory file and settled to /dev/null.
+// from a memory file and settled into another, emptied before each input.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -10,7 +10,8 @@
 #include "cli/CsvBatch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  static const int sink = memfd_create("csv-out", MFD_CLOEXEC);
+  if (sink >= 0 && (ftruncate(sink, 0) != 0 || lseek(sink, 0, SEEK_SET) != 0)) std::abort();
   const int in = memfd_create("csv", MFD_CLOEXEC);
   if (in < 0 || sink < 0) std::abort();
   for (size_t done = 0; done < size;) {
@@ -19,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     done += static_cast<size_t>(n);
   }
   lseek(in, 0, SEEK_SET);
-  wendrup::OutputFile out(sink, "/dev/null");
-  const std::string error = wendrup::SettleCsv(in, out);
+  wendrup::OutputFile out(sink, "csv-out");
+  const std::string error = wendrup::SettleCsv(in, "입력", out);
   close(in);
   // An error names its line.
   if (!error.empty() && error.find("번째 줄") == std::string::npos &&

@@ -294,14 +294,17 @@ TEST_F(PictureTest, HostileGifsFailOrPlayWhatIsSound) {
 }
 
 // A few bytes per frame can claim a great deal of decoded picture. Worked
-// budget: 64 MiB = 67,108,864 bytes, at 4 bytes a pixel, for the surface
+// budget: 32 MiB = 33,554,432 bytes, at 4 bytes a pixel, for the surface
 // (the logical screen) and the frames (their rectangles on the screen), or
 // for the surface and a still picture.
 TEST_F(PictureTest, DecodedPicturesStayWithinTheirBudget) {
-  const auto many = [](int screen, int side, int count) {
-    GifWriter gif(screen, screen, kPalette);
+  const auto many = [](int width, int height, int side, int count) {
+    GifWriter gif(width, height, kPalette);
     for (int i = 0; i < count; ++i) gif.Control({10, 1, {}}).EmptyImage(0, 0, side, side);
     return gif.Finish();
+  };
+  const auto square = [&](int screen, int side, int count) {
+    return many(screen, screen, side, count);
   };
   const struct {
     std::string name;
@@ -310,17 +313,19 @@ TEST_F(PictureTest, DecodedPicturesStayWithinTheirBudget) {
     std::size_t frames;
   } cases[] = {
       // 256 x 256 x 4 = 262,144 bytes for the surface and for each frame:
-      // (67,108,864 - 262,144) / 262,144 = 255 frames, the rest are dropped.
-      {"1000 frames of 256 x 256", many(256, 256, 1000), true, 255},
+      // (33,554,432 - 262,144) / 262,144 = 127 frames, the rest are dropped.
+      {"1000 frames of 256 x 256", square(256, 256, 1000), true, 127},
       // Only the one pixel on the screen is kept of each frame.
-      {"1000 frames of 4096 x 4096 on a 1 x 1 screen", many(1, 4096, 1000), true, 1000},
-      // 2896 x 2896 x 4 = 33,547,264: surface and first frame 67,094,528
-      // fit, a second frame does not; the first is shown alone.
-      {"two frames of 2896 x 2896", many(2896, 2896, 2), true, 1},
-      // A still: 2 x 33,547,264 fits; 2 x 2897 x 2897 x 4 = 67,140,872 does not.
-      {"a still of 2896 x 2896", many(2896, 2896, 1), true, 0},
-      {"a still of 2897 x 2897", many(2897, 2897, 1), false, 0},
-      {"a still of 4096 x 4096", many(4096, 4096, 1), false, 0},
+      {"1000 frames of 4096 x 4096 on a 1 x 1 screen", square(1, 4096, 1000), true, 1000},
+      // 2048 x 2048 x 4 = 16,777,216: surface and first frame 33,554,432
+      // fit exactly, a second frame does not; the first is shown alone.
+      {"two frames of 2048 x 2048", square(2048, 2048, 2), true, 1},
+      // A still: 2 x 16,777,216 fits; 2 x 2049 x 2049 x 4 = 33,587,208 does not.
+      {"a still of 2048 x 2048", square(2048, 2048, 1), true, 0},
+      {"a still of 4096 x 1024, as many pixels", many(4096, 1024, 1, 1), true, 0},
+      {"a still of 2049 x 2049", square(2049, 2049, 1), false, 0},
+      {"a still of 2896 x 2896", square(2896, 2896, 1), false, 0},
+      {"a still of 4096 x 4096", square(4096, 4096, 1), false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -330,7 +335,7 @@ TEST_F(PictureTest, DecodedPicturesStayWithinTheirBudget) {
     for (const GifFrame& frame : picture.Frames())
       held += static_cast<std::size_t>(frame.picture.sizeInBytes());
     held += static_cast<std::size_t>(picture.SurfaceSnapshot().sizeInBytes());
-    EXPECT_LE(held, std::size_t{64} << 20);
+    EXPECT_LE(held, std::size_t{32} << 20);
     picture.Draw();
     EXPECT_EQ(picture.IsAnimating(), c.frames >= 2);
     picture.Stop();

@@ -1,5 +1,6 @@
 // ReplaceFile: the report replaces its file in one step, never writes
-// through a planted link, and leaves nothing behind when it fails.
+// through a planted link, and leaves nothing behind when it fails. A name a
+// person gives may be a device or a FIFO, which is written into as it stands.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -14,11 +15,14 @@
 #include <vector>
 
 #include "results/ReportFile.h"
+#include "tests/support/ScratchNodes.h"
 
 namespace wendrup {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FifoReader;
+using testing::MakeCharDevice;
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -36,6 +40,9 @@ std::vector<std::string> Entries(const fs::path& dir) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+// What `path` itself is, a link not followed.
+fs::file_type NodeType(const fs::path& path) { return fs::symlink_status(path).type(); }
 
 class ReplaceFileTest : public ::testing::Test {
  protected:
@@ -164,13 +171,106 @@ TEST_F(ReplaceFileTest, StagedFileAppearsWholeAtCommit) {
 }
 
 // A descriptor that takes nothing more is an error with its own reason.
-TEST(WriteFully, ReportsTheSystemsError) {
-  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
-  ASSERT_GE(full, 0);
-  EXPECT_EQ(WriteFully(full, "x"), ENOSPC);
-  close(full);
-  EXPECT_EQ(WriteFully(full, "x"), EBADF);
-  EXPECT_EQ(WriteFully(full, ""), 0);  // nothing to write: not even tried
+TEST_F(ReplaceFileTest, WriteFullyReportsTheSystemsError) {
+  const fs::path full = dir_ / "full";
+  if (!MakeCharDevice(full, 7)) GTEST_SKIP() << "mknod is not permitted here";
+  const int fd = open(full.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(WriteFully(fd, "x"), ENOSPC);
+  close(fd);
+  EXPECT_EQ(WriteFully(fd, "x"), EBADF);
+  EXPECT_EQ(WriteFully(fd, ""), 0);  // nothing to write: not even tried
+}
+
+// As the shell's `>`: a FIFO, directly or at the end of a link, gets the
+// bytes and stays what it was, with nothing staged beside it.
+TEST_F(ReplaceFileTest, PersonsNameWritesIntoAFifoAsItStands) {
+  const fs::path fifo = dir_ / "fifo";
+  const fs::path link = dir_ / "link";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink(fifo, link);
+  for (const fs::path& path : {fifo, link}) {
+    FifoReader reader(fifo);
+    const WriteOutcome written = WriteReplacing(path, "page", 0644, ExistingNode::kWriteInto);
+    EXPECT_TRUE(written.ok()) << written.Text();
+    EXPECT_EQ(reader.Bytes(), "page") << path;
+  }
+  EXPECT_EQ(NodeType(fifo), fs::file_type::fifo);
+  EXPECT_EQ(NodeType(link), fs::file_type::symlink);
+  EXPECT_EQ(fs::status(fifo).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"fifo", "link"}));
+}
+
+// The window does not wait for a reader that may never come.
+TEST_F(ReplaceFileTest, FifoWithoutAReaderFailsAtOnceWithoutWaiting) {
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const WriteOutcome written =
+      WriteReplacing(fifo, "page", 0644, ExistingNode::kWriteIntoNoWait);
+  EXPECT_EQ(written.error, ENXIO);
+  EXPECT_EQ(NodeType(fifo), fs::file_type::fifo);
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"fifo"});
+}
+
+// A null-like device takes the page and a full one refuses it; both stay
+// devices, and their modes are not touched.
+TEST_F(ReplaceFileTest, PersonsNameWritesIntoACharacterDevice) {
+  const fs::path null = dir_ / "null";
+  const fs::path full = dir_ / "full";
+  if (!MakeCharDevice(null, 3) || !MakeCharDevice(full, 7))
+    GTEST_SKIP() << "mknod is not permitted here";
+  chmod(null.c_str(), 0666);  // as made, whatever the umask
+  EXPECT_EQ(ReplaceFile(null, "page", 0600, ExistingNode::kWriteInto), "");
+  EXPECT_EQ(WriteReplacing(full, "page", 0600, ExistingNode::kWriteInto).error, ENOSPC);
+  for (const fs::path& device : {null, full})
+    EXPECT_EQ(NodeType(device), fs::file_type::character) << device;
+  EXPECT_EQ(fs::status(null).permissions() & fs::perms::all, fs::perms(0666));
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"full", "null"}));
+}
+
+// A directory or a block device is neither written into nor replaced.
+TEST_F(ReplaceFileTest, PersonsNameRefusesADirectoryOrBlockDevice) {
+  const fs::path directory = dir_ / "directory";
+  fs::create_directory(directory);
+  EXPECT_EQ(WriteReplacing(directory, "page", 0644, ExistingNode::kWriteInto).error, EISDIR);
+  EXPECT_TRUE(fs::is_directory(directory));
+
+  const fs::path block = dir_ / "block";
+  if (mknod(block.c_str(), S_IFBLK | 0600, makedev(7, 0)) != 0)
+    GTEST_SKIP() << "mknod is not permitted here";
+  EXPECT_EQ(WriteReplacing(block, "page", 0644, ExistingNode::kWriteInto).error, ENOTSUP);
+  EXPECT_EQ(NodeType(block), fs::file_type::block);
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"block", "directory"}));
+}
+
+// A regular file, a link to one or a missing name: still staged and renamed
+// into place (the link itself replaced, its target kept).
+TEST_F(ReplaceFileTest, PersonsNameOfAFileIsStillReplacedInOneStep) {
+  const fs::path file = dir_ / "file";
+  const fs::path link = dir_ / "link";
+  const fs::path target = dir_ / "target";
+  WriteAll(file, "old");
+  WriteAll(target, "keep me");
+  fs::create_symlink(target, link);
+  fs::create_hard_link(file, dir_ / "old");
+  for (const fs::path& path : {file, link, dir_ / "new"})
+    EXPECT_EQ(ReplaceFile(path, "page", 0600, ExistingNode::kWriteInto), "") << path;
+  EXPECT_EQ(ReadAll(file), "page");
+  EXPECT_EQ(ReadAll(dir_ / "old"), "old");
+  EXPECT_EQ(NodeType(link), fs::file_type::regular);
+  EXPECT_EQ(ReadAll(target), "keep me");
+  EXPECT_EQ(ReadAll(dir_ / "new"), "page");
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"file", "link", "new", "old", "target"}));
+}
+
+// The program's own names replace a planted link, but never a FIFO or other
+// node: it stays, and nothing is written.
+TEST_F(ReplaceFileTest, ProgramsOwnNameNeverReplacesANode) {
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(WriteReplacing(fifo, "page", 0600).error, EEXIST);
+  EXPECT_EQ(NodeType(fifo), fs::file_type::fifo);
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"fifo"});
 }
 
 }  // namespace

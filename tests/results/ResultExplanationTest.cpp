@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "form/HouseholdExplanations.h"
 #include "results/CDlgBody2.h"
 #include "tests/engine/TestSheet.h"
 
@@ -78,6 +79,29 @@ TEST_F(ResultExplanations, HoveringAValueShowsItsWorking) {
             QStringLiteral("총급여 20,000,000원 (1,500만원 이상 3,000만원 미만): 10,000,000원 + "
                            "(20,000,000원 − 15,000,000원) × 15% = 10,750,000원"));
   QToolTip::hideText();
+}
+
+// A layer over the explanations, as the window sets for a household, adds
+// to the working every compute shows, after the engine's own text.
+TEST_F(ResultExplanations, ALayerAddsThePersonsAfterTheEnginesWorking) {
+  Household household;
+  household.self.birth = {1970, 5, 1};
+  Person father;
+  father.relation = Relation::Parent;
+  father.birth = {1937, 3, 2};
+  father.label = "아버지";
+  household.persons = {father};
+  const HouseholdDecision decision = DecideHousehold(household);
+  panel.SetExplanationsLayer(
+      [&](Explanations& why) { ExplainHousehold(household, decision, why); });
+  sheet.Type(ParentsDeduction, "1,000,000");
+  sheet.Type(ParentsCount, "1");
+  for (int twice = 0; twice < 2; ++twice) {
+    panel.ComputeAndShow();
+    EXPECT_EQ(panel.ValueLabel(Line26Dependents)->accessibleDescription(),
+              QStringLiteral("직계존속 1,000,000원 = 1,000,000원 · 가족 명세: "
+                             "직계존속 1명(아버지 1937-03-02) × 1,000,000원"));
+  }
 }
 
 }  // namespace

@@ -48,15 +48,17 @@ xdotool type --delay 20 30000000
 key Tab                          # 65.기납부세액
 xdotool type --delay 20 1000000
 key Tab space                    # the spouse's box (25.배우자공제): pressed
-key Tab Tab Tab Tab              # the parents' count and its arrows, then the children's count
+# The household button on the heading, the parents' count and its arrows,
+# then the children's count.
+key Tab Tab Tab Tab Tab
 key Up                           # one child
 # The children's arrows, then the counts of rows 7, 9, 10 and 11 with their
 # arrows, then the box of 29.부녀자.
 key --repeat 15 Tab
 key space
-# Back through those 21 stops to the total salary, then the start-over and
+# Back through those 22 stops to the total salary, then the start-over and
 # the save buttons before it.
-key --repeat 23 shift+Tab
+key --repeat 24 shift+Tab
 key Return
 
 report="$TMPDIR/result_back_tax.html"

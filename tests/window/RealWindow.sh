@@ -12,7 +12,7 @@ program=$1
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+  for pid in "${pids[@]}"; do kill "$pid" 2>> "$work/kill.log" || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -84,17 +84,24 @@ shoot
 
 click 131 496                  # the result button: 102 x 25 at (80, H - 108)
 # The answer band over the top 30 pixels of the frame, in the light blue of
-# a refund; below it the result panel: its grid colour just above the first
-# row, the first caption cell and the first value cell.
+# a refund; the result panel lies below it and the band of the result view
+# (its warnings and the tips button), whose height follows its font: its grid
+# colour just above the first row, the first caption cell and the first
+# value cell.
+grid=""
 for _ in $(seq 30); do
   shoot
-  [[ $(pixel 200 117) == "183,183,183" ]] && break
+  for y in $(seq 110 2 200); do
+    if [[ $(pixel 200 "$y") == "183,183,183" ]]; then grid=$y; break; fi
+  done
+  [[ -n "$grid" ]] && break
   sleep 0.5
 done
+[[ -n "$grid" ]] || fail "the result view's grid is not shown"
 expect_pixel 4 80 "226,238,252" "the answer band of a refund"
-expect_pixel 200 117 "183,183,183" "the result view's grid"
-expect_pixel 200 120 "230,230,230" "the result view's first caption cell"
-expect_pixel 300 120 "255,255,255" "the result view's first value cell"
+[[ $(pixel 200 $((grid - 1))) == "183,183,183" ]] && grid=$((grid - 1))
+expect_pixel 200 $((grid + 3)) "230,230,230" "the result view's first caption cell"
+expect_pixel 300 $((grid + 3)) "255,255,255" "the result view's first value cell"
 expect_pixel 0 200 "156,180,214" "the left edge strip"
 expect_pixel 401 200 "156,180,214" "the right edge strip"
 before=$(area 2 78 380 403)
@@ -118,8 +125,8 @@ done
 grep -q '환급받을' "$report" || fail "the report does not show the refund caption"
 
 xdotool key Escape
-for _ in $(seq 100); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2> /dev/null; then fail "the program did not end on Escape"; fi
+for _ in $(seq 100); do kill -0 "$program_pid" 2>> "$work/kill.log" || break; sleep 0.1; done
+if kill -0 "$program_pid" 2>> "$work/kill.log"; then fail "the program did not end on Escape"; fi
 status=0
 wait "$program_pid" || status=$?
 [[ $status -eq 0 ]] || fail "the program ended with status $status: $(cat "$work/program.log")"

@@ -1,0 +1,30 @@
+// Reading the fields of an input file, and their warnings as lines.
+#include "cli/Command.h"
+
+#include "form/EntryWarnings.h"
+#include "form/HouseholdRules.h"
+#include "form/InputFile.h"
+
+namespace wendrup {
+
+std::string ReadFields(const std::string& path, FieldValues& values, bool named) {
+  std::string text;
+  if (std::string error = ReadInputFile(path, text); !error.empty()) return error;  // names it
+  const InputFile file = ParseInputFile(text);
+  if (file.error) return (named ? Quoted(path) + ": " : "") + DescribeError(*file.error);
+  values = file.values;
+  // The fields a household decides are those of its decision, as the
+  // settlement itself takes them.
+  if (file.household)
+    ApplyHousehold(DecideHousehold(*file.household, VerdictTexts::Skipped), values);
+  return {};
+}
+
+std::string WarningLines(const FieldValues& values, const std::string& source) {
+  std::string lines;
+  for (const std::string& warning : EntryWarnings(values))
+    lines += "주의: " + source + warning + '\n';
+  return lines;
+}
+
+}  // namespace wendrup

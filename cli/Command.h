@@ -1,0 +1,38 @@
+// What the settle tool's commands give back for main to write: standard
+// output, warnings for standard error, or a failure with its exit status.
+// Also what they share: reading an input file's fields, and the warnings.
+#pragma once
+
+#include <string>
+
+#include "form/InputFields.h"
+
+namespace wendrup {
+
+struct CommandOutput {
+  std::string out;       // standard output
+  std::string warnings;  // standard error, whole lines
+  std::string error;     // the message of a failure; then nothing is written out
+  int status = 0;        // the exit status of the failure
+};
+
+inline constexpr int kInputErrorStatus = 2;
+
+// A failure to read or understand the input.
+inline CommandOutput InputFailure(std::string error) {
+  CommandOutput output;
+  output.error = std::move(error);
+  output.status = kInputErrorStatus;
+  return output;
+}
+
+// Reads and parses the input file `path` ("-": standard input), the fields
+// its household decides included. Returns an empty string, or what is wrong
+// with it, naming the file when `named`.
+std::string ReadFields(const std::string& path, FieldValues& values, bool named = false);
+
+// The entries of `values` that cannot be right, a line each, prefixed
+// "주의: " and then `source` (a file name with ": ") when given.
+std::string WarningLines(const FieldValues& values, const std::string& source = {});
+
+}  // namespace wendrup

@@ -1,0 +1,20 @@
+// wendrup-settle --diff A B: what differs between two settlements.
+#pragma once
+
+#include <string>
+
+#include "cli/Command.h"
+#include "engine/SettlementSheet.h"
+
+namespace wendrup {
+
+// Every computed line whose value differs, then a blank line, then every
+// field that differs (an empty field counts as 0): NAME, A, B and B - A,
+// tab-separated, plain decimal, in slot and field order.
+std::string DiffLines(const SettlementSheet& a, const SettlementSheet& b,
+                      const FieldValues& fields_a, const FieldValues& fields_b);
+
+// The differences of the input files `a` and `b`, with their warnings.
+CommandOutput DiffCommand(const std::string& a, const std::string& b);
+
+}  // namespace wendrup

@@ -1,0 +1,289 @@
+// The household dialog: its controls, rows, live verdicts and apply.
+#include "form/CDlgHousehold.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "form/HouseholdControls.h"
+
+namespace wendrup {
+namespace {
+
+constexpr int kSampleRow = 999;      // below any real row, and gone before it is drawn
+constexpr int kFrameAllowance = 60;  // the dialog's margins and the grid's scroll bar
+constexpr int kStartHeight = 560;
+
+// A caption before `control`, which it names for a screen reader too.
+void AddCaptioned(QHBoxLayout& line, const QString& caption, QWidget* control) {
+  auto* label = new QLabel(caption);
+  label->setBuddy(control);
+  line.addWidget(label);
+  line.addWidget(control);
+  control->setAccessibleName(QStringLiteral("본인 ") + caption);
+}
+
+QCheckBox* NewSelfMark(QHBoxLayout& line, const QString& caption) {
+  auto* mark = new QCheckBox(caption);
+  mark->setAccessibleName(QStringLiteral("본인 ") + caption);
+  line.addWidget(mark);
+  return mark;
+}
+
+}  // namespace
+
+CDlgHousehold::CDlgHousehold(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("가족 명세"));
+  setAccessibleName(QStringLiteral("가족 명세"));
+  setSizeGripEnabled(true);
+  auto* layout = new QVBoxLayout(this);
+
+  auto* intro = new QLabel(QStringLiteral(
+      "본인과 가족을 한 사람씩 입력하면 2008년 기준으로 공제 여부를 판정합니다. "
+      "적용하면 배우자·부양가족·추가공제 인원과, 가족의 의료비·교육비가 입력 화면에 채워집니다."));
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
+
+  // The taxpayer's own line.
+  auto* self_box = new QGroupBox(QStringLiteral("본인"));
+  auto* self_layout = new QVBoxLayout(self_box);
+  auto* self_line = new QHBoxLayout;
+  self_sex_ = new QComboBox;
+  self_sex_->addItem(SexName(Sex::Male));
+  self_sex_->addItem(SexName(Sex::Female));
+  AddCaptioned(*self_line, QStringLiteral("성별"), self_sex_);
+  self_sex_->setAccessibleDescription(self_sex_->accessibleName());  // a list is named by its item
+  self_birth_ = NewDateEdit(nullptr);
+  AddCaptioned(*self_line, QStringLiteral("생년월일"), self_birth_);
+  self_married_ = NewSelfMark(*self_line, QStringLiteral("기혼"));
+  self_head_ = NewSelfMark(*self_line, QStringLiteral("세대주"));
+  self_disabled_ = NewSelfMark(*self_line, QStringLiteral("장애인"));
+  self_medical_ = NewAmountEdit(nullptr);
+  AddCaptioned(*self_line, QStringLiteral("의료비"), self_medical_);
+  self_education_ = NewAmountEdit(nullptr);
+  AddCaptioned(*self_line, QStringLiteral("교육비"), self_education_);
+  self_line->addStretch();
+  self_layout->addLayout(self_line);
+  self_verdict_ = new QLabel;
+  self_verdict_->setWordWrap(true);
+  self_verdict_->setAccessibleName(QStringLiteral("본인 판정"));
+  self_layout->addWidget(self_verdict_);
+  layout->addWidget(self_box);
+
+  // The persons, one row each, under the column headers.
+  grid_widget_ = new QWidget;
+  grid_ = new QGridLayout(grid_widget_);
+  grid_->setHorizontalSpacing(6);
+  for (int column = 0; column < HouseholdRow::kColumnCount; ++column) {
+    auto* header = new QLabel(HouseholdRow::Header(static_cast<HouseholdRow::Column>(column)));
+    header->setAlignment(Qt::AlignCenter);
+    grid_->addWidget(header, 0, column);
+  }
+  grid_->setColumnStretch(HouseholdRow::kVerdict, 1);
+  grid_->setRowStretch(1000, 1);  // rows stay at the top
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(grid_widget_);
+  scroll->setAccessibleName(QStringLiteral("가족"));
+  scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls inside
+  layout->addWidget(scroll, 1);
+
+  auto* add_line = new QHBoxLayout;
+  add_ = new QPushButton(QStringLiteral("가족 추가"));
+  add_->setAutoDefault(false);
+  add_->setToolTip(QStringLiteral("Alt+N"));
+  add_line->addWidget(add_);
+  add_line->addStretch();
+  layout->addLayout(add_line);
+
+  summary_ = new QLabel;
+  summary_->setWordWrap(true);
+  summary_->setAccessibleName(QStringLiteral("적용하면"));
+  layout->addWidget(summary_);
+  problem_ = new QLabel;
+  problem_->setWordWrap(true);
+  ColourVerdict(*problem_, false);
+  problem_->setAccessibleName(QStringLiteral("확인할 점"));
+  problem_->hide();
+  layout->addWidget(problem_);
+
+  auto* buttons = new QHBoxLayout;
+  stop_ = new QPushButton(QStringLiteral("가족 명세 쓰지 않기"));
+  stop_->setAutoDefault(false);
+  stop_->setAccessibleDescription(QStringLiteral("입력 화면의 인원과 금액을 다시 직접 입력합니다"));
+  apply_ = new QPushButton(QStringLiteral("적용"));
+  apply_->setDefault(true);
+  cancel_ = new QPushButton(QStringLiteral("취소"));
+  cancel_->setAutoDefault(false);
+  buttons->addWidget(stop_);
+  buttons->addStretch();
+  buttons->addWidget(apply_);
+  buttons->addWidget(cancel_);
+  layout->addLayout(buttons);
+
+  connect(self_sex_, &QComboBox::currentIndexChanged, this, &CDlgHousehold::Refresh);
+  for (QCheckBox* mark : {self_married_, self_head_, self_disabled_})
+    connect(mark, &QCheckBox::toggled, this, &CDlgHousehold::Refresh);
+  for (QLineEdit* edit : {self_birth_, self_medical_, self_education_})
+    connect(edit, &QLineEdit::textChanged, this, &CDlgHousehold::Refresh);
+  const auto add_person = [this] {
+    HouseholdRow& row = AddRow();
+    Relayout();
+    Refresh();
+    row.FirstControl()->setFocus(Qt::TabFocusReason);
+  };
+  connect(add_, &QPushButton::clicked, this, add_person);
+  // From any control of the dialog, at once (a button's own shortcut
+  // would flash the button first).
+  auto* add_key = new QAction(this);
+  add_key->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
+  connect(add_key, &QAction::triggered, this, add_person);
+  addAction(add_key);
+  connect(apply_, &QPushButton::clicked, this, &CDlgHousehold::Apply);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(stop_, &QPushButton::clicked, this, [this] {
+    emit Stopped();
+    accept();
+  });
+
+  ShowHousehold(std::nullopt, false);
+}
+
+void CDlgHousehold::showEvent(QShowEvent* event) {
+  if (!sized_ && !testAttribute(Qt::WA_Resized)) {
+    // Every column in sight where the screen allows; one row's controls
+    // stand in for the rows still to come.
+    HouseholdRow sample(grid_widget_);
+    sample.PlaceIn(*grid_, kSampleRow);
+    const int width = grid_widget_->sizeHint().width() + kFrameAllowance;
+    QSize size(width, kStartHeight);
+    if (QScreen* screen = this->screen())
+      size = size.boundedTo(screen->availableGeometry().size() * 19 / 20);
+    resize(size);
+  }
+  sized_ = true;
+  QDialog::showEvent(event);
+}
+
+CDlgHousehold::~CDlgHousehold() = default;
+
+void CDlgHousehold::ShowHousehold(const std::optional<Household>& household, bool in_use) {
+  showing_ = true;
+  rows_.clear();
+  const HouseholdEntries entries = household ? EntriesOf(*household) : HouseholdEntries{};
+  self_sex_->setCurrentIndex(entries.self.sex == Sex::Female ? 1 : 0);
+  self_birth_->setText(QString::fromStdString(entries.self.birth));
+  self_married_->setChecked(entries.self.married);
+  self_head_->setChecked(entries.self.household_head);
+  self_disabled_->setChecked(entries.self.disabled);
+  ShowAmount(*self_medical_, entries.self.medical);
+  ShowAmount(*self_education_, entries.self.education);
+  for (const PersonEntry& person : entries.persons) AddRow().Show(person);
+  stop_->setEnabled(in_use);
+  problem_->hide();
+  showing_ = false;
+  Relayout();
+  Refresh();
+  self_sex_->setFocus(Qt::OtherFocusReason);
+}
+
+HouseholdRow& CDlgHousehold::AddRow() {
+  auto row = std::make_unique<HouseholdRow>(grid_widget_);
+  HouseholdRow* added = row.get();
+  connect(added, &HouseholdRow::Changed, this, [this] {
+    if (!showing_) Refresh();
+  });
+  connect(added, &HouseholdRow::RemoveRequested, this, [this, added] { RemoveRow(added); });
+  rows_.push_back(std::move(row));
+  return *added;
+}
+
+void CDlgHousehold::RemoveRow(HouseholdRow* row) {
+  const auto at = std::find_if(rows_.begin(), rows_.end(),
+                               [row](const auto& held) { return held.get() == row; });
+  if (at == rows_.end()) return;
+  const auto index = at - rows_.begin();
+  rows_.erase(at);
+  Relayout();
+  Refresh();
+  // The focus goes on to the row that took its place, else to adding one.
+  if (index < PersonCount())
+    rows_[index]->FirstControl()->setFocus(Qt::TabFocusReason);
+  else
+    add_->setFocus(Qt::TabFocusReason);
+}
+
+void CDlgHousehold::Relayout() {
+  // Rows in order below the headers, and the keyboard through them in the
+  // same order: the taxpayer's line, each row left to right, then the buttons.
+  std::vector<QWidget*> chain = {self_sex_,      self_birth_,   self_married_,  self_head_,
+                                 self_disabled_, self_medical_, self_education_};
+  for (int i = 0; i < PersonCount(); ++i) {
+    rows_[i]->PlaceIn(*grid_, i + 1);
+    rows_[i]->SetNumber(i + 1);
+    for (QWidget* control : rows_[i]->TabChain()) chain.push_back(control);
+  }
+  for (QWidget* button : {static_cast<QWidget*>(add_), static_cast<QWidget*>(stop_),
+                          static_cast<QWidget*>(apply_), static_cast<QWidget*>(cancel_)})
+    chain.push_back(button);
+  for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+HouseholdEntries CDlgHousehold::Entries() const {
+  HouseholdEntries entries;
+  entries.self.sex = self_sex_->currentIndex() == 1 ? Sex::Female : Sex::Male;
+  entries.self.birth = BirthText(*self_birth_);
+  entries.self.married = self_married_->isChecked();
+  entries.self.household_head = self_head_->isChecked();
+  entries.self.disabled = self_disabled_->isChecked();
+  entries.self.medical = AmountOf(*self_medical_);
+  entries.self.education = AmountOf(*self_education_);
+  for (const auto& row : rows_) entries.persons.push_back(row->Entry());
+  return entries;
+}
+
+void CDlgHousehold::Refresh() {
+  if (showing_) return;
+  problem_->hide();  // being put right
+  const EntriesDecision decision = DecideEntries(Entries());
+  self_verdict_->setText(QString::fromStdString(decision.self.text));
+  ColourVerdict(*self_verdict_, decision.self.counts);
+  for (int i = 0; i < PersonCount(); ++i)
+    rows_[i]->ShowVerdict(QString::fromStdString(decision.persons[i].text),
+                          decision.persons[i].counts);
+  summary_->setText(QString::fromStdString(decision.summary));
+}
+
+void CDlgHousehold::Apply() {
+  EntryProblem problem;
+  const std::optional<Household> household = HouseholdOf(Entries(), &problem);
+  if (!household) {
+    problem_->setText(QString::fromStdString(problem.message));
+    problem_->show();
+    // Where it can be put right.
+    QWidget* bad = problem.birth ? static_cast<QWidget*>(self_birth_) : self_sex_;
+    if (problem.person >= 0) {
+      HouseholdRow& row = *rows_[problem.person];
+      bad = problem.birth ? row.BirthEdit() : row.FirstControl();
+    }
+    bad->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  problem_->hide();
+  emit Applied(*household);
+  accept();
+}
+
+}  // namespace wendrup

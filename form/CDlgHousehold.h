@@ -1,0 +1,85 @@
+// CDlgHousehold: the household dialog ("가족 명세"). The taxpayer's own line
+// and one row per person, each verdict decided afresh at every change;
+// applying hands the household to the form, which fills the fields it
+// decides. Also offers to stop using a household.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QDialog>
+
+#include "form/HouseholdEntries.h"
+#include "form/HouseholdRow.h"
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace wendrup {
+
+class CDlgHousehold : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CDlgHousehold(QWidget* parent = nullptr);
+  ~CDlgHousehold() override;
+
+  // Shows `household`, or a new one with no persons; `in_use` offers to stop
+  // using the household the form uses now.
+  void ShowHousehold(const std::optional<Household>& household, bool in_use);
+
+  int PersonCount() const { return static_cast<int>(rows_.size()); }
+  HouseholdRow& Row(int index) { return *rows_[index]; }
+  QPushButton* AddButton() const { return add_; }
+  QPushButton* ApplyButton() const { return apply_; }
+  QPushButton* StopButton() const { return stop_; }
+  QLabel* SelfVerdict() const { return self_verdict_; }
+  QLabel* Summary() const { return summary_; }
+  QLabel* Problem() const { return problem_; }
+
+ signals:
+  // Apply was pressed on a complete household; the dialog closes.
+  void Applied(const Household& household);
+  // The person stopped using the household; the dialog closes.
+  void Stopped();
+
+ private:
+  HouseholdRow& AddRow();
+  void RemoveRow(HouseholdRow* row);
+  void Relayout();
+  HouseholdEntries Entries() const;
+  // The verdicts and the summary for what the controls hold now.
+  void Refresh();
+  void Apply();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QComboBox* self_sex_;
+  QLineEdit* self_birth_;
+  QCheckBox* self_married_;
+  QCheckBox* self_head_;
+  QCheckBox* self_disabled_;
+  QLineEdit* self_medical_;
+  QLineEdit* self_education_;
+  QLabel* self_verdict_;
+  QWidget* grid_widget_;
+  QGridLayout* grid_;
+  QPushButton* add_;
+  QLabel* summary_;
+  QLabel* problem_;
+  QPushButton* stop_;
+  QPushButton* apply_;
+  QPushButton* cancel_;
+  std::vector<std::unique_ptr<HouseholdRow>> rows_;
+  bool showing_ = false;  // controls being filled: no refresh per control
+  bool sized_ = false;
+};
+
+}  // namespace wendrup

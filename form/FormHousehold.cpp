@@ -1,0 +1,31 @@
+// The input form with a household in use: the fields it decides shown and
+// their rows locked.
+#include "form/CDlgBody1.h"
+#include "form/FillRules.h"
+#include "form/SheetInputs.h"
+
+namespace wendrup {
+
+void CDlgBody1::UseHousehold(std::optional<Household> household) {
+  household_ = std::move(household);
+  if (!household_) {
+    LockFields(FieldSet());
+    return;
+  }
+  const HouseholdDecision decision = DecideHousehold(*household_);
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (!decision.decided.test(i)) continue;
+    const std::optional<int32_t> value = decision.fields[i];
+    if (CBtnInputBox* button = field_switches_[i]) {
+      // As a person presses it: on fills the fixed amount, off clears it.
+      const bool on = ReadEditNumber(button->Target()->Utf8Text()) != 0;
+      if (on != (value.value_or(0) != 0)) button->Press();
+      continue;
+    }
+    if (CEditTrans* edit = field_edits_[i])
+      edit->ShowValue(QString::fromStdString(FieldText(kInputFields[i], value)));
+  }
+  LockFields(decision.decided);
+}
+
+}  // namespace wendrup

@@ -1,0 +1,86 @@
+// The household dialog's edits and words.
+#include "form/HouseholdControls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+#include "engine/FormatAmount.h"
+#include "form/FillRules.h"
+
+namespace wendrup {
+namespace {
+
+constexpr int kAmountWidth = 76;
+constexpr int kDateWidth = 82;
+constexpr int kLabelWidth = 60;
+constexpr QColor kCountsColour(0, 110, 40);
+constexpr QColor kNotCountedColour(170, 40, 40);
+
+QLineEdit* NewEdit(QWidget* parent, const QString& pattern, int width) {
+  auto* edit = new QLineEdit(parent);
+  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+  edit->setMinimumWidth(width);
+  edit->setMaximumWidth(width * 3 / 2);
+  return edit;
+}
+
+}  // namespace
+
+QLineEdit* NewAmountEdit(QWidget* parent) {
+  // Up to the 32-bit limit of won, grouped or not.
+  QLineEdit* edit = NewEdit(parent, QStringLiteral("[0-9,]{0,13}"), kAmountWidth);
+  edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QObject::connect(edit, &QLineEdit::editingFinished, edit,
+                   [edit] { ShowAmount(*edit, AmountOf(*edit)); });
+  return edit;
+}
+
+QLineEdit* NewDateEdit(QWidget* parent) {
+  QLineEdit* edit = NewEdit(parent, QStringLiteral("[0-9-]{0,10}"), kDateWidth);
+  edit->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+  QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {
+    const QString dashed = QString::fromStdString(BirthText(*edit));
+    if (dashed != edit->text()) edit->setText(dashed);
+  });
+  return edit;
+}
+
+std::string BirthText(const QLineEdit& edit) {
+  static const QRegularExpression kDigitsOnly(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+  const QString text = edit.text().trimmed();
+  const QRegularExpressionMatch digits = kDigitsOnly.match(text);
+  if (!digits.hasMatch()) return text.toStdString();
+  return (digits.captured(1) + u'-' + digits.captured(2) + u'-' + digits.captured(3)).toStdString();
+}
+
+QLineEdit* NewLabelEdit(QWidget* parent) {
+  QLineEdit* edit = NewEdit(parent, QStringLiteral("[^\\s=]{0,20}"), kLabelWidth);
+  edit->setPlaceholderText(QStringLiteral("예: 아버지"));
+  return edit;
+}
+
+std::optional<int32_t> AmountOf(const QLineEdit& edit) {
+  if (edit.text().isEmpty()) return std::nullopt;
+  return ReadAmountNumber(edit.text().toStdString());
+}
+
+void ShowAmount(QLineEdit& edit, std::optional<int32_t> amount) {
+  const QString text = amount ? QString::fromStdString(AmountText(*amount)) : QString();
+  if (text != edit.text()) edit.setText(text);
+}
+
+void ColourVerdict(QLabel& label, bool counts) {
+  const QColor colour = counts ? kCountsColour : kNotCountedColour;
+  if (label.palette().color(QPalette::WindowText) == colour) return;  // at every keystroke
+  QPalette colours = label.palette();
+  colours.setColor(QPalette::WindowText, colour);
+  label.setPalette(colours);
+}
+
+QString SexName(Sex sex) {
+  return sex == Sex::Female ? QStringLiteral("여") : QStringLiteral("남");
+}
+
+}  // namespace wendrup

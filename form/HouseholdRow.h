@@ -1,0 +1,101 @@
+// HouseholdRow: the controls of one person in the household dialog's grid -
+// relation, sex, birth date, the marks, income, label, own expenses - and
+// the person's verdict. The controls are children of the grid's widget and
+// go with the row.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "form/HouseholdEntries.h"
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace wendrup {
+
+class HouseholdRow : public QObject {
+  Q_OBJECT
+
+ public:
+  // The grid's columns, left to right; their headers and spoken names.
+  enum Column {
+    kRelation,
+    kSex,
+    kBirth,
+    kDisabled,
+    kAdopted,
+    kLivesApart,
+    kSalary,
+    kOverIncome,
+    kLabel,
+    kMedical,
+    kPreschool,
+    kSchool,
+    kUniversity,
+    kSpecial,
+    kVerdict,
+    kRemove,
+    kColumnCount
+  };
+  static QString Header(Column column);
+
+  explicit HouseholdRow(QWidget* grid_widget);
+  ~HouseholdRow() override;
+
+  // Puts the controls into `grid` at `row`.
+  void PlaceIn(QGridLayout& grid, int row);
+  // Names every control for a screen reader after the person: "사람 2(아버지) 관계".
+  void SetNumber(int number);
+
+  void Show(const PersonEntry& person);
+  PersonEntry Entry() const;
+  void ShowVerdict(const QString& verdict, bool counts);
+
+  // The controls in the keyboard's order, left to right.
+  std::vector<QWidget*> TabChain() const;
+  QWidget* FirstControl() const;
+  QLineEdit* BirthEdit() const { return birth_; }
+  QLabel* VerdictLabel() const { return verdict_; }
+  QPushButton* RemoveButton() const { return remove_; }
+
+ signals:
+  // Any control changed what the person is.
+  void Changed();
+  void RemoveRequested();
+
+ private:
+  void Rename();
+  void FollowRelation();
+
+  int number_ = 0;
+  QComboBox* relation_;
+  QComboBox* sex_;
+  QLineEdit* birth_;
+  QCheckBox* disabled_;
+  QCheckBox* adopted_;
+  QCheckBox* lives_apart_;
+  QLineEdit* salary_;
+  QCheckBox* over_income_;
+  QLineEdit* label_;
+  QLineEdit* medical_;
+  QLineEdit* preschool_;
+  QLineEdit* school_;
+  QLineEdit* university_;
+  QLineEdit* special_;
+  QLabel* verdict_;
+  QPushButton* remove_;
+  std::vector<QPointer<QWidget>> controls_;      // in column order
+  std::vector<QPointer<QLabel>> list_captions_;  // unseen labels of the relation and sex lists
+};
+
+}  // namespace wendrup
