@@ -7,19 +7,19 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
 
 #include "BuildSettings.h"
 #include "app/CAboutDlg.h"
-#include "platform/MessageBox.h"
 #include "form/EntryWarnings.h"
 #include "form/HouseholdExplanations.h"
-#include "platform/Resources.h"
 #include "platform/ControlIds.h"
+#include "platform/MessageBox.h"
+#include "platform/Resources.h"
 #include "platform/ScrollRule.h"
 #include "platform/Shell.h"
 
@@ -253,9 +253,10 @@ void CDlgMain::SetNoticesOff(bool off) {
 
 void CDlgMain::OnCalculator() {
   if (!start_calculator_ || start_calculator_()) return;
-  show_message_(QStringLiteral("계산기 프로그램을 찾지 못했습니다.\n\n"
-                                   "gnome-calculator, kcalc, galculator, mate-calc, "
-                                   "qalculate-gtk, xcalc 가운데 하나를 설치해 주십시오."));
+  show_message_(
+      QStringLiteral("계산기 프로그램을 찾지 못했습니다.\n\n"
+                     "gnome-calculator, kcalc, galculator, mate-calc, "
+                     "qalculate-gtk, xcalc 가운데 하나를 설치해 주십시오."));
 }
 
 void CDlgMain::OnResultButton() {

@@ -62,7 +62,9 @@ class CDlgMain : public CBDialog {
   void SetCalculatorStarter(std::function<bool()> start) { start_calculator_ = std::move(start); }
   // Shows a message (a missing calculator, a report no browser opened); a
   // message box unless replaced by tests.
-  void SetMessageShower(std::function<void(const QString&)> show) { show_message_ = std::move(show); }
+  void SetMessageShower(std::function<void(const QString&)> show) {
+    show_message_ = std::move(show);
+  }
   // Runs the about box; replaced by tests.
   void SetAboutBoxRunner(std::function<void()> run) { run_about_box_ = std::move(run); }
 

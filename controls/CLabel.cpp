@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>

@@ -35,7 +35,6 @@ class CMyBtn : public CBitmapButton {
   void enterEvent(QEnterEvent* event) override;
 
  private:
-
   QPointer<QLineEdit> linked_edit_;
   int limit_ = 0;
   int step_ = 0;

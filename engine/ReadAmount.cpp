@@ -67,8 +67,7 @@ Parsed ReadAmount(std::string_view text) {
   // where the reading runs into a byte beyond ASCII; everything before that is
   // read exactly as the rule reads it, with the commas skipped in place.
   const Parsed fast = ParseInteger(text, true);
-  if (fast.stop == text.size() || static_cast<unsigned char>(text[fast.stop]) < 0x80)
-    return fast;
+  if (fast.stop == text.size() || static_cast<unsigned char>(text[fast.stop]) < 0x80) return fast;
 
   // A payment edit showing its prompt, the usual case: nothing is left.
   for (std::string_view prompt : kPrompts)

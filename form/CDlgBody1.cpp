@@ -12,8 +12,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "form/FilledAmountAccessible.h"
 #include "form/FillRules.h"
+#include "form/FilledAmountAccessible.h"
 #include "platform/ControlIds.h"
 #include "platform/ScrollRule.h"
 
@@ -124,7 +124,8 @@ void CDlgBody1::BuildRow(const FormRow& row) {
   // A caption of several lines is as tall as its lines at their pitch need.
   if (const auto breaks = std::count(row.caption.begin(), row.caption.end(), '\n')) {
     const QFont& font = label.GetFont();
-    const int needed = QFontMetrics(font).height() + static_cast<int>(breaks) * CLabel::LinePitch(font);
+    const int needed =
+        QFontMetrics(font).height() + static_cast<int>(breaks) * CLabel::LinePitch(font);
     if (needed > label.height()) label.resize(label.width(), needed);
   }
   if (row.kind == RowKind::Heading || row.kind == RowKind::HeadingWithHint) label.SetFontBold(true);
@@ -433,7 +434,8 @@ bool CDlgBody1::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   auto* edit = qobject_cast<CEditTrans*>(watched);
-  if (edit && event->type() == QEvent::KeyPress && StepCount(*edit, *static_cast<QKeyEvent*>(event)))
+  if (edit && event->type() == QEvent::KeyPress &&
+      StepCount(*edit, *static_cast<QKeyEvent*>(event)))
     return true;
   if (watched == household_button_ && event->type() == QEvent::FocusIn)
     ShowRowOf(*household_button_);

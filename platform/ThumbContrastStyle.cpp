@@ -7,8 +7,8 @@
 namespace wendrup {
 
 void ThumbContrastStyle::drawComplexControl(ComplexControl control,
-                                            const QStyleOptionComplex* option,
-                                            QPainter* painter, const QWidget* widget) const {
+                                            const QStyleOptionComplex* option, QPainter* painter,
+                                            const QWidget* widget) const {
   QProxyStyle::drawComplexControl(control, option, painter, widget);
   if (control != CC_ScrollBar || !(option->state & State_Enabled)) return;
   const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);

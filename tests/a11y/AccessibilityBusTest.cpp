@@ -33,7 +33,8 @@ class AccessibilityBusTest : public ::testing::Test {
     ASSERT_TRUE(found) << "the program did not appear on the bus";
     application = *found;
     // The window's tree fills in once it is shown.
-    for (int i = 0; i < 50 && Find(QStringLiteral("결과보기")) == nullptr; ++i) QThread::msleep(200);
+    for (int i = 0; i < 50 && Find(QStringLiteral("결과보기")) == nullptr; ++i)
+      QThread::msleep(200);
   }
   void TearDown() override {
     program.terminate();
@@ -59,8 +60,8 @@ class AccessibilityBusTest : public ::testing::Test {
     return -1;
   }
   int Count(const QString& name) const {
-    return static_cast<int>(std::count_if(nodes.begin(), nodes.end(),
-                                          [&](const AtSpiNode& node) { return node.name == name; }));
+    return static_cast<int>(std::count_if(
+        nodes.begin(), nodes.end(), [&](const AtSpiNode& node) { return node.name == name; }));
   }
 
   AtSpiTree tree;
@@ -106,7 +107,8 @@ TEST_F(AccessibilityBusTest, TheInputViewSaysWhatEachControlIsAndWhetherABoxIsPr
       EXPECT_TRUE(node.Has(kStateEditable));
       ++typed;
     }
-    if (node.name == QStringLiteral("25.배우자공제 금액") || node.name == QStringLiteral("자녀 금액")) {
+    if (node.name == QStringLiteral("25.배우자공제 금액") ||
+        node.name == QStringLiteral("자녀 금액")) {
       EXPECT_FALSE(node.Has(kStateEditable)) << node.name.toStdString();
       EXPECT_TRUE(node.Has(kStateReadOnly)) << node.name.toStdString();
       ++filled;

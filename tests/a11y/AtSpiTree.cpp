@@ -102,15 +102,15 @@ std::vector<AtSpiNode> AtSpiTree::Walk(const AtSpiRef& root) {
 }
 
 bool AtSpiTree::DoAction(const AtSpiRef& node, int index) {
-  const QDBusMessage reply =
-      Call(bus_, node, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {index});
+  const QDBusMessage reply = Call(bus_, node, QStringLiteral("org.a11y.atspi.Action"),
+                                  QStringLiteral("DoAction"), {index});
   return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
          reply.arguments().constFirst().toBool();
 }
 
 bool AtSpiTree::GrabFocus(const AtSpiRef& node) {
-  const QDBusMessage reply = Call(bus_, node, QStringLiteral("org.a11y.atspi.Component"),
-                                  QStringLiteral("GrabFocus"));
+  const QDBusMessage reply =
+      Call(bus_, node, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus"));
   return reply.type() == QDBusMessage::ReplyMessage;
 }
 

@@ -83,7 +83,8 @@ TEST(CommandLine, HelpPrintsTheUsage) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const Outcome outcome = RunProgram(args);
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_TRUE(outcome.out.startsWith(QStringLiteral("사용법: wendrup [--no-notices] [입력 파일]\n")));
+    EXPECT_TRUE(
+        outcome.out.startsWith(QStringLiteral("사용법: wendrup [--no-notices] [입력 파일]\n")));
   }
 }
 
