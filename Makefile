@@ -18,7 +18,10 @@ build: setup
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Builds only the window program, not the test suites, then starts it.
+run: setup
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target wendrup
 	$(BUILD_DIR)/bin/wendrup
 
 # Every test; then the suite again built with AddressSanitizer and

@@ -1,11 +1,14 @@
 // The main window's skin, layout and commands.
 #include "app/CDlgMain.h"
 
+#include <memory>
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -14,6 +17,8 @@
 #include "app/CAboutDlg.h"
 #include "form/EntryWarnings.h"
 #include "form/HouseholdExplanations.h"
+#include "platform/ControlIds.h"
+#include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "platform/ScrollRule.h"
 #include "platform/Shell.h"
@@ -75,7 +80,14 @@ CDlgMain::CDlgMain(QWidget* parent, NoticeSettings notices)
       notices_(notice_, banner_, std::move(notices)),
       form_(this),
       result_panel_(this),
-      start_calculator_(StartCalculator) {
+      start_calculator_(StartCalculator),
+      show_message_([this](const QString& text) { ShowMessage(this, text); }) {
+  // The saved report opens in the browser; when nothing takes it, the
+  // person learns where the file is.
+  save_options_.opener = [this](const QString& path) {
+    return OpenFileWatched(path, this,
+                           [this, path] { show_message_(ReportNotOpenedMessage(path)); });
+  };
   run_about_box_ = [this] {
     CAboutDlg about(this);
     about.DoModal();
@@ -122,6 +134,10 @@ bool CDlgMain::OnInitDialog() {
 
   form_.Create(this);
   result_panel_.Create(this);
+  answer_band_.Create(QString(), SS_LEFT, QRect(), this, NextControlId());
+  answer_band_.SetUp();
+  answer_band_.hide();
+  answer_band_.stackUnder(&form_);  // read before the figures, as it is seen
   PlacePanels();
   result_panel_.hide();
   notes_.hide();
@@ -133,7 +149,7 @@ bool CDlgMain::OnInitDialog() {
   update();
 
   if (banner_.LoadFromResource(184, QStringLiteral("GIF"))) banner_.Draw();
-  notices_.Start();
+  if (NoticesOn()) notices_.Start();
   notice_timer_.start(9000, this);
   banner_timer_.start(10000, this);
   // The banner is a link: it takes the pointer, and the presses and moves it
@@ -142,9 +158,7 @@ bool CDlgMain::OnInitDialog() {
   // The banner's hand cursor follows the pointer: moves over it must arrive.
   setMouseTracking(true);
   banner_.setMouseTracking(true);
-  connect(&calculator_, &QAbstractButton::clicked, this, [this] {
-    if (start_calculator_) start_calculator_();  // a missing calculator is ignored
-  });
+  connect(&calculator_, &QAbstractButton::clicked, this, &CDlgMain::OnCalculator);
   connect(&result_button_, &QAbstractButton::clicked, this, &CDlgMain::OnResultButton);
   connect(&save_button_, &QAbstractButton::clicked, this, &CDlgMain::OnSave);
   connect(&start_over_button_, &QAbstractButton::clicked, this, &CDlgMain::OnStartOver);
@@ -162,6 +176,10 @@ bool CDlgMain::OnInitDialog() {
           [this] { ShowLoaded(input_files_.LoadLast()); });
   addAction(&save_inputs_);
   addAction(&open_inputs_);
+  no_notices_.setText(QStringLiteral("공지사항 받지 않기"));
+  no_notices_.setCheckable(true);
+  no_notices_.setChecked(!NoticesOn());
+  connect(&no_notices_, &QAction::toggled, this, &CDlgMain::SetNoticesOff);
   tips_action_.setText(QStringLiteral("절세 도움말"));
   tips_action_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   addAction(&tips_action_);
@@ -200,20 +218,63 @@ bool CDlgMain::OnInitDialog() {
 void CDlgMain::PlacePanels() {
   const QRect frame = FrameRect();
   form_.setGeometry(frame);
-  // The band of the result view on top, the figures or the tips below it.
+  // The answer first: a band over the top of the frame; below it the band
+  // of notes, then the figures or the tips.
+  const int answer = CAnswerBand::kHeight;
+  answer_band_.setGeometry(frame.x(), frame.y(), frame.width(), answer);
   const int band = notes_.HeightFor(frame.width());
-  notes_.setGeometry(frame.x(), frame.y(), frame.width(), band);
-  result_panel_.setGeometry(frame.adjusted(0, band, 0, 0));
-  tips_.setGeometry(frame.adjusted(0, band, 0, 0));
+  notes_.setGeometry(frame.x(), frame.y() + answer, frame.width(), band);
+  result_panel_.setGeometry(frame.adjusted(0, answer + band, 0, 0));
+  tips_.setGeometry(frame.adjusted(0, answer + band, 0, 0));
+}
+
+void CDlgMain::ComputeAndShow() {
+  result_panel_.ComputeAndShow();
+  answer_band_.ShowAnswer(result_panel_.Sheet(), form_.OverLimitRows());
+  notes_.ShowWarnings(EntryWarnings(form_.Fields()));
+  PlacePanels();
+}
+
+namespace {
+
+// The user's settings, or those of `file` when given.
+std::unique_ptr<QSettings> OpenSettings(const QString& file) {
+  if (!file.isEmpty()) return std::make_unique<QSettings>(file, QSettings::IniFormat);
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                     QStringLiteral("wendrup"), QStringLiteral("wendrup"));
+}
+
+const QString kNoNoticesKey = QStringLiteral("notices/off");
+
+}  // namespace
+
+bool CDlgMain::NoticesOn() const {
+  return !notices_off_for_run_ && !OpenSettings(settings_file_)->value(kNoNoticesKey).toBool();
+}
+
+void CDlgMain::SetNoticesOff(bool off) {
+  OpenSettings(settings_file_)->setValue(kNoNoticesKey, off);
+  notices_off_for_run_ = false;  // the person's own choice now
+  if (off)
+    notices_.Stop();
+  else
+    notices_.Start();
+}
+
+void CDlgMain::OnCalculator() {
+  if (!start_calculator_ || start_calculator_()) return;
+  show_message_(
+      QStringLiteral("계산기 프로그램을 찾지 못했습니다.\n\n"
+                     "gnome-calculator, kcalc, galculator, mate-calc, "
+                     "qalculate-gtk, xcalc 가운데 하나를 설치해 주십시오."));
 }
 
 void CDlgMain::OnResultButton() {
   result_view_ = !result_view_;
   if (result_view_) {
     form_.hide();
-    result_panel_.ComputeAndShow();  // afresh at every switch
-    notes_.ShowWarnings(EntryWarnings(form_.Fields()));
-    PlacePanels();
+    ComputeAndShow();  // afresh at every switch
+    answer_band_.show();
     notes_.show();
     ShowTips(false);
     result_button_.LoadBitmaps(199, 200);
@@ -221,6 +282,7 @@ void CDlgMain::OnResultButton() {
     notices_.AskUpdate();
   } else {
     result_panel_.hide();
+    answer_band_.hide();
     notes_.hide();
     tips_.hide();
     tips_shown_ = false;
@@ -232,8 +294,10 @@ void CDlgMain::OnResultButton() {
 }
 
 void CDlgMain::OnSave() {
-  result_panel_.ComputeAndShow();  // the sheet afresh, the panel refreshed even while hidden
-  SaveReport(result_panel_.Sheet(), this, save_options_, &report_memory_);
+  ComputeAndShow();  // the sheet afresh, the panel refreshed even while hidden
+  ReportSaveOptions options = save_options_;
+  if (!options.show_message) options.show_message = show_message_;
+  SaveReport(result_panel_.Sheet(), this, options, &report_memory_);
 }
 
 void CDlgMain::OnStartOver() { form_.StartOver(); }
@@ -241,9 +305,7 @@ void CDlgMain::OnStartOver() { form_.StartOver(); }
 void CDlgMain::ShowLoaded(bool loaded) {
   // The form is hidden behind the result: its figures are computed afresh.
   if (!loaded || !result_view_) return;
-  result_panel_.ComputeAndShow();
-  notes_.ShowWarnings(EntryWarnings(form_.Fields()));
-  PlacePanels();
+  ComputeAndShow();
   ShowTips(tips_shown_);
 }
 
@@ -428,6 +490,7 @@ void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
   last_inputs_.setEnabled(input_files_.HaveLast());
   menu.addAction(&last_inputs_);
   menu.addSeparator();
+  menu.addAction(&no_notices_);
   menu.addAction(&household_);
   if (!about_.text().isEmpty()) {
     menu.addSeparator();

@@ -20,6 +20,7 @@
 #include "form/CDlgBody1.h"
 #include "form/CDlgHousehold.h"
 #include "net/NoticeService.h"
+#include "results/CAnswerBand.h"
 #include "results/CDlgBody2.h"
 #include "results/ReportSaver.h"
 
@@ -57,7 +58,13 @@ class CDlgMain : public CBDialog {
   void SetReportSaveOptions(ReportSaveOptions options) { save_options_ = std::move(options); }
 
   // What the calculator button starts; the host's calculator unless replaced.
+  // When it starts nothing, a message says so.
   void SetCalculatorStarter(std::function<bool()> start) { start_calculator_ = std::move(start); }
+  // Shows a message (a missing calculator, a report no browser opened); a
+  // message box unless replaced by tests.
+  void SetMessageShower(std::function<void(const QString&)> show) {
+    show_message_ = std::move(show);
+  }
   // Runs the about box; replaced by tests.
   void SetAboutBoxRunner(std::function<void()> run) { run_about_box_ = std::move(run); }
 
@@ -69,6 +76,17 @@ class CDlgMain : public CBDialog {
   CDlgHousehold* HouseholdDialog() const { return household_dialog_; }
   // A file to load once the window is up (the command line's FILE).
   void SetStartupInputs(const QString& path) { startup_inputs_ = path; }
+
+  // The notice switch: kept in the user's settings (`settings_file`, an
+  // INI file, for tests; empty: the user's own); before Create, `wendrup
+  // --no-notices` turns the notices off for this run. While off, the
+  // program opens no connection at all.
+  void SetSettingsFile(const QString& settings_file) { settings_file_ = settings_file; }
+  void SetNoticesOffForThisRun() { notices_off_for_run_ = true; }
+  bool NoticesOn() const;
+  QAction& NoNoticesAction() { return no_notices_; }
+  // The answer band over the result panel in the result view.
+  CAnswerBand& AnswerBand() { return answer_band_; }
 
   // The smallest window, frame included, that dragging the border leaves.
   static constexpr QSize kMinimumWindowSize{400, 250};
@@ -109,6 +127,10 @@ class CDlgMain : public CBDialog {
   void OnStartOver();
   // After the form took a file's fields (`loaded`): the shown result follows.
   void ShowLoaded(bool loaded);
+  // The result panel computed afresh, and the answer band with it.
+  void ComputeAndShow();
+  void SetNoticesOff(bool off);
+  void OnCalculator();
   // The tips in place of the figures, or the figures again.
   void ShowTips(bool shown);
   void OpenHousehold();
@@ -145,12 +167,17 @@ class CDlgMain : public CBDialog {
   QAction household_;
   QPointer<CDlgHousehold> household_dialog_;
   QAction about_;  // without a text when the program has no about box
+  QAction no_notices_;
   QString startup_inputs_;
+  QString settings_file_;
+  bool notices_off_for_run_ = false;
+  CAnswerBand answer_band_;
 
   QSize client_at_start_;
   std::vector<Anchor> anchors_;
   std::function<bool()> start_calculator_;
   std::function<void()> run_about_box_;
+  std::function<void(const QString&)> show_message_;
   ReportSaveOptions save_options_;
   ReportSaveMemory report_memory_;
 };

@@ -27,8 +27,6 @@ struct NetworkLibrary {
 
 constexpr int kUsageError = 2;
 
-const char kUsage[] = "사용법: wendrup [입력 파일]\n";
-
 // A refused command line: what is wrong, then the usage, on standard error.
 int Refuse(const QString& what) {
   std::fputs(QStringLiteral("wendrup: %1\n").arg(what).toLocal8Bit().constData(), stderr);
@@ -43,12 +41,14 @@ int CWendrupApp::InitInstance() {
   std::signal(SIGXFSZ, SIG_IGN);
   // Qt has taken its own options (-platform, -style...) out already.
   QStringList files;
-  bool help = false, options_end = false;
+  bool help = false, options_end = false, no_notices = false;
   for (const QString& arg : QCoreApplication::arguments().mid(1)) {
     if (!options_end && arg == QStringLiteral("--"))
       options_end = true;
     else if (!options_end && arg == QStringLiteral("--help"))
       help = true;
+    else if (!options_end && arg == QStringLiteral("--no-notices"))
+      no_notices = true;
     else if (!options_end && arg.startsWith(u'-'))
       return Refuse(QStringLiteral("알 수 없는 옵션입니다: %1")
                         .arg(QString::fromStdString(Quoted(arg.toStdString()))));
@@ -67,6 +67,7 @@ int CWendrupApp::InitInstance() {
     return 1;
   }
   CDlgMain dialog;
+  if (no_notices) dialog.SetNoticesOffForThisRun();
   // wendrup FILE: starts with the inputs of FILE.
   if (!files.isEmpty()) dialog.SetStartupInputs(files.constFirst());
   dialog.DoModal();

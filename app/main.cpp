@@ -2,8 +2,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
+#include "BuildSettings.h"
 #include "app/CWendrupApp.h"
 
 namespace {
@@ -21,6 +23,15 @@ bool HaveDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The answers that need no window come before looking for a display.
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(wendrup::kUsage, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("wendrup %s\n", wendrup::kVersionText);
+    return 0;
+  }
   if (!HaveDisplay()) {
     std::fputs("wendrup: no display found - run it in a desktop session, or under xvfb-run.\n",
                stderr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "BuildSettings.h"
 #include "cli/CsvBatch.h"
 #include "cli/DiffCommand.h"
 #include "cli/EndingSignals.h"
@@ -59,6 +60,7 @@ constexpr char kUsage[] =
     "                  다른 입력 항목을 한 줄에 하나씩 '이름 A B B−A'로 출력합니다\n"
     "                  (탭으로 구분; 같아도 달라도 종료 상태 0)\n"
     "  --help          이 도움말을 보여 줍니다\n"
+    "  --version       판 번호를 보여 줍니다\n"
     "  --              옵션의 끝: 다음 인자는 '-'로 시작해도 입력 파일입니다\n"
     "\n"
     "예: 총급여 30,000,000원에 연금저축 1,250,000원이면 --whatif의 한 줄은\n"
@@ -244,6 +246,8 @@ int main(int argc, char** argv) {
   // The system's reasons (strerror) in the user's language where it has them.
   std::setlocale(LC_ALL, "");
   wendrup::HandleEndingSignals();
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+    return WriteOut(std::string("wendrup-settle ") + wendrup::kVersionText + '\n');
   Options options;
   bool help = false;
   if (const std::string error = ParseArguments(argc, argv, options, help); !error.empty())

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -309,6 +311,37 @@ CLabel& CLabel::SetMailLink(bool link, bool notify_parent) {
   return *this;
 }
 
+CLabel& CLabel::SetUnspoken(bool unspoken) {
+  unspoken_ = unspoken;
+  return *this;
+}
+
+CLabel& CLabel::SetFitText(bool fit) {
+  fit_text_ = fit;
+  RedrawLabel();
+  return *this;
+}
+
+QFont CLabel::ShownFont() const {
+  if (!fit_text_ || rotate_) return font_;
+  const int room = contentsRect().width();
+  int widest = 0;
+  for (const QString& line : GetWindowText().split(u'\n'))
+    widest = std::max(widest, QFontMetrics(font_).horizontalAdvance(line));
+  if (widest <= room || room <= 0) return font_;
+  // Smaller by the share that is missing, then pixel by pixel until it fits.
+  QFont fitted = font_;
+  const int height = QFontInfo(font_).pixelSize();
+  for (int size = height * room / widest; size > 0; --size) {
+    fitted.setPixelSize(size);
+    int width = 0;
+    for (const QString& line : GetWindowText().split(u'\n'))
+      width = std::max(width, QFontMetrics(fitted).horizontalAdvance(line));
+    if (width <= room) break;
+  }
+  return fitted;
+}
+
 CLabel& CLabel::SetLinkURL(const QString& url) {
   link_url_ = url;
   return *this;
@@ -356,7 +389,7 @@ void CLabel::paintEvent(QPaintEvent* /*event*/) {
   QString shown = text;
   shown.remove(QLatin1Char('\r'));
 
-  painter.setFont(font_);
+  painter.setFont(ShownFont());
   painter.setPen(colour);
   if (rotate_) {
     // Drawn from the centre, baseline at the origin, turned counter-clockwise.
@@ -366,12 +399,36 @@ void CLabel::paintEvent(QPaintEvent* /*event*/) {
     return;
   }
   const int flags = TextFlags(GetStyle(), text);
-  painter.drawText(area, flags, shown);
+  const auto draw = [&](const QRect& where) {
+    const QStringList lines = shown.split(u'\n');
+    if (lines.size() == 1 || (flags & Qt::AlignVCenter)) {
+      painter.drawText(where, flags, shown);
+      return;
+    }
+    // Lines apart by the font's line pitch, so that they never touch; closer
+    // only where the label has no room for it.
+    const int height = QFontMetrics(painter.font()).height();
+    int pitch = LinePitch(painter.font());
+    const int n = static_cast<int>(lines.size());
+    if (height + (n - 1) * pitch > where.height())
+      pitch = std::max(height, (where.height() - height) / (n - 1));
+    for (int i = 0; i < n; ++i)
+      painter.drawText(QRect(where.left(), where.top() + i * pitch, where.width(), height),
+                       (flags & ~Qt::TextWordWrap) | Qt::TextSingleLine, lines[i]);
+  };
+  draw(area);
   if (text_3d_) {
     const int offset = text_3d_lower_right_ ? 1 : -1;
     painter.setPen(highlight_colour_);
-    painter.drawText(area.translated(offset, offset), flags, shown);
+    draw(area.translated(offset, offset));
   }
+}
+
+int CLabel::LinePitch(const QFont& font) {
+  // The font's own leading, or a quarter of its height where it has none
+  // (the fixed-pitch Korean faces have none: their lines would touch).
+  const QFontMetrics metrics(font);
+  return metrics.height() + std::max(metrics.leading(), (metrics.height() + 3) / 4);
 }
 
 void CLabel::timerEvent(QTimerEvent* event) {

@@ -98,6 +98,18 @@ class CLabel : public CStatic {
   const QFont& GetFont() const { return font_; }
   bool BlinkPhase() const { return blink_phase_; }
   LinkKind GetLinkKind() const { return link_kind_; }
+  // A label a screen reader passes over: a colour fill, or a caption that
+  // the value beside it says already.
+  // The distance between the lines of a text of several lines in `font`.
+  static int LinePitch(const QFont& font);
+  CLabel& SetUnspoken(bool unspoken);
+  bool IsUnspoken() const { return unspoken_; }
+  // A label that fits its text: a line wider than the label is drawn in a
+  // smaller size of its font, so it shows whole (never cut or elided).
+  CLabel& SetFitText(bool fit);
+  // The font the text is drawn in now: the label's font, or the smaller one
+  // that fits.
+  QFont ShownFont() const;
   bool IsTransparent() const { return transparent_; }
 
  signals:
@@ -125,6 +137,8 @@ class CLabel : public CStatic {
   QColor highlight_colour_{255, 255, 255};
   QColor default_brush_;
   std::optional<QColor> background_brush_;
+  bool unspoken_ = false;
+  bool fit_text_ = false;
   FontDescription font_description_;
   QFont font_;
   bool blink_phase_ = false;  // false is the dark phase

@@ -32,6 +32,12 @@ QString CLabelAccessible::text(QAccessible::Text kind) const {
   return label->GetWindowText().simplified();
 }
 
+QAccessible::State CLabelAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  if (static_cast<const CLabel*>(widget())->IsUnspoken()) state.invisible = true;
+  return state;
+}
+
 void InstallLabelAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(&LabelInterface);

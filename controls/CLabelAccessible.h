@@ -1,6 +1,6 @@
 // What the accessibility layer sees of a CLabel: static text (a link, for a
 // link label) whose name is the label's accessible name or, without one,
-// the text it shows.
+// the text it shows; an unspoken label is left out as if it were hidden.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -15,6 +15,7 @@ class CLabelAccessible : public QAccessibleWidget {
 
   QAccessible::Role role() const override;
   QString text(QAccessible::Text kind) const override;
+  QAccessible::State state() const override;
 };
 
 // The factory that gives every CLabel the interface above; installed once

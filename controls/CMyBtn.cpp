@@ -1,6 +1,7 @@
 // The spin arrow: its press and its hand cursor.
 #include "controls/CMyBtn.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <cstdint>
 
@@ -34,6 +35,17 @@ void CMyBtn::mousePressEvent(QMouseEvent* event) {
   // The step comes on the press itself; release and holding add nothing.
   if (event->button() == Qt::LeftButton) StepLinkedEdit();
   CBitmapButton::mousePressEvent(event);
+}
+
+void CMyBtn::keyPressEvent(QKeyEvent* event) {
+  // Space and Enter on a focused arrow step as a press does.
+  const int key = event->key();
+  if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    StepLinkedEdit();
+    event->accept();
+    return;
+  }
+  CBitmapButton::keyPressEvent(event);
 }
 
 void CMyBtn::enterEvent(QEnterEvent* event) {

@@ -23,16 +23,18 @@ class CMyBtn : public CBitmapButton {
   void SetStep(int step) { step_ = step; }
 
   QLineEdit* LinkedEdit() const { return linked_edit_; }
+
+  // One step of the linked edit, as a press of the arrow makes it.
+  void StepLinkedEdit();
   int Limit() const { return limit_; }
   int Step() const { return step_; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
 
  private:
-  void StepLinkedEdit();
-
   QPointer<QLineEdit> linked_edit_;
   int limit_ = 0;
   int step_ = 0;

@@ -29,7 +29,8 @@ Outcome<std::size_t> FixedThenChain(const ByteReader& data, std::size_t offset, 
 }
 
 // Skips blocks that carry no pixels (and, once a frame has its graphic control
-// extension, further ones) up to the image or plain text that makes the frame.
+// extension, further ones) up to the image or plain text that makes the frame,
+// or up to the trailer.
 Outcome<BlockKind> SkipToFrameBlock(const ByteReader& data, std::size_t& offset,
                                     bool past_graphic_control) {
   for (;;) {
@@ -37,7 +38,6 @@ Outcome<BlockKind> SkipToFrameBlock(const ByteReader& data, std::size_t& offset,
     if (!kind.ok()) return kind.error();
     switch (*kind) {
       case BlockKind::kTrailer:
-        return GifError::kTrailer;
       case BlockKind::kImage:
       case BlockKind::kPlainText:
         return *kind;
@@ -181,10 +181,11 @@ Outcome<std::size_t> BlockLength(const ByteReader& data, std::size_t offset, Blo
   return GifError::kUnknownBlock;
 }
 
-Outcome<GraphicBlock> NextGraphicBlock(const ByteReader& data, std::size_t offset) {
+Outcome<std::optional<GraphicBlock>> NextGraphicBlock(const ByteReader& data, std::size_t offset) {
   std::size_t pos = offset;
   auto kind = SkipToFrameBlock(data, pos, false);
   if (!kind.ok()) return kind.error();
+  if (*kind == BlockKind::kTrailer) return std::optional<GraphicBlock>();
 
   GraphicBlock block;
   block.start = pos;
@@ -199,6 +200,8 @@ Outcome<GraphicBlock> NextGraphicBlock(const ByteReader& data, std::size_t offse
     pos += *length;
     kind = SkipToFrameBlock(data, pos, true);
     if (!kind.ok()) return kind.error();
+    // A control block that no frame follows ends the file all the same.
+    if (*kind == BlockKind::kTrailer) return std::optional<GraphicBlock>();
   }
 
   const auto length = BlockLength(data, pos, *kind);
@@ -215,7 +218,7 @@ Outcome<GraphicBlock> NextGraphicBlock(const ByteReader& data, std::size_t offse
     block.height = *height;
   }
   block.end = pos + *length;
-  return block;
+  return std::optional(block);
 }
 
 Outcome<GifLayout> WalkGif(Bytes bytes) {
@@ -228,25 +231,27 @@ Outcome<GifLayout> WalkGif(Bytes bytes) {
   const std::uint64_t screen_area = std::uint64_t{screen->width} * screen->height;
   std::size_t offset = screen->HeaderSize();
   for (;;) {
-    const auto block = NextGraphicBlock(data, offset);
-    if (!block.ok()) {
-      layout.end = block.error();
+    const auto next = NextGraphicBlock(data, offset);
+    if (!next.ok()) {
+      layout.error = next.error();
       break;
     }
-    if (block->width > kMaxSide || block->height > kMaxSide) {
-      layout.end = GifError::kFrameTooLarge;
+    if (!next->has_value()) break;  // the trailer
+    const GraphicBlock& block = **next;
+    if (block.width > kMaxSide || block.height > kMaxSide) {
+      layout.error = GifError::kFrameTooLarge;
       break;
     }
     if (layout.frames.size() == kMaxFrames) {
-      layout.end = GifError::kTooManyFrames;
+      layout.error = GifError::kTooManyFrames;
       break;
     }
     if ((layout.frames.size() + 1) * screen_area > kMaxAnimationPixels) {
-      layout.end = GifError::kPixelBudget;
+      layout.error = GifError::kPixelBudget;
       break;
     }
-    layout.frames.push_back(*block);
-    offset = block->end;
+    layout.frames.push_back(block);
+    offset = block.end;
   }
   return layout;
 }

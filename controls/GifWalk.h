@@ -25,13 +25,13 @@ inline constexpr std::uint64_t kMaxAnimationPixels = std::uint64_t{1} << 26;
 // The delay of a frame that has no graphic control extension.
 inline constexpr std::uint32_t kNoDelay = 0xFFFFFFFF;
 
-// Why a step of the walk stopped.
+// Why a step of the walk failed. Reaching the trailer is no failure: it is the
+// walk's normal end (NextGraphicBlock gives no frame, GifLayout::error stays kNone).
 enum class GifError {
   kNone,
   kNotGif,         // the header is not "GIF87a" or "GIF89a"
   kTruncated,      // a read or a block runs past the end of the data
   kUnknownBlock,   // an introducer or extension label the format does not have
-  kTrailer,        // the trailer: no further graphic block (the normal end)
   kBadScreenSize,  // the logical screen is empty or beyond kMaxSide
   kFrameTooLarge,  // an image descriptor claims more than kMaxSide on a side
   kTooManyFrames,  // more than kMaxFrames graphic blocks
@@ -99,7 +99,8 @@ struct GraphicBlock {
 struct GifLayout {
   GifScreen screen;
   std::vector<GraphicBlock> frames;
-  GifError end = GifError::kNone;  // why the walk stopped; kTrailer for a whole file
+  GifError error = GifError::kNone;  // what cut the walk short; kNone when it reached the trailer
+  bool ReachedTrailer() const { return error == GifError::kNone; }
 };
 
 // Bytes of a colour table announced by `packed` (bit 7: present; bits 0-2: size).
@@ -136,10 +137,12 @@ Outcome<std::size_t> ImageLength(const ByteReader& data, std::size_t offset);
 // Length of the block of `kind` at `offset` (trailer: 1); it lies wholly inside the data.
 Outcome<std::size_t> BlockLength(const ByteReader& data, std::size_t offset, BlockKind kind);
 
-// The next frame at or after `offset`; comments and application extensions before it are skipped.
-Outcome<GraphicBlock> NextGraphicBlock(const ByteReader& data, std::size_t offset);
+// The next frame at or after `offset`, or none at the trailer; comments and application
+// extensions before it are skipped.
+Outcome<std::optional<GraphicBlock>> NextGraphicBlock(const ByteReader& data, std::size_t offset);
 
-// The whole walk; fails only when the screen cannot be read, else says in `end` why it stopped.
+// The whole walk; fails only when the screen cannot be read, else says in `error` what cut it
+// short before the trailer.
 Outcome<GifLayout> WalkGif(Bytes data);
 
 // The frame as a GIF file of its own: header and global colour table, the frame, a trailer.

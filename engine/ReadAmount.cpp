@@ -20,7 +20,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Where a parse stopped and what it read.
 struct Parsed {
   int32_t value;
-  size_t stop;  // index of the first character not taken
+  size_t stop;     // index of the first character not taken
+  bool overflows;  // the digits went past the limit of their sign
 };
 
 // ParseLeadingInteger, reading past every "," as if it were not there when
@@ -44,8 +45,9 @@ Parsed ParseInteger(std::string_view text, bool skip_commas) {
       break;
     }
   }
+  const bool overflows = magnitude > limit;
   magnitude = std::min(magnitude, limit);
-  return {static_cast<int32_t>(negative ? -magnitude : magnitude), i};
+  return {static_cast<int32_t>(negative ? -magnitude : magnitude), i, overflows};
 }
 
 void RemoveAll(std::string& text, std::string_view what) {
@@ -59,28 +61,32 @@ void RemoveAll(std::string& text, std::string_view what) {
   text = std::move(out);
 }
 
-}  // namespace
-
-int32_t ParseLeadingInteger(std::string_view text) { return ParseInteger(text, false).value; }
-
-int32_t ReadAmountText(std::string_view text) {
+// The read rule's parse of `text`.
+Parsed ReadAmount(std::string_view text) {
   // A prompt begins with a Korean letter, so one can only change the reading
   // where the reading runs into a byte beyond ASCII; everything before that is
   // read exactly as the rule reads it, with the commas skipped in place.
   const Parsed fast = ParseInteger(text, true);
-  if (fast.stop == text.size() || static_cast<unsigned char>(text[fast.stop]) < 0x80)
-    return fast.value;
+  if (fast.stop == text.size() || static_cast<unsigned char>(text[fast.stop]) < 0x80) return fast;
 
   // A payment edit showing its prompt, the usual case: nothing is left.
   for (std::string_view prompt : kPrompts)
-    if (text == prompt) return 0;
+    if (text == prompt) return {0, text.size(), false};
 
   std::string rest;
   rest.reserve(text.size());
   for (char c : text)
     if (c != ',') rest += c;
   for (std::string_view prompt : kPrompts) RemoveAll(rest, prompt);
-  return ParseInteger(rest, false).value;
+  return ParseInteger(rest, false);
 }
+
+}  // namespace
+
+int32_t ParseLeadingInteger(std::string_view text) { return ParseInteger(text, false).value; }
+
+int32_t ReadAmountText(std::string_view text) { return ReadAmount(text).value; }
+
+bool AmountTextOverflows(std::string_view text) { return ReadAmount(text).overflows; }
 
 }  // namespace wendrup

@@ -15,4 +15,8 @@ int32_t ParseLeadingInteger(std::string_view text);
 // grey prompt of the payment edits removed, then ParseLeadingInteger.
 int32_t ReadAmountText(std::string_view text);
 
+// True when the number ReadAmountText reads from `text` lies beyond the
+// 32-bit range, so that reading it gives a limit rather than the number.
+bool AmountTextOverflows(std::string_view text);
+
 }  // namespace wendrup

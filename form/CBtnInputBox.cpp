@@ -1,27 +1,41 @@
 // The input-box button's press.
 #include "form/CBtnInputBox.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "engine/FormatAmount.h"
 #include "form/CMoneyEdit.h"
 #include "form/FillRules.h"
+#include "form/InputBoxAccessible.h"
 
 namespace wendrup {
 
 CBtnInputBox::CBtnInputBox(QWidget* parent) : CBitmapButton(parent) {
-  // Clicked only: the focus stays in the edit the user is typing in.
-  setFocusPolicy(Qt::NoFocus);
+  // A click leaves the focus in the edit the user is typing in; Tab stops here.
+  setFocusPolicy(Qt::TabFocus);
   setCursor(Qt::PointingHandCursor);
+  InstallInputBoxAccessibility();
+}
+
+void CBtnInputBox::SetRowName(const QString& row) {
+  row_name_ = row;
+  setAccessibleName(row);
 }
 
 void CBtnInputBox::ShowBitmap(int bitmap) {
+  const bool was_on = IsOn();
   bitmap_ = bitmap;
-  // The row and the picture's caption, for a screen reader.
-  const QString caption = bitmap == kCancelBitmap ? QStringLiteral("취소") : QStringLiteral("입력");
-  setAccessibleName(row_name_.isEmpty() ? caption : row_name_ + u' ' + caption);
   // Only the normal picture: a pressed button looks the same.
   LoadBitmaps(bitmap);
+  if (was_on != IsOn()) {
+    QAccessible::State pressed;
+    pressed.checked = true;
+    pressed.pressed = true;
+    QAccessibleStateChangeEvent changed(this, pressed);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 void CBtnInputBox::Press() {
@@ -35,7 +49,28 @@ void CBtnInputBox::Press() {
   }
   if (rule_) text = QString::fromStdString(AmountText(rule_(1)));
   ShowBitmap(kCancelBitmap);
+  filled_ = text;
   target_->setText(text);
+}
+
+void CBtnInputBox::Refill() {
+  if (!IsOn() || !target_ || !rule_) return;
+  // An amount typed over the filled one is the person's own: it stays.
+  const auto bare = [](QString text) { return text.remove(QLatin1Char(',')); };
+  if (bare(target_->text()) != bare(filled_)) return;
+  filled_ = QString::fromStdString(AmountText(rule_(1)));
+  target_->setText(filled_);
+}
+
+void CBtnInputBox::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+      !event->isAutoRepeat()) {
+    Press();
+    event->accept();
+    return;
+  }
+  CBitmapButton::keyPressEvent(event);
 }
 
 void CBtnInputBox::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "form/FillRules.h"
+#include "form/FilledAmountAccessible.h"
 #include "platform/ControlIds.h"
 #include "platform/ScrollRule.h"
 
@@ -65,6 +67,8 @@ constexpr std::string_view kStepDown = "줄이기";
 QString SpokenName(std::string_view caption, std::string_view part = {},
                    std::string_view action = {}) {
   QString name = QString::fromUtf8(caption).simplified();
+  // The layout's leading dash of a row inside a group is no word.
+  while (!name.isEmpty() && (name.front().isPunct() || name.front().isSpace())) name.remove(0, 1);
   for (const std::string_view word : {part, action})
     if (!word.empty()) name += u' ' + QString::fromUtf8(word);
   return name;
@@ -84,7 +88,9 @@ void Describe(CEditTrans& edit, const QString& name, std::string_view hint) {
 }  // namespace
 
 CDlgBody1::CDlgBody1(QWidget* parent, SettlementSheet& sheet)
-    : CDialog(kTemplateId, parent), sheet_(sheet) {}
+    : CDialog(kTemplateId, parent), sheet_(sheet) {
+  InstallFilledAmountAccessibility();
+}
 
 CDlgBody1::~CDlgBody1() {
   for (Slot slot : bound_slots_) sheet_.Bind(slot, nullptr);
@@ -114,6 +120,14 @@ bool CDlgBody1::OnInitDialog() {
 void CDlgBody1::BuildRow(const FormRow& row) {
   CLabel& label =
       AddLabel(row.caption, Edges(kLabelLeft, row.y, row.label_right, row.y + row.label_height));
+  label.setAccessibleName(SpokenName(row.caption));
+  // A caption of several lines is as tall as its lines at their pitch need.
+  if (const auto breaks = std::count(row.caption.begin(), row.caption.end(), '\n')) {
+    const QFont& font = label.GetFont();
+    const int needed =
+        QFontMetrics(font).height() + static_cast<int>(breaks) * CLabel::LinePitch(font);
+    if (needed > label.height()) label.resize(label.width(), needed);
+  }
   if (row.kind == RowKind::Heading || row.kind == RowKind::HeadingWithHint) label.SetFontBold(true);
   if (row.kind == RowKind::HeadingWithHint) AddHint(row.hint, kHintLeft, row.y);
   if (row.number == kDependantsHeadingRow) AddHouseholdButton(row.y);
@@ -132,7 +146,9 @@ void CDlgBody1::BuildRow(const FormRow& row) {
   const bool shared_amount = row.kind == RowKind::Payment && HasSecondEdit(row);
   // Beside a count or payment edit it is the row's amount; on a row of two
   // amounts, the first of them.
-  const std::string_view amount_part = HasSecondaryEdit(row.kind) ? kAmountPart : row.part;
+  // Beside an input box too, which bears the row's own name.
+  const std::string_view amount_part =
+      HasSecondaryEdit(row.kind) || HasInputBox(row.kind) ? kAmountPart : row.part;
   Describe(amount, SpokenName(row.caption, amount_part),
            shared_amount ? std::string(row.hint) + " " + std::string(row.second.hint) : row.hint);
 
@@ -200,7 +216,25 @@ CLabel& CDlgBody1::AddLabel(std::string_view text, const QRect& rect) {
 }
 
 CLabel& CDlgBody1::AddHint(std::string_view text, int left, int at) {
-  return AddLabel(text, Edges(left, at, window_rect_.width() - kHintRightMargin, at + 16));
+  CLabel& hint = AddLabel(text, Edges(left, at, window_rect_.width() - kHintRightMargin, at + 16));
+  hints_.push_back(&hint);
+  return hint;
+}
+
+void CDlgBody1::UpdateHintTooltips() {
+  // A hint cut off at its end or at the form's visible edge shows whole as
+  // its tooltip, which needs the pointer.
+  for (CLabel* hint : hints_) {
+    const QString whole = hint->GetWindowText();
+    const int shown = std::min(hint->geometry().right(), width() - 1) - hint->x() + 1;
+    const bool cut = QFontMetrics(hint->GetFont()).horizontalAdvance(whole) >
+                     std::min(shown, hint->contentsRect().width());
+    hint->setToolTip(cut ? whole.simplified() : QString());
+    if (cut)
+      hint->ModifyStyle(0, SS_NOTIFY);
+    else
+      hint->ModifyStyle(SS_NOTIFY, 0);
+  }
 }
 
 void CDlgBody1::AddHouseholdButton(int at) {
@@ -232,11 +266,11 @@ CSubEdit& CDlgBody1::AddSecondaryEdit(int at, int right) {
 void CDlgBody1::PlaceEdit(CEditTrans& edit, int left, int top, int right, int bottom) {
   auto* border = new CLabel(this);
   border->Create(QString(), SS_LEFT, Edges(left, top, right, bottom), this, NextControlId());
-  border->SetBkColor(kEditFrameColour);
+  border->SetBkColor(kEditFrameColour).SetUnspoken(true);
   auto* strip = new CLabel(this);
   strip->Create(QString(), SS_LEFT, Edges(left + 1, top + 1, right - 1, top + 4), this,
                 NextControlId());
-  strip->SetBkColor(kEditFrameInside);
+  strip->SetBkColor(kEditFrameInside).SetUnspoken(true);
 
   edit.setParent(this);
   edit.setGeometry(Edges(left + 1, top + 3, right - 1, bottom - 1));
@@ -259,13 +293,15 @@ void CDlgBody1::AddCountArrows(CSubEdit& count, std::string_view caption, int at
   for (const Arrow& a : arrows) {
     CMyBtn& arrow = arrows_[arrow_count_++];
     arrow.setParent(this);
-    arrow.setFocusPolicy(Qt::NoFocus);  // clicked only, never a tab stop
+    // A tab stop after its count edit; a click leaves the focus where it is.
+    arrow.setFocusPolicy(Qt::TabFocus);
     arrow.LoadBitmaps(a.bitmap);
     arrow.setGeometry(Edges(kArrowLeft, a.top, kArrowRight, a.bottom));
     arrow.SetLinkedEdit(&count);
     arrow.SetStep(a.step);
     arrow.SetLimit(a.limit);
     arrow.setAccessibleName(SpokenName(caption, kCountPart, a.action));
+    arrow.installEventFilter(this);  // brought into sight when tabbed to
     arrow.show();
   }
 }
@@ -277,11 +313,14 @@ void CDlgBody1::AddInputBox(const FormRow& row, CMoneyEdit& amount, int at) {
   button.SetRowName(SpokenName(row.caption));
   button.ShowBitmap(CBtnInputBox::kInputBitmap);
   button.SetTarget(&amount);
+  button.installEventFilter(this);  // brought into sight when tabbed to
   if (row.estimate) {
     // The salary as it stands at the press.
     button.SetFillRule([this, estimate = row.estimate](int32_t) {
       return estimate(ReadAmountNumber(FirstAmountEdit()->Utf8Text()));
     });
+    // While applied, the estimate follows the salary it was made from.
+    connect(FirstAmountEdit(), &QLineEdit::textChanged, &button, &CBtnInputBox::Refill);
   } else {
     button.SetFillRule(row.rule);
   }
@@ -354,6 +393,7 @@ void CDlgBody1::resizeEvent(QResizeEvent* event) {
   CDialog::resizeEvent(event);
   page_height_ = height();
   if (content_height_ == 0) return;  // not built yet
+  UpdateHintTooltips();
   // The bar shows the offset the content keeps; a taller page may leave no
   // room for that offset, and then the content comes back to the new end.
   const int kept = std::clamp(scroll_offset_, 0, std::max(ScrollMaximum(), 0));
@@ -389,20 +429,38 @@ bool CDlgBody1::eventFilter(QObject* watched, QEvent* event) {
     // Enter goes on through the form here too; Space presses the button.
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      focusNextPrevChild(!(key->modifiers() & Qt::ShiftModifier));
+      CEditTrans::EnterMove(*household_button_, !(key->modifiers() & Qt::ShiftModifier));
       return true;
     }
   }
   auto* edit = qobject_cast<CEditTrans*>(watched);
+  if (edit && event->type() == QEvent::KeyPress &&
+      StepCount(*edit, *static_cast<QKeyEvent*>(event)))
+    return true;
   if (watched == household_button_ && event->type() == QEvent::FocusIn)
     ShowRowOf(*household_button_);
-  if (edit && event->type() == QEvent::FocusIn) {
-    last_focused_ = edit;
+  if (event->type() == QEvent::FocusIn && watched->isWidgetType() && watched != household_button_) {
+    if (edit) last_focused_ = edit;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    // Tab and Enter may move on to an edit out of sight; bring its row in.
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) ShowRowOf(*edit);
+    // Tab and Enter may move on to an edit or a button out of sight; bring
+    // its row in.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+      ShowRowOf(*static_cast<QWidget*>(watched));
   }
   return CDialog::eventFilter(watched, event);
+}
+
+bool CDlgBody1::StepCount(const CEditTrans& edit, const QKeyEvent& key) {
+  if (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down) return false;
+  const bool up = key.key() == Qt::Key_Up;
+  // Up and Down in a count edit step it as its arrows do.
+  for (CMyBtn& arrow : CountArrows())
+    if (arrow.LinkedEdit() == &edit && (arrow.Step() > 0) == up) {
+      // A count the household fills in steps no more than its arrows do.
+      if (arrow.isEnabled() && !edit.isReadOnly()) arrow.StepLinkedEdit();
+      return true;
+    }
+  return false;
 }
 
 void CDlgBody1::ShowRowOf(const QWidget& edit) {
@@ -424,6 +482,13 @@ void CDlgBody1::ShowRowOf(const QWidget& edit) {
   else if (row.bottom() >= page_height_)
     move = std::min(row.bottom() + 1 - page_height_, row.top());
   ScrollBy(std::clamp(move, -scroll_offset_, std::max(ScrollMaximum() - scroll_offset_, 0)));
+}
+
+QStringList CDlgBody1::OverLimitRows() const {
+  QStringList rows;
+  for (const CEditTrans* edit : field_edits_)
+    if (edit && edit->IsOverLimit()) rows << edit->accessibleName();
+  return rows;
 }
 
 void CDlgBody1::LockFields(const FieldSet& fields) {
@@ -454,6 +519,7 @@ void CDlgBody1::SetLocked(int field, bool locked) {
   if (CLabel* label = field_hints_[field]) {
     label->SetText(locked ? kFromHousehold : hint);
     label->SetTextColor(locked ? kFromHouseholdColour : kCaptionColour);
+    UpdateHintTooltips();  // the hint says something else now
   }
 }
 

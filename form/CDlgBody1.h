@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <QStringList>
 
 #include "controls/CLabel.h"
 #include "controls/CMyBtn.h"
@@ -24,6 +25,7 @@
 #include "form/InputFields.h"
 #include "platform/CDialog.h"
 
+class QKeyEvent;
 class QPushButton;
 class QResizeEvent;
 class QWheelEvent;
@@ -65,6 +67,8 @@ class CDlgBody1 : public CDialog {
   // payments are filled by their rules, a switch that is on has been
   // pressed once, every other input box shows "입력".
   void SetFields(const FieldValues& values);
+  // The names of the edits whose amount lies beyond the 32-bit range.
+  QStringList OverLimitRows() const;
   // The edit a person fills field `field` in, or the input box of a switch;
   // nullptr before the form is created.
   QWidget* FieldControl(int field) const;
@@ -118,6 +122,7 @@ class CDlgBody1 : public CDialog {
   void BuildRow(const FormRow& row);
   CLabel& AddLabel(std::string_view text, const QRect& rect);
   CLabel& AddHint(std::string_view text, int left, int at);
+  void UpdateHintTooltips();
   void AddHouseholdButton(int at);
   void SetLocked(int field, bool locked);
   CMoneyEdit& AddAmountEdit(int at);
@@ -129,6 +134,9 @@ class CDlgBody1 : public CDialog {
 
   int UpMove(int step) const;
   int DownMove(int step) const;
+  // Up or Down in a count edit: one step of its arrows; false for other keys
+  // and edits.
+  bool StepCount(const CEditTrans& edit, const QKeyEvent& key);
   // Scrolls the least that shows the whole row of `edit`.
   void ShowRowOf(const QWidget& edit);
 
@@ -157,6 +165,7 @@ class CDlgBody1 : public CDialog {
   QPushButton* household_button_ = nullptr;
   std::optional<Household> household_;
   QPointer<CEditTrans> last_focused_;  // the edit that had the focus last
+  std::vector<CLabel*> hints_;
   FieldFigures figures_{*this};        // after the edits it watches
 };
 

@@ -3,28 +3,63 @@
 
 #include <string>
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QValidator>
 
 #include "engine/FormatAmount.h"
+#include "engine/ReadAmount.h"
 #include "form/FillRules.h"
+#include "platform/CBitmapButton.h"
 
 namespace wendrup {
+
+namespace {
+
+// Refuses an edit that would make the amount one the sheet cannot hold; it
+// would be read as the nearest limit, a figure nobody typed.
+class AmountRangeValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& /*pos*/) const override {
+    return AmountTextOverflows(input.toStdString()) ? Invalid : Acceptable;
+  }
+};
+
+const QColor kOverLimitColour(200, 0, 0);
+
+}  // namespace
 
 CEditTrans::CEditTrans(QWidget* parent) : CEdit(parent) {
   // The form draws the frame around the edit itself.
   setFrame(false);
   setAutoFillBackground(true);
+  setValidator(new AmountRangeValidator(this));
   ApplyColours();
   connect(this, &QLineEdit::textChanged, this, [this] {
     // Read back rather than taken from the signal: a handler may already
     // have replaced the text the signal carries.
     binding_.Update(text());
+    const bool over = AmountTextOverflows(binding_.CurrentText());
+    if (over != over_limit_) {
+      over_limit_ = over;
+      update();
+    }
     OnTextChange();
   });
+}
+
+void CEditTrans::paintEvent(QPaintEvent* event) {
+  CEdit::paintEvent(event);
+  if (!over_limit_) return;
+  QPainter painter(this);
+  painter.setPen(QPen(kOverLimitColour, 2));
+  painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 void CEditTrans::SetTextColor(const QColor& colour) {
@@ -83,8 +118,10 @@ bool CEditTrans::IsPassing(const QFocusEvent* event) {
 void CEditTrans::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     // Enter moves on like Tab (Shift+Enter back like Shift+Tab), instead of
-    // reaching the dialog's default button.
-    focusNextPrevChild(!(event->modifiers() & Qt::ShiftModifier));
+    // reaching the dialog's default button - but from edit to edit: the
+    // buttons beside them, tab stops too, are passed over, so a run of
+    // Enters never presses one.
+    EnterMove(*this, !(event->modifiers() & Qt::ShiftModifier));
     event->accept();
     return;
   }
@@ -95,6 +132,17 @@ void CEditTrans::keyPressEvent(QKeyEvent* event) {
       event->matches(QKeySequence::Paste))
     typed_ = true;
   CEdit::keyPressEvent(event);
+}
+
+void CEditTrans::EnterMove(QWidget& from, bool next) {
+  QWidget* const form = from.parentWidget();
+  QWidget* to = &from;
+  do {
+    to = next ? to->nextInFocusChain() : to->previousInFocusChain();
+  } while (to != &from &&
+           (!(to->focusPolicy() & Qt::TabFocus) || !to->isEnabled() || !to->isVisible() ||
+            (qobject_cast<CBitmapButton*>(to) && to->parentWidget() == form)));
+  if (to != &from) to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void CEditTrans::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,7 +1,8 @@
 // CEditTrans: the base of the input form's edits. It shows its own text and
 // background colours, keeps its text as UTF-8 for the settlement sheet,
 // turns Enter into Tab and regroups the digits of its amount, live while
-// the user types and at rest once the focus has gone.
+// the user types and at rest once the focus has gone. A keystroke or a paste
+// that would take the amount beyond the 32-bit range is refused.
 #pragma once
 
 #include <string_view>
@@ -14,6 +15,7 @@
 class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QPaintEvent;
 
 namespace wendrup {
 
@@ -35,6 +37,14 @@ class CEditTrans : public CEdit {
   const InputBinding& Binding() const { return binding_; }
   // The current text as UTF-8.
   std::string_view Utf8Text() const { return binding_.CurrentText(); }
+
+  // True while the text holds an amount beyond the 32-bit range (set from a
+  // file, say: typing and pasting never make one); the edit is flagged red.
+  bool IsOverLimit() const { return over_limit_; }
+
+  // Enter's move from `from`: on (or back) to the next tab stop that is no
+  // picture button beside the form's edits.
+  static void EnterMove(QWidget& from, bool next);
 
   // Shows `text` (as the edit shows a value at rest) as if it had been
   // typed and left; an edit with the focus shows it as it does while
@@ -65,6 +75,7 @@ class CEditTrans : public CEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
   bool focused_ = false;
   bool typed_ = false;
@@ -75,6 +86,7 @@ class CEditTrans : public CEdit {
   QColor text_colour_{0, 0, 0};
   QColor background_ = kRestBackground;
   EditTextBinding binding_;
+  bool over_limit_ = false;
 };
 
 }  // namespace wendrup

@@ -26,7 +26,9 @@ NoticeService::NoticeService(CLabel& notice_label, CPictureEx& banner, NoticeSet
 NoticeService::~NoticeService() { Stop(); }
 
 void NoticeService::Start() {
-  if (notice_thread_.joinable() || quit_) return;
+  if (notice_thread_.joinable()) return;
+  // Started again after a Stop (the notice switch turned back on).
+  quit_ = false;
   notice_thread_ = std::thread(&NoticeService::RunNoticeWorker, this);
 }
 

@@ -55,7 +55,7 @@ class NoticeService : public QObject {
   NoticeService(CLabel& notice_label, CPictureEx& banner, NoticeSettings settings = {});
   ~NoticeService() override;
 
-  // Starts the notice worker; once.
+  // Starts the notice worker, unless it runs; again after a Stop.
   void Start();
   // Ends both workers and waits for them: a fetch in progress is aborted
   // within about a second, a pending question is given up. Idempotent.

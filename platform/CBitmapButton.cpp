@@ -1,8 +1,10 @@
 // Owner-drawn bitmap buttons.
 #include "platform/CBitmapButton.h"
 
+#include <algorithm>
+
+#include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include "platform/Resources.h"
 
@@ -31,12 +33,25 @@ void CBitmapButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPixmap& picture = isDown() && !pressed_.isNull() ? pressed_ : normal_;
   if (!picture.isNull()) painter.drawPixmap(rect(), picture);
-  if (hasFocus()) {  // the dotted focus rectangle of a focused owner-drawn button
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(3, 3, -3, -3);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  if (hasFocus()) {
+    // A plain rectangle in the text colour: the style's dotted one vanishes
+    // on the pictures. A button too small for an inset one has it at its rim.
+    const int inset = std::min(width(), height()) >= 16 ? 2 : 0;
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
   }
+}
+
+void CBitmapButton::keyPressEvent(QKeyEvent* event) {
+  // Enter presses a focused button as Space does.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat() &&
+      !(event->modifiers() & ~Qt::KeypadModifier)) {
+    click();
+    event->accept();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace wendrup

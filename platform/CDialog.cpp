@@ -10,6 +10,7 @@
 #include "platform/CStaticBitmap.h"
 #include "platform/Fonts.h"
 #include "platform/Resources.h"
+#include "platform/ThumbContrastStyle.h"
 
 namespace wendrup {
 
@@ -64,6 +65,10 @@ bool CDialog::Build(QWidget* parent) {
 
   if (t.style & WS_VSCROLL) {
     vscroll_ = new QScrollBar(Qt::Vertical, this);
+    // A thumb that stands out from its track; the style is the dialog's own.
+    auto* style = new ThumbContrastStyle;
+    style->setParent(vscroll_);
+    vscroll_->setStyle(style);
     connect(vscroll_, &QScrollBar::actionTriggered, this, [this](int action) {
       // The bar does not move by itself: the handler decides and sets it.
       const int requested = vscroll_->sliderPosition();

@@ -22,6 +22,27 @@ bool OpenWithDefaultApplication(const QString& target) {
   return QDesktopServices::openUrl(url);
 }
 
+bool OpenFileWatched(const QString& path, QObject* context, std::function<void()> failed) {
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) return OpenWithDefaultApplication(path);
+  auto* process = new QProcess(context);
+  // xdg-open hands the file on and ends; its status says whether anything took it.
+  QObject::connect(process, &QProcess::finished, context,
+                   [process, failed](int code, QProcess::ExitStatus status) {
+                     if (status != QProcess::NormalExit || code != 0) failed();
+                     process->deleteLater();
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, context,
+                   [process, failed](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     failed();
+                     process->deleteLater();
+                   });
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->start(opener, {path});
+  return true;
+}
+
 bool StartCalculator() {
   for (const char* name :
        {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {

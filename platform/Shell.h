@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <functional>
 
+class QObject;
+
 namespace wendrup {
 
 // What OpenWithDefaultApplication opens for `target`: an absolute path
@@ -18,6 +20,12 @@ QUrl UrlOfTarget(const QString& target);
 // as one argument, never through a shell. Returns false when nothing could
 // be started; callers ignore that by design.
 bool OpenWithDefaultApplication(const QString& target);
+
+// Opens the file at the absolute `path` as OpenWithDefaultApplication does,
+// through xdg-open where it is installed, and calls `failed` on this thread
+// (while `context` lives) when xdg-open reports that nothing could open it.
+// Returns false when nothing could even be started.
+bool OpenFileWatched(const QString& path, QObject* context, std::function<void()> failed);
 
 // What a control uses to open its links; tests put a recorder in its place.
 using Opener = std::function<bool(const QString& target)>;

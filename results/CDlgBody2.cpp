@@ -166,6 +166,7 @@ CLabel& CDlgBody2::AddCell(const QString& text, const QRect& cell, const QColor&
   CLabel& background = backgrounds_[last_label_ + 1];
   background.Create(QString(), WS_CHILD | WS_VISIBLE, cell, this, NextControlId());
   background.SetBkColor(colour, QColor(0, 0, 0), 0);
+  background.SetUnspoken(true);
 
   CLabel& label = labels_[++last_label_];
   label.Create(text, WS_CHILD | WS_VISIBLE, cell.adjusted(3, 5, -2, -2), this, NextControlId());
@@ -175,6 +176,8 @@ CLabel& CDlgBody2::AddCell(const QString& text, const QRect& cell, const QColor&
 
 void CDlgBody2::AddValue(CLabel& label, Slot slot, Unit unit, const QString& line) {
   values_[value_count_++] = {&label, slot, unit, line};
+  // Every figure whole, "-2,147,483,648원" included, in its narrow column.
+  label.SetFitText(true);
   label.setAccessibleName(SpokenValue(line, label.GetWindowText()));
   // A value cell takes the pointer, so that hovering it shows its working;
   // the wheel still goes on to the panel.
@@ -227,26 +230,40 @@ void CDlgBody2::BuildLinesTable() {
   const int value_right = width_ - 50;
   AddCell(QString(), Edges(3, 8, width_ - 48, 846), kFrameColour);
 
+  QWidget* first_of_group = nullptr;  // the background of a group's first row
   for (const LineRow& row : kLineRows) {
+    if (!first_of_group && (row.kind == RowKind::Grouped || row.kind == RowKind::GroupedCount))
+      first_of_group = &backgrounds_[last_label_ + 1];
     const std::string_view caption_text =
         row.kind == RowKind::GroupCaption ? row.group : LineCaption(row.amount);
     const QString caption = QString::fromUtf8(caption_text);
     const int bottom = row.top + kRowHeight;
     switch (row.kind) {
-      case RowKind::GroupCaption:
-        AddCell(caption, Edges(5, row.top, 89, row.bottom), kCaptionColour).SetFontBold(true);
+      case RowKind::GroupCaption: {
+        CLabel& group =
+            AddCell(caption, Edges(5, row.top, 89, row.bottom), kCaptionColour).SetFontBold(true);
+        // A screen reader meets the group's caption before its rows.
+        if (first_of_group) {
+          backgrounds_[last_label_].stackUnder(first_of_group);
+          group.stackUnder(first_of_group);
+        }
+        first_of_group = nullptr;
         continue;
+      }
       case RowKind::Main:
-        AddCell(caption, Edges(5, row.top, 272, bottom), kCaptionColour).SetFontBold(true);
+        AddCell(caption, Edges(5, row.top, 272, bottom), kCaptionColour)
+            .SetFontBold(true)
+            .SetUnspoken(true);  // its value says it
         break;
       case RowKind::Grouped:
-        AddCell(caption, Edges(91, row.top, 272, bottom), kGroupedColour);
+        AddCell(caption, Edges(91, row.top, 272, bottom), kGroupedColour).SetUnspoken(true);
         break;
       case RowKind::GroupedCount:
       case RowKind::MultiChild: {
         const bool multi_child = row.kind == RowKind::MultiChild;
         CLabel& label =
             AddCell(caption, Edges(multi_child ? 5 : 91, row.top, 216, bottom), kGroupedColour);
+        label.SetUnspoken(true);
         if (multi_child) label.SetFontBold(true);
         // Only line 31 counts from the start; the other counts stay blank
         // until the first compute.
@@ -271,10 +288,12 @@ void CDlgBody2::BuildTaxTable() {
 
   AddCell(QString(), Edges(3, 857, width_ - 48, 957), kFrameColour);
   AddCell(QString(), Edges(columns[0][0], 859, columns[0][1], 879), kCaptionColour);
+  // The column and row captions are said with each value.
   for (int c = 1; c < 4; ++c)
     AddCell(QString::fromUtf8(kTaxColumnCaptions[c - 1]),
             Edges(columns[c][0], 859, columns[c][1], 879), kCaptionColour)
-        .SetFontBold(true);
+        .SetFontBold(true)
+        .SetUnspoken(true);
 
   for (const TaxRow& row : kTaxRows) {
     const bool line67 = IsLine67(row.columns[0]);
@@ -282,7 +301,7 @@ void CDlgBody2::BuildTaxTable() {
     CLabel& caption_label =
         AddCell(QString::fromUtf8(caption),
                 Edges(columns[0][0], row.top, columns[0][1], row.bottom), kCaptionColour);
-    caption_label.SetFontBold(true);
+    caption_label.SetFontBold(true).SetUnspoken(true);
     if (line67) line67_caption_ = &caption_label;
     for (int c = 1; c < 4; ++c) {
       CLabel& value =

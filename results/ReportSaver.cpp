@@ -58,6 +58,13 @@ QString SaveFailureMessage(const WriteOutcome& outcome) {
 
 }  // namespace
 
+QString ReportNotOpenedMessage(const QString& file) {
+  return QStringLiteral(
+             "결과 파일을 저장했지만 열 수 있는 웹 브라우저를 찾지 못했습니다.\n\n"
+             "파일: %1\n\n이 파일을 웹 브라우저에서 직접 열어 인쇄하십시오.")
+      .arg(file);
+}
+
 QString ReportFilePath(const QString& temp_dir) {
   // Not QDir::tempPath: it gives an empty path, the current directory, for
   // a TMPDIR that does not exist. Such a TMPDIR makes saving fail instead.
@@ -109,7 +116,7 @@ QString SaveReport(const SettlementSheet& sheet, QWidget* parent, const ReportSa
     return {};
   }
   const QString saved = QFile::decodeName(QByteArray::fromStdString(written.file));
-  if (options.opener) options.opener(saved);  // a failure to open is ignored
+  if (options.opener && !options.opener(saved)) tell(ReportNotOpenedMessage(saved));
   return saved;
 }
 

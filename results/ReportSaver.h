@@ -39,6 +39,10 @@ struct ReportSaveMemory {
   std::string unique_file;
 };
 
+// What the person is told when the saved report could not be opened: where
+// the file is.
+QString ReportNotOpenedMessage(const QString& file);
+
 // The report file's absolute path in `temp_dir` (empty: the user's
 // temporary directory).
 QString ReportFilePath(const QString& temp_dir = {});
@@ -52,8 +56,8 @@ QString ReportFilePath(const QString& temp_dir = {});
 // (kUniqueReportFileName); with `memory`, the next save while the name is
 // still held replaces that page, as long as it is still our own regular
 // file beside the fixed name. A failed write is reported in a message naming
-// the file and the reason, and nothing is opened. Returns the path written,
-// or empty.
+// the file and the reason, and nothing is opened; so is a page that nothing
+// could open. Returns the path written, or empty.
 QString SaveReport(const SettlementSheet& sheet, QWidget* parent,
                    const ReportSaveOptions& options = {}, ReportSaveMemory* memory = nullptr);
 

@@ -11,6 +11,9 @@ Pictures drawn:
   - spin arrows 171 / 172 and the input-box faces 174 / 201;
   - the program icon (icons/128.png and icons/wendrup-<size>.png);
   - the built-in banner gif/184.gif (one frame with a transparent colour);
+  - the report's three header pictures (report/*.png) and, for the report
+    template, their data addresses (report/ReportPictures.cmake), so the
+    saved report shows them without fetching anything;
   - pictures.qrc, the resource collection the program reads them from
     (":/BITMAP/<id>", ":/GIF/184", ":/ICON/128").
 
@@ -484,6 +487,48 @@ def check_single_frame_gif(data):
         sys.exit(f"banner: {images} frames, transparency {transparent}")
 
 
+# --- report pictures ---------------------------------------------------------
+
+def draw_report_pictures():
+    """The report's top bar: the logo (150 x 37) and two small plates (95 x 19
+    and 78 x 19), drawn at twice their size and halved so that they print
+    sharply, written as PNG and as data addresses for the template."""
+    import base64
+    import io
+    k = 2
+    logo = Image.new("RGB", (150 * k, 37 * k), WHITE)
+    badge = icon_image(28 * k)
+    logo.paste(badge, (2 * k, 5 * k), badge)
+    d = ImageDraw.Draw(logo)
+    big = font("NanumSquareB.ttf", 15 * k)
+    small = font("NanumGothicBold.ttf", 10 * k)
+    d.text((34 * k, 21 * k), "Wendrup", font=big, fill=NAVY, anchor="ls")
+    x = 34 * k + int(d.textlength("Wendrup ", font=big))
+    d.text((x, 21 * k), "2008", font=big, fill=(226, 112, 20), anchor="ls")
+    d.text((34 * k, 33 * k), "Orvanta", font=small, fill=(70, 92, 132), anchor="ls")
+    f = font("NanumGothicBold.ttf", 11 * k)
+    plates = []
+    for w, text, (top, bottom, border) in (
+            (95, "회원가입", ((104, 146, 212), (52, 94, 168), (40, 72, 132))),
+            (78, "후원하기", ((104, 184, 112), (52, 138, 70), (38, 104, 52)))):
+        img = button(w * k, 19 * k, Image.new("RGB", (w * k, 19 * k), WHITE),
+                     top, bottom, border, False, radius=3, k=k)
+        draw_text_centred(img, (0, 0, w * k, 19 * k), text, f, WHITE,
+                          shadow=darker(bottom, 0.7), k=k)
+        plates.append(img)
+    folder = RES / "report"
+    folder.mkdir(exist_ok=True)
+    lines = ["# Data addresses of the report's pictures, written by tools/make_pictures.py."]
+    for name, img in (("logo", logo), ("member", plates[0]), ("support", plates[1])):
+        small_img = img.resize((img.width // k, img.height // k), Image.Resampling.LANCZOS)
+        out = io.BytesIO()
+        small_img.save(out, format="PNG", optimize=True)
+        (folder / f"{name}.png").write_bytes(out.getvalue())
+        data = base64.b64encode(out.getvalue()).decode("ascii")
+        lines.append(f'set(WENDRUP_REPORT_{name.upper()} "data:image/png;base64,{data}")')
+    (folder / "ReportPictures.cmake").write_text("\n".join(lines) + "\n", encoding="utf-8")
+
+
 # --- resource collection -----------------------------------------------------
 
 BITMAPS = (140, 141, 142, 143, 144, 145, 156, 157, 158, 161, 162, 167, 169,
@@ -520,6 +565,7 @@ def main():
         draw_input_box_buttons(k)
         draw_icons(k)
         draw_banner_gif(k)
+    draw_report_pictures()
     write_qrc()
 
 

@@ -95,9 +95,9 @@ TEST_F(AccessibilityTest, EveryControlOfTheInputViewHasItsOwnName) {
   EXPECT_EQ(roles[QAccessible::ScrollBar], 1);
   EXPECT_EQ(roles[QAccessible::Link], 1);  // the notice label
   for (const char* name :
-       {"- 자녀 인원 늘리기", "- 자녀 인원 줄이기", "28.장애인 인원 늘리기", "25.배우자공제 입력",
-        "29.부녀자 입력", "-국민연금 입력", "- 자녀 금액", "- 자녀 인원", "A.장기주택 금액",
-        "A.장기주택 불입액", "C.임차차입원리금 상환액", "45.투자조합출자 06년까지 투자액",
+       {"자녀 인원 늘리기", "자녀 인원 줄이기", "28.장애인 인원 늘리기", "25.배우자공제",
+        "29.부녀자", "국민연금", "자녀 금액", "자녀 인원", "A.장기주택 금액", "A.장기주택 불입액",
+        "C.임차차입원리금 상환액", "45.투자조합출자 06년까지 투자액",
         "45.투자조합출자 07년이후 투자액", "D.장기주택저당 /차입금 /이자상환액 2004년 이후 차입금",
         "21.총급여", "결과보기", "공지사항", "가족 명세..."})
     EXPECT_TRUE(Says(QString::fromUtf8(name))) << name;
@@ -119,9 +119,11 @@ TEST_F(AccessibilityTest, TheResultViewSaysEachLineWithItsAmount) {
   for (const char* name :
        {"51.산출세액 1,597,500원", "21.총급여 30,000,000원",
         "67.납부해야할 예상금액 소득세 97,500원", "67.납부해야할 예상금액 계 107,250원",
-        "31.다자녀추가공제 인원 0명", "51.산출세액", "67.납부해야할 예상금액", "이전으로",
-        "절세 도움말"})
+        "31.다자녀추가공제 인원 0명", "납부해야할 예상금액 107,250원", "이전으로", "절세 도움말"})
     EXPECT_TRUE(Says(QString::fromUtf8(name))) << name;
+  // A caption the value beside it says already is not said again.
+  for (const char* name : {"51.산출세액", "67.납부해야할 예상금액", "21.총급여"})
+    EXPECT_FALSE(Says(QString::fromUtf8(name))) << name;
 
   // Every label is static text (or a link) and says what it shows.
   for (CLabel* label : window.ResultPanel().findChildren<CLabel*>()) {

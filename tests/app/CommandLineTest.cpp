@@ -1,5 +1,6 @@
-// The window program's command line: `wendrup [FILE]`. An option or a
-// second file is refused with a message and status 2, before any window.
+// The window program's command line: `wendrup [--no-notices] [FILE]`. An
+// unknown option or a second file is refused with a message and status 2,
+// before any window; --help and --version need no display.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -18,10 +19,15 @@ struct Outcome {
   QString out, err;
 };
 
-Outcome RunProgram(const QStringList& args) {
+// Runs the program; without a display at all when `display` is false.
+Outcome RunProgram(const QStringList& args, bool display = true) {
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
+  if (display) {
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+  } else {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  }
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(WENDRUP_PROGRAM), args);
   // A window left open would be killed here, and fail the test.
@@ -50,8 +56,24 @@ TEST(CommandLine, OptionsAndASecondFileAreRefused) {
     const Outcome outcome = RunProgram(c.args);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.told))) << outcome.err.toStdString();
-    EXPECT_TRUE(outcome.err.contains(QStringLiteral("사용법: wendrup [입력 파일]")));
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("사용법: wendrup [--no-notices] [입력 파일]")));
   }
+}
+
+TEST(CommandLine, HelpAndVersionAnswerWithOrWithoutADisplay) {
+  for (const bool display : {true, false}) {
+    SCOPED_TRACE(display ? "with a display" : "without a display");
+    const Outcome help = RunProgram({"--help"}, display);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("사용법: wendrup [--no-notices] [입력 파일]\n")))
+        << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--no-notices")));
+    const Outcome version = RunProgram({"--version"}, display);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.toStdString(), "wendrup 1.1.9.7\n");
+  }
+  // Anything else still needs a display.
+  EXPECT_EQ(RunProgram({}, false).status, 1);
 }
 
 TEST(CommandLine, HelpPrintsTheUsage) {
@@ -61,7 +83,8 @@ TEST(CommandLine, HelpPrintsTheUsage) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const Outcome outcome = RunProgram(args);
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out.toStdString(), "사용법: wendrup [입력 파일]\n");
+    EXPECT_TRUE(
+        outcome.out.startsWith(QStringLiteral("사용법: wendrup [--no-notices] [입력 파일]\n")));
   }
 }
 

@@ -84,7 +84,10 @@ class HouseholdWindowTest : public ::testing::Test {
   CEditTrans& EditOf(std::string_view name) {
     const auto& field = kInputFields[*FindField(name)];
     for (CEditTrans* edit : Form().findChildren<CEditTrans*>()) {
-      const QString caption = QString::fromUtf8(RowOf(field).caption).simplified();
+      QString caption = QString::fromUtf8(RowOf(field).caption).simplified();
+      // As a screen reader hears it: no leading dash.
+      while (!caption.isEmpty() && (caption.front().isPunct() || caption.front().isSpace()))
+        caption.remove(0, 1);
       const QString part = field.kind == FieldKind::Count ? QStringLiteral(" 인원") : QString();
       if (edit->accessibleName() == caption + part) return *edit;
     }
@@ -144,9 +147,10 @@ TEST_F(HouseholdWindowTest, TheDialogOpensByPointerByTabByCtrlGAndFromTheMenu) {
   BackToWindow();
   ASSERT_EQ(Window().HouseholdDialog(), nullptr);
 
-  // Tab from the withheld tax reaches the button; Space presses it.
+  // Tab from the withheld tax reaches the button, past the spouse's box;
+  // Space presses it.
   testing::ClickOn(Form().AmountEdits()[1]);
-  Tab();
+  Tab(2);
   ASSERT_EQ(Focused(), button);
   Key(Qt::Key_Space);
   ASSERT_NE(OpenedDialog(), nullptr);

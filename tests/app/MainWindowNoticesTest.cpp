@@ -3,6 +3,8 @@
 // asks about a newer version until the answer is Yes.
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/CDlgMain.h"
@@ -20,7 +22,9 @@ using testing::WaitUntil;
 
 class MainWindowNotices : public ::testing::Test {
  protected:
-  void Start(const std::string& notice_file) {
+  // `settings_file`: the user's settings the window keeps its notice switch
+  // in; empty, one of the test's own in which the switch was never touched.
+  void Start(const std::string& notice_file, bool off_for_this_run = false) {
     file_ = notice_file;
     NoticeSettings settings;
     settings.notice_host = QString::fromStdString(server_.HostPort());
@@ -35,12 +39,15 @@ class MainWindowNotices : public ::testing::Test {
       return true;
     };
     window_.emplace(nullptr, settings);
+    window_->SetSettingsFile(scratch_.filePath(QStringLiteral("wendrup.conf")));
+    if (off_for_this_run) window_->SetNoticesOffForThisRun();
     ASSERT_TRUE(window_->Create(nullptr));
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window_));
   }
   QPoint Centre(const QWidget& control) { return control.geometry().center(); }
 
+  QTemporaryDir scratch_;
   std::string file_;
   LoopbackServer server_{[this](const std::string&, const std::string&) {
     return LoopbackServer::Reply{LoopbackServer::Response(200, file_), false};
@@ -72,6 +79,37 @@ TEST_F(MainWindowNotices, EachSwitchToTheResultViewAsksAboutTheNewerVersion) {
   ClickAt(*window_, Centre(result));
   EXPECT_EQ(asked_, 3);
   EXPECT_TRUE(opened_.isEmpty());
+}
+
+// The notice switch: off, the program opens no connection at all, at start
+// or later; the choice is kept in the user's settings for the next start,
+// and turning it on again fetches at once.
+TEST_F(MainWindowNotices, TurnedOffTheProgramContactsNobody) {
+  Start("N|a notice|http://n.example/\n", /*off_for_this_run=*/true);  // wendrup --no-notices
+  EXPECT_TRUE(window_->NoNoticesAction().isChecked());
+  QTest::qWait(1500);  // the notice worker would have fetched at once (first_wait 0)
+  EXPECT_EQ(server_.Connections(), 0);
+
+  // Turned on from the title band's menu: one fetch, and the setting kept.
+  window_->NoNoticesAction().setChecked(false);
+  ASSERT_TRUE(server_.WaitForRequests(1));
+  // Off again: kept as well; the next window starts without a connection.
+  window_->NoNoticesAction().setChecked(true);
+  const int before = server_.Connections();
+  window_.reset();
+  Start("N|a notice|http://n.example/\n");
+  EXPECT_TRUE(window_->NoNoticesAction().isChecked()) << "kept in the settings";
+  QTest::qWait(1500);
+  EXPECT_EQ(server_.Connections(), before);
+  QSettings kept(scratch_.filePath(QStringLiteral("wendrup.conf")), QSettings::IniFormat);
+  EXPECT_TRUE(kept.value(QStringLiteral("notices/off")).toBool());
+}
+
+TEST_F(MainWindowNotices, TheMenuOfTheTitleBandHoldsTheSwitch) {
+  Start("");
+  EXPECT_EQ(window_->NoNoticesAction().text(), QStringLiteral("공지사항 받지 않기"));
+  EXPECT_TRUE(window_->NoNoticesAction().isCheckable());
+  EXPECT_FALSE(window_->NoNoticesAction().isChecked()) << "on unless turned off";
 }
 
 }  // namespace

@@ -78,14 +78,24 @@ TEST_F(MainWindowTest, EnterDoesNothingAndEscapeEndsTheWindow) {
   EXPECT_EQ(window.result(), QDialog::Rejected);
 }
 
-TEST_F(MainWindowTest, CalculatorButtonStartsTheCalculatorAndIgnoresFailure) {
+TEST_F(MainWindowTest, CalculatorButtonStartsTheCalculatorOrSaysThereIsNone) {
   int started = 0;
+  bool found = true;
+  QStringList told;
+  window.SetMessageShower([&](const QString& text) { told << text; });
   window.SetCalculatorStarter([&] {
     ++started;
-    return false;  // no calculator on this machine: nothing else happens
+    return found;
   });
   testing::ClickOn(window.CalculatorButton());
   EXPECT_EQ(started, 1);
+  EXPECT_TRUE(told.isEmpty());
+  found = false;  // no calculator on this machine
+  testing::ClickOn(window.CalculatorButton());
+  EXPECT_EQ(started, 2);
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told.front().contains(QStringLiteral("계산기 프로그램을 찾지 못했습니다")));
+  EXPECT_TRUE(told.front().contains(QStringLiteral("gnome-calculator")));
   EXPECT_TRUE(window.isVisible());
 }
 
@@ -207,6 +217,52 @@ TEST(MainWindowKind, IsAnOrdinaryTopLevelWindowNotAModalDialog) {
   });
   EXPECT_EQ(window.DoModal(), QDialog::Rejected);  // runs until closed
   EXPECT_TRUE(checked);
+}
+
+// The answer first: on entering the result view the band over the frame
+// says whether money comes back or is to be paid, and how much; the panel
+// lies below it. Enter on the focused result button enters the view.
+TEST_F(MainWindowTest, TheResultViewOpensWithTheAnswer) {
+  for (CMoneyEdit& edit : window.InputForm().AmountEdits()) {
+    if (edit.accessibleName() == QStringLiteral("21.총급여")) edit.setText("30,000,000");
+    if (edit.accessibleName() == QStringLiteral("65.기납부세액")) edit.setText("1,000,000");
+  }
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.ResultButton().setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&window.ResultButton(), Qt::Key_Return);
+  ASSERT_TRUE(window.IsResultView());
+  CAnswerBand& band = window.AnswerBand();
+  EXPECT_TRUE(band.isVisible());
+  // The worked example: 107,250 still to pay.
+  EXPECT_EQ(band.GetWindowText(), QStringLiteral("납부해야할 예상금액 107,250원"));
+  EXPECT_EQ(band.geometry(), QRect(2, 78, 398, 30));  // the frame's top 30 pixels
+  // Below it the band of notes, then the figures down to the frame's bottom.
+  EXPECT_EQ(window.ResultNotes().geometry().top(), 108);
+  EXPECT_EQ(window.ResultPanel().geometry().top(), window.ResultNotes().geometry().bottom() + 1);
+  EXPECT_EQ(window.ResultPanel().geometry().bottom(), window.FrameRect().bottom());
+  EXPECT_TRUE(band.visibleRegion().boundingRect() == band.rect()) << "nothing covers it";
+
+  // Back (Enter again on the same button); with 2,000,000 withheld a refund
+  // of 2,000,000 - 1,097,500 = 902,500 and 200,000 - 109,750 = 90,250.
+  QTest::keyClick(&window.ResultButton(), Qt::Key_Return);
+  EXPECT_FALSE(band.isVisible());
+  for (CMoneyEdit& edit : window.InputForm().AmountEdits())
+    if (edit.accessibleName() == QStringLiteral("65.기납부세액")) edit.setText("2,000,000");
+  QTest::keyClick(&window.ResultButton(), Qt::Key_Return);
+  EXPECT_EQ(band.GetWindowText(), QStringLiteral("환급받을 예상금액 992,750원"));
+}
+
+// An amount beyond the 32-bit range (from an old file, say) is never
+// computed silently as the limit: the band names it instead of an answer.
+TEST_F(MainWindowTest, AnAmountBeyondTheLimitIsNamedInTheResultView) {
+  for (CMoneyEdit& edit : window.InputForm().AmountEdits())
+    if (edit.accessibleName() == QStringLiteral("21.총급여"))
+      edit.ShowValue(QStringLiteral("99,999,999,999"));
+  window.ResultButton().click();
+  const QString told = window.AnswerBand().GetWindowText();
+  EXPECT_TRUE(told.startsWith(QStringLiteral("21.총급여:"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("2,147,483,647원을 넘는 금액")));
 }
 
 }  // namespace

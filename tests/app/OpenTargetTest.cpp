@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include "platform/Shell.h"
@@ -51,6 +55,31 @@ TEST(OpenTarget, TheReportUnderARelativeTmpdirOpensByItsAbsoluteAddress) {
     EXPECT_EQ(path.toStdString(), c.file.toStdString());
     EXPECT_EQ(url.scheme(), "file") << c.tmpdir;
     EXPECT_EQ(url.toLocalFile().toStdString(), c.file.toStdString());
+  }
+}
+
+// The report's opener hears what xdg-open says: a stand-in xdg-open of the
+// test's own, first on PATH, that takes the file or fails.
+TEST(OpenTarget, AFailingXdgOpenIsHeard) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  const std::string path = bin.path().toStdString() + ":/usr/bin:/bin";
+  testing::ScopedEnv on_path("PATH", path.c_str());
+  for (const int status : {0, 3}) {
+    SCOPED_TRACE(status);
+    QFile script(bin.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write(QStringLiteral("#!/bin/sh\nexit %1\n").arg(status).toLatin1());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QObject context;
+    int failures = 0;
+    ASSERT_TRUE(OpenFileWatched(QStringLiteral("/tmp/result_back_tax.html"), &context,
+                                [&] { ++failures; }));
+    // Until the stand-in has ended and been heard (its process is let go).
+    for (int i = 0; i < 400 && !context.findChildren<QProcess*>().isEmpty(); ++i) QTest::qWait(25);
+    EXPECT_TRUE(context.findChildren<QProcess*>().isEmpty());
+    EXPECT_EQ(failures, status == 0 ? 0 : 1);
   }
 }
 

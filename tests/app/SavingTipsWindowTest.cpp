@@ -104,7 +104,9 @@ TEST_F(SavingTipsWindow, WarningsStandAboveTheFiguresWhichStayAsComputed) {
   const QRect band = window.ResultNotes().geometry();
   const QRect figures = window.ResultPanel().geometry();
   EXPECT_LE(band.bottom(), figures.top());
-  EXPECT_EQ(band.top(), window.FrameRect().top());
+  // Right below the answer band at the top of the frame.
+  EXPECT_EQ(band.top(), window.AnswerBand().geometry().bottom() + 1);
+  EXPECT_EQ(window.AnswerBand().geometry().top(), window.FrameRect().top());
   EXPECT_EQ(window.ResultPanel().ValueLabel(Line65IncomeTax)->GetWindowText(),
             QStringLiteral("2,000,000원"));
   // The warning can be read where it stands: nothing covers it.

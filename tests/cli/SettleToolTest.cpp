@@ -196,6 +196,12 @@ TEST_F(SettleTool, HelpExitsWithZero) {
     EXPECT_NE(run.out.find(code), std::string::npos);
 }
 
+TEST_F(SettleTool, VersionPrintsTheProgramsVersion) {
+  const Outcome run = Settle({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "wendrup-settle 1.1.9.7\n");
+}
+
 TEST_F(SettleTool, NamesListsEveryFieldWithKindAndCaption) {
   const Outcome run = Settle({"--names"});
   ASSERT_EQ(run.status, 0) << run.err;

@@ -75,5 +75,32 @@ TEST(ParseLeadingInteger, StopsAtTheFirstNonDigit) {
   }
 }
 
+// Whether the read rule would have to give a limit instead of the number
+// written: the form refuses and flags such texts.
+TEST(AmountTextOverflows, OnlyNumbersBeyondTheirSignsLimit) {
+  const struct {
+    const char* name;
+    const char* text;
+    bool overflows;
+  } cases[] = {
+      {"the largest amount", "2,147,483,647", false},
+      {"one more", "2,147,483,648", true},
+      {"the smallest amount", "-2,147,483,648", false},
+      {"one less", "-2147483649", true},
+      {"eleven digits", "99,999,999,999", true},
+      {"leading zeros", "000000000002147483647", false},
+      {"a sign and blanks", "  +2147483648", true},
+      {"digits after letters are not read", "abc99999999999", false},
+      {"digits before letters are", "99999999999abc", true},
+      {"a prompt", "불입액 입력", false},
+      {"a prompt around digits", "투자액 입력99999999999", true},
+      {"nothing", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(AmountTextOverflows(c.text), c.overflows);
+  }
+}
+
 }  // namespace
 }  // namespace wendrup

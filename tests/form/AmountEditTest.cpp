@@ -41,15 +41,42 @@ TEST_F(AmountEdit, TypingRegroupsLiveWithTheCaretAtTheEnd) {
   EXPECT_EQ(edit.cursorPosition(), edit.text().size());
 }
 
-TEST_F(AmountEdit, NinesSaturateAtTheLargestAmount) {
+TEST_F(AmountEdit, AKeystrokeOrPasteBeyondTheLargestAmountIsRefused) {
   CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
   Focus(edit);
   Type(edit, "999999999");
   EXPECT_EQ(edit.text(), "999,999,999");
-  Type(edit, "9");
+  Type(edit, "99");  // 9,999,999,999 and more: no silent 2,147,483,647
+  EXPECT_EQ(edit.text(), "999,999,999");
+  edit.clear();
+  Type(edit, "2147483647");  // the largest amount itself is taken
   EXPECT_EQ(edit.text(), "2,147,483,647");
-  Type(edit, "99");
+  Type(edit, "0");
   EXPECT_EQ(edit.text(), "2,147,483,647");
+
+  // A paste that would go beyond is refused whole; one within is taken.
+  edit.clear();
+  QClipboard& clipboard = *QApplication::clipboard();
+  clipboard.setText(QStringLiteral("99,999,999,999"));
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "");
+  clipboard.setText(QStringLiteral("-2,147,483,648"));  // the smallest amount
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "-2,147,483,648");
+  EXPECT_FALSE(edit.IsOverLimit());
+}
+
+TEST_F(AmountEdit, AnAmountAlreadyBeyondTheLimitIsFlagged) {
+  CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+  edit.ShowValue(QStringLiteral("99,999,999,999"));  // as an old file could give it
+  EXPECT_TRUE(edit.IsOverLimit());
+  EXPECT_EQ(form.OverLimitRows(), QStringList{QStringLiteral("21.총급여")});
+  // Drawn with a red rim.
+  const QImage shown = edit.grab().toImage();
+  EXPECT_EQ(QColor(shown.pixel(1, shown.height() / 2)), QColor(200, 0, 0));
+  edit.ShowValue(QStringLiteral("2,147,483,647"));
+  EXPECT_FALSE(edit.IsOverLimit());
+  EXPECT_TRUE(form.OverLimitRows().isEmpty());
 }
 
 TEST_F(AmountEdit, BackspaceRegroupsDeleteWaitsForTheFocusLoss) {
@@ -149,20 +176,30 @@ TEST_F(AmountEdit, EnterMovesToTheNextEnabledEditLikeTab) {
   EXPECT_TRUE(form.isVisible()) << "Enter must not close the form";
 }
 
-TEST_F(AmountEdit, TabVisitsTheEnabledEditsInCreationOrder) {
+TEST_F(AmountEdit, TabVisitsEveryControlInTheOrderOfItsRow) {
+  // The enabled edits, the input boxes and the count arrows, row by row:
+  // a row's edit, then its box or its arrows.
   QList<QWidget*> expected;
-  for (CEditTrans* edit : form.findChildren<CEditTrans*>())
-    if (edit->isEnabled()) expected.append(edit);
-  ASSERT_EQ(expected.size(), 52 - 20 + 19) << "20 amounts are filled in by the form";
-  expected.insert(2, form.HouseholdButton());  // on the heading between rows 3 and 5
+  for (QWidget* control : form.findChildren<QWidget*>())
+    if ((qobject_cast<CEditTrans*>(control) && control->isEnabled()) ||
+        qobject_cast<CBtnInputBox*>(control) || qobject_cast<CMyBtn*>(control) ||
+        control == form.HouseholdButton())
+      expected.append(control);
+  // 52 - 20 amounts (20 are filled in by the form), 19 secondary edits,
+  // 5 boxes, 22 arrows and the household button.
+  ASSERT_EQ(expected.size(), 32 + 19 + 5 + 22 + 1);
+  EXPECT_EQ(expected[1], &AmountOf(kWithheldRow));
+  EXPECT_EQ(expected[2], &InputBoxOf(3));          // the spouse's box
+  EXPECT_EQ(expected[3], form.HouseholdButton());  // on the heading between rows 3 and 5
+  EXPECT_EQ(expected[4], &SecondaryOf(kParentsRow));
+  EXPECT_EQ(expected[5], &ArrowOf(kParentsRow, true));
+  EXPECT_EQ(expected[6], &ArrowOf(kParentsRow, false));
 
   Focus(*expected.front());
   for (qsizetype i = 1; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), expected[i]) << "stop " << i;
   }
-  EXPECT_EQ(expected[1], &AmountOf(kWithheldRow));
-  EXPECT_EQ(expected[3], &SecondaryOf(kParentsRow));
 }
 
 TEST_F(AmountEdit, PaymentPromptGoesOnFocusAndComesBackWhenLeftEmpty) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QTest>
 
 #include "tests/form/FormTestSupport.h"
 
@@ -172,6 +174,113 @@ TEST_F(FormBehaviour, StartOverOnTheHiddenFormLeavesTheKeyboardWhereItIs) {
   EXPECT_EQ(SecondaryOf(kParentsRow).text(), "0");
   EXPECT_EQ(AmountOf(kParentsRow).text(), "");
   EXPECT_EQ(SecondaryOf(kHousingSavingsRow).text(), "불입액 입력");
+}
+
+TEST_F(FormBehaviour, SpaceAndEnterPressAFocusedBoxOrArrow) {
+  // Tab from the tax withheld reaches the spouse's box; Space presses it,
+  // Enter presses it again.
+  Focus(AmountOf(2));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  CBtnInputBox& spouse = InputBoxOf(kSpouseRow);
+  ASSERT_EQ(QApplication::focusWidget(), &spouse);
+  QTest::keyClick(&spouse, Qt::Key_Space);
+  EXPECT_EQ(AmountOf(kSpouseRow).text(), "1,000,000");
+  EXPECT_EQ(spouse.ShownBitmap(), kCancel);
+  QTest::keyClick(&spouse, Qt::Key_Return);
+  EXPECT_EQ(AmountOf(kSpouseRow).text(), "0");
+  EXPECT_EQ(spouse.ShownBitmap(), kInput);
+
+  // The parents' up arrow, three Tabs on (past the household button and the
+  // count): Space and Enter step the count.
+  QTest::keyClick(&spouse, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form.HouseholdButton());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  CMyBtn& up = ArrowOf(kParentsRow, true);
+  ASSERT_EQ(QApplication::focusWidget(), &up);
+  QTest::keyClick(&up, Qt::Key_Space);
+  QTest::keyClick(&up, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(SecondaryOf(kParentsRow).text(), "2");
+  EXPECT_EQ(AmountOf(kParentsRow).text(), "2,000,000");  // 2 x 1,000,000
+}
+
+TEST_F(FormBehaviour, UpAndDownStepACountEditFromZeroToEight) {
+  CSubEdit& count = SecondaryOf(kParentsRow);
+  Focus(count);
+  QTest::keyClick(&count, Qt::Key_Down);  // already at 0
+  EXPECT_EQ(count.text(), "0");
+  for (int i = 0; i < 10; ++i) QTest::keyClick(&count, Qt::Key_Up);
+  EXPECT_EQ(count.text(), "8");  // stops at 8 as the up arrow does
+  EXPECT_EQ(AmountOf(kParentsRow).text(), "8,000,000");
+  QTest::keyClick(&count, Qt::Key_Down);
+  EXPECT_EQ(count.text(), "7");
+  EXPECT_EQ(AmountOf(kParentsRow).text(), "7,000,000");
+  EXPECT_EQ(QApplication::focusWidget(), &count) << "the keys step, they do not move on";
+  // A payment edit has no count to step: Up leaves it as it is.
+  CSubEdit& payment = SecondaryOf(kHousingSavingsRow);
+  Focus(payment);
+  Type(payment, "400");
+  QTest::keyClick(&payment, Qt::Key_Up);
+  EXPECT_EQ(payment.text(), "400");
+}
+
+TEST_F(FormBehaviour, AFocusedButtonShowsARectangleInTheTextColour) {
+  CBtnInputBox& spouse = InputBoxOf(kSpouseRow);
+  const QImage before = spouse.grab().toImage();
+  spouse.setFocus(Qt::TabFocusReason);
+  const QImage focused = spouse.grab().toImage();
+  // 35 x 20: the rectangle runs 2 pixels in, in black.
+  EXPECT_EQ(QColor(focused.pixel(2, 10)), QColor(Qt::black));
+  EXPECT_EQ(QColor(focused.pixel(17, 2)), QColor(Qt::black));
+  EXPECT_NE(QColor(before.pixel(2, 10)), QColor(Qt::black));
+}
+
+TEST_F(FormBehaviour, AnAppliedEstimateFollowsTheSalary) {
+  CMoneyEdit& salary = *form.FirstAmountEdit();
+  Focus(salary);
+  Type(salary, "30000000");
+  Click(InputBoxOf(kPensionRow));
+  EXPECT_EQ(AmountOf(kPensionRow).text(), "1,350,000");  // 30,000,000 x 4.5 %
+  salary.clear();
+  Type(salary, "40000000");
+  EXPECT_EQ(AmountOf(kPensionRow).text(), "1,800,000");  // 40,000,000 x 4.5 %
+  EXPECT_EQ(InputBoxOf(kPensionRow).ShownBitmap(), kCancel);
+  // An amount typed over the estimate is the person's own: it stays.
+  Focus(AmountOf(kPensionRow));
+  AmountOf(kPensionRow).clear();
+  Type(AmountOf(kPensionRow), "1000000");
+  Focus(salary);
+  Type(salary, "0");
+  EXPECT_EQ(AmountOf(kPensionRow).text(), "1,000,000");
+  // A box that is not applied leaves its amount alone too.
+  Focus(salary);
+  salary.clear();
+  Type(salary, "70000000");
+  EXPECT_EQ(AmountOf(kHealthRow).text(), "");
+}
+
+TEST_F(FormBehaviour, ACutOffHintShowsWholeAsItsTooltip) {
+  // The form as wide as in the window (its frame, 398 pixels) cuts the long
+  // hints; a short one needs no tooltip.
+  form.resize(398, form.height());
+  const QString long_hint = QStringLiteral(
+      "신용카드등사용금액확인서의 소득공제대상금액 또는 국세청 홈페이지에서 제공하는 "
+      "신용카드사용금액");
+  const QString short_hint = QStringLiteral("한도 100만원");
+  int long_found = 0, short_found = 0;
+  for (CLabel& label : form.Labels()) {
+    if (label.GetWindowText() == long_hint) {
+      ++long_found;
+      EXPECT_EQ(label.toolTip(), long_hint);
+      EXPECT_FALSE(label.testAttribute(Qt::WA_TransparentForMouseEvents)) << "it takes the pointer";
+    }
+    if (label.GetWindowText() == short_hint) {
+      ++short_found;
+      EXPECT_TRUE(label.toolTip().isEmpty());
+    }
+  }
+  EXPECT_EQ(long_found, 1);
+  EXPECT_EQ(short_found, 2);
 }
 
 }  // namespace

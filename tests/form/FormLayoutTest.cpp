@@ -2,6 +2,10 @@
 // reader learns from each edit.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <QAccessible>
+
 #include "tests/form/FormTestSupport.h"
 
 namespace wendrup::testing {
@@ -45,7 +49,9 @@ TEST_F(FormLayout, RowsSitAtTheirPixelsWithTheirSpecialRectangles) {
       {"21.총급여", Edges(5, 14, 137, 30)},
       {"1~12월까지 연봉(급여+상여)-비과세소득(식대 등)", Edges(263, 14, W() - 7, 30)},
       {"한도(A+B+C) = 300만원", Edges(323, 896, W() - 7, 912)},  // beside a payment edit
-      {" B.의료비총액(A)중 \n   본인,장애인, 경로\n   우대자 의료비", Edges(5, 646, 137, 684)},
+      // Captions of several lines are as tall as their lines need, a 12-pixel
+      // line every 15 pixels (a quarter of the height between): 12 + 2 x 15.
+      {" B.의료비총액(A)중 \n   본인,장애인, 경로\n   우대자 의료비", Edges(5, 646, 137, 688)},
       {"최고한도 없음", Edges(263, 654, W() - 7, 670)},
       {" D.장기주택저당\n   /차입금\n   /이자상환액", Edges(5, 964, 137, 1044)},
       {"2003년 이전 차입금 *한도(A+B+C+D)=600만원", Edges(263, 968, W() - 7, 984)},
@@ -53,7 +59,7 @@ TEST_F(FormLayout, RowsSitAtTheirPixelsWithTheirSpecialRectangles) {
       {" 06년까지 투자액(06.12.31 이전 투자분은 공제율 15%)", Edges(323, 1385, W() - 7, 1401)},
       {" 07년이후 투자액(07.01.01 이후 투자분은 공제율 10%)", Edges(323, 1409, W() - 7, 1425)},
       {"46.신용카드 등 사용액", Edges(5, 1441, 223, 1457)},
-      {" A.신용·직불·\n   선불카드", Edges(5, 1457, 137, 1481)},
+      {" A.신용·직불·\n   선불카드", Edges(5, 1457, 137, 1484)},  // 12 + 15
       {"47.우리사주\n   조합출자금", Edges(5, 1537, 137, 1573)},
       {"우리사주출자금에 대하여 400만원까지 공제", Edges(263, 1545, W() - 7, 1561)},
       // Blanks at either end are part of the texts.
@@ -105,9 +111,11 @@ TEST_F(FormLayout, EachEditIsNamedByItsCaptionAndPartAndDescribedByItsHint) {
     const char* description;
   } const cases[] = {
       {&AmountOf(1), "21.총급여", "1~12월까지 연봉(급여+상여)-비과세소득(식대 등)"},
-      {&SecondaryOf(5), "- 직계존속 인원",
+      // Beside an input box, named apart from the box, which has the row's name.
+      {&AmountOf(3, 0), "25.배우자공제 금액", "소득금액 100만원이하(근로자 총급여 700만원이하)"},
+      {&SecondaryOf(5), "직계존속 인원",
        "부(장인,조부):만60세이상(1948.12.31 이전), 모(장모,조모):만55세이상(1953.12.31 이전)"},
-      {&AmountOf(5), "- 직계존속 금액",
+      {&AmountOf(5), "직계존속 금액",
        "부(장인,조부):만60세이상(1948.12.31 이전), 모(장모,조모):만55세이상(1953.12.31 이전)"},
       {&AmountOf(26), "B.의료비총액(A)중 본인,장애인, 경로 우대자 의료비", "최고한도 없음"},
       {&AmountOf(38, 0), "D.장기주택저당 /차입금 /이자상환액 2003년 이전 차입금",
@@ -127,15 +135,40 @@ TEST_F(FormLayout, EachEditIsNamedByItsCaptionAndPartAndDescribedByItsHint) {
     const QString description = c.edit->accessibleDescription();
     EXPECT_TRUE(description == hint || description.startsWith(hint + u' ')) << c.name;
   }
-  // The buttons beside the edits say their row too.
-  EXPECT_EQ(InputBoxOf(3).accessibleName(), QStringLiteral("25.배우자공제 입력"));
+  // The buttons beside the edits say their row too; an input box says
+  // whether it is pressed by its state, under the same name.
+  const auto pressed = [this] {
+    return QAccessible::queryAccessibleInterface(&InputBoxOf(3))->state().checked;
+  };
+  EXPECT_EQ(InputBoxOf(3).accessibleName(), QStringLiteral("25.배우자공제"));
+  EXPECT_FALSE(pressed());
   Click(InputBoxOf(3));
-  EXPECT_EQ(InputBoxOf(3).accessibleName(), QStringLiteral("25.배우자공제 취소"));
+  EXPECT_EQ(InputBoxOf(3).accessibleName(), QStringLiteral("25.배우자공제"));
+  EXPECT_TRUE(pressed());
   EXPECT_EQ(ArrowOf(11, true).accessibleName(), QStringLiteral("28.장애인 인원 늘리기"));
   EXPECT_EQ(ArrowOf(11, false).accessibleName(), QStringLiteral("28.장애인 인원 줄이기"));
   for (const CEditTrans* edit : form.findChildren<CEditTrans*>()) {
     EXPECT_FALSE(edit->accessibleName().isEmpty()) << edit->y();
     EXPECT_FALSE(edit->accessibleDescription().isEmpty()) << edit->y();
+  }
+}
+
+TEST_F(FormLayout, TheLinesOfACaptionDoNotTouch) {
+  for (CLabel& label : form.Labels()) {
+    if (!label.GetWindowText().contains(u'\n')) continue;
+    SCOPED_TRACE(label.GetWindowText().toStdString());
+    const QImage shown = label.grab().toImage();
+    // Rows of the label with ink, top to bottom; each gap between two lines
+    // of ink is at least one blank row.
+    int lines = 0;
+    bool in_ink = false;
+    for (int y = 0; y < shown.height(); ++y) {
+      bool ink = false;
+      for (int x = 0; x < shown.width() && !ink; ++x) ink = qGray(shown.pixel(x, y)) < 200;
+      if (ink && !in_ink) ++lines;
+      in_ink = ink;
+    }
+    EXPECT_EQ(lines, label.GetWindowText().count(u'\n') + 1);
   }
 }
 

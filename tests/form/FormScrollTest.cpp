@@ -2,6 +2,12 @@
 // goes on to the main window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include <QImage>
+#include <QScrollBar>
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -135,31 +141,68 @@ TEST_F(FormScroll, ScrollByAndSizeChangesKeepOffsetBarAndContentTogether) {
 
 TEST_F(FormScroll, TabAndEnterBringTheNextRowIntoSightByTheLeastMove) {
   form.resize(form.width(), 300);  // a page of 300 pixels
-  // Count rows; row 12 between them has no tab stop (a filled amount and
-  // an input box).
+  // Count rows; row 12 between them has an input box beside its filled
+  // amount, a tab stop but no edit.
   CSubEdit& disabled = SecondaryOf(11);    // y 270: frame 266-286, in sight
   CSubEdit& child_care = SecondaryOf(13);  // y 318: frame 314-334
   CSubEdit& newborn = SecondaryOf(14);     // y 342: frame 338-358
   Focus(disabled);
   ExpectAt(0);
 
-  QTest::keyClick(&disabled, Qt::Key_Return);  // Enter moves on like Tab
+  QTest::keyClick(&disabled, Qt::Key_Return);  // Enter moves on to the next edit
   ASSERT_EQ(QApplication::focusWidget(), &child_care);
   ExpectAt(34);  // the row ends at 334: 334 - 300
+  // Tab visits the row's arrows, in sight already, then the next row.
   QTest::keyClick(&child_care, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &ArrowOf(13, true));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &ArrowOf(13, false));
+  ExpectAt(34);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), &newborn);
   ExpectAt(58);  // 358 - 300
-  QTest::keyClick(&newborn, Qt::Key_Backtab);
+  QTest::keyClick(&newborn, Qt::Key_Return, Qt::ShiftModifier);
   ASSERT_EQ(QApplication::focusWidget(), &child_care);
   ExpectAt(58);  // row 13 is in sight: nothing moves
 
-  MoveTo(300);  // row 11's frame is now 34 pixels above the top
+  MoveTo(300);  // row 12's box (frame 292-312) is now 8 pixels above the top
   QTest::keyClick(&child_care, Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), &InputBoxOf(12));
+  ExpectAt(289);  // the box, 292-312, with the 3 pixels kept above an edit's frame
+  MoveTo(300);
+  QTest::keyClick(&child_care, Qt::Key_Return, Qt::ShiftModifier);
   ASSERT_EQ(QApplication::focusWidget(), &disabled);
   ExpectAt(266);
 
   Focus(AmountOf(1));  // focus given otherwise (a click, start over) moves nothing
   ExpectAt(266);
+}
+
+// The relative luminance of a colour and the contrast of two, as the web's
+// accessibility guidelines define them.
+double Luminance(QColor c) {
+  const auto channel = [](double v) {
+    v /= 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+double Contrast(QColor a, QColor b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(FormScroll, TheThumbStandsOutFromItsTrack) {
+  form.resize(form.width(), 300);
+  QScrollBar& bar = *form.VerticalScrollBar();
+  const QImage shown = bar.grab().toImage();
+  // At the top: the thumb just below the up arrow, the track near the bottom
+  // above the down arrow.
+  const int x = bar.width() / 2;
+  const QColor on_thumb(shown.pixel(x, bar.width() + 10));
+  const QColor on_track(shown.pixel(x, bar.height() - bar.width() - 10));
+  EXPECT_GE(Contrast(on_thumb, on_track), 3.0)
+      << on_thumb.name().toStdString() << " on " << on_track.name().toStdString();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace wendrup::testing {
 namespace {
 
 // The nth edit named by `caption`: the caption alone, or the caption and
-// the part of its row ("- 자녀 인원").
+// the part of its row ("자녀 인원").
 template <class Edit>
 Edit& NthNamed(CDlgBody1& form, const QString& caption, int nth) {
   QList<Edit*> named;
@@ -30,7 +30,11 @@ Edit& NthNamed(CDlgBody1& form, const QString& caption, int nth) {
 
 QString AccessibleCaption(int row) {
   const std::string_view caption = kFormRows.at(row - 1).caption;
-  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())).simplified();
+  QString name =
+      QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())).simplified();
+  // A screen reader hears no leading dash ("  - 자녀" is "자녀").
+  while (!name.isEmpty() && (name.front().isPunct() || name.front().isSpace())) name.remove(0, 1);
+  return name;
 }
 
 void FormTest::SetUp() {

@@ -12,10 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const int32_t value = wendrup::ReadAmountText(text);
 
-  // A number's text reads back as the number.
+  // A number's text reads back as the number, and never overflows.
   std::string shown;
   wendrup::FormatAmount(value, shown);
   if (value != 0 && wendrup::ReadAmountText(shown) != value) std::abort();
+  if (wendrup::AmountTextOverflows(shown)) std::abort();
+  // A text that overflows reads as one of the limits.
+  if (wendrup::AmountTextOverflows(text) && value != INT32_MAX && value != INT32_MIN) std::abort();
 
   // Regrouping never grows the text beyond a separator per character and
   // never touches what lies between separators.

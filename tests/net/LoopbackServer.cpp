@@ -147,6 +147,7 @@ void LoopbackServer::AcceptLoop() {
     if (Stopping(listen_fd_)) return;
     const int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) continue;
+    ++accepted_;
     const std::lock_guard lock(mutex_);
     connections_.emplace_back(&LoopbackServer::Serve, this, fd);
   }

@@ -42,6 +42,8 @@ class LoopbackServer {
   std::vector<std::string> Heads() const;
   // Waits (generously) until `count` requests have arrived.
   bool WaitForRequests(std::size_t count) const;
+  // Connections accepted so far, whether or not a request came over them.
+  int Connections() const { return accepted_; }
   // TLS handshakes the server saw fail.
   int FailedHandshakes() const { return failed_handshakes_; }
 
@@ -62,6 +64,7 @@ class LoopbackServer {
   int stop_pipe_[2] = {-1, -1};
   std::uint16_t port_ = 0;
   std::atomic<int> failed_handshakes_{0};
+  std::atomic<int> accepted_{0};
 
   mutable std::mutex mutex_;
   mutable std::condition_variable arrived_;

@@ -76,7 +76,7 @@ TEST(GifWalk, FindsEachFrameWithItsOwnControlBlock) {
   EXPECT_EQ(layout->screen.width, 8);
   EXPECT_EQ(layout->screen.height, 6);
   EXPECT_EQ(layout->screen.colour_table_size, 12u);
-  EXPECT_EQ(layout->end, GifError::kTrailer);
+  EXPECT_TRUE(layout->ReachedTrailer());
 
   const struct {
     std::uint32_t delay;
@@ -129,7 +129,7 @@ struct HostileCase {
   std::string name;
   std::vector<std::uint8_t> bytes;
   GifError screen_error;  // kNone when the screen reads
-  GifError end;
+  GifError error;         // kNone when the walk reaches the trailer
   std::size_t frames;
 };
 
@@ -169,10 +169,10 @@ std::vector<HostileCase> HostileCases() {
        GifError::kNone, GifError::kTruncated, 0},
       {"NoTrailer", good().Body(), GifError::kNone, GifError::kTruncated, 1},
       {"ControlBlockWithoutImage", GifWriter(4, 4, kPalette).Control(control).Finish(),
-       GifError::kNone, GifError::kTrailer, 0},
+       GifError::kNone, GifError::kNone, 0},
       {"PlainTextCountsAsFrame",
        GifWriter(4, 4, kPalette).Control(control).PlainText("hi").Finish(), GifError::kNone,
-       GifError::kTrailer, 1},
+       GifError::kNone, 1},
       {"VersionGif88a",
        GifWriter(4, 4, kPalette, "GIF88a").Image(pixel).Finish(),
        GifError::kNotGif,
@@ -193,12 +193,39 @@ TEST_P(HostileGif, EndsTheWalkWhereTheDataStopsMakingSense) {
   const auto layout = Walk(c.bytes);
   EXPECT_EQ(layout.error(), c.screen_error);
   if (!layout.ok()) return;
-  EXPECT_EQ(layout->end, c.end);
+  EXPECT_EQ(layout->error, c.error);
   EXPECT_EQ(layout->frames.size(), c.frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(GifWalk, HostileGif, ::testing::ValuesIn(HostileCases()),
                          [](const auto& info) { return info.param.name; });
+
+// The trailer ends the walk as a state of its own: no frame, and no error,
+// whether it follows the screen, a frame, or skipped blocks.
+TEST(GifWalk, TrailerIsTheEndNotAFailure) {
+  const test::GifImage pixel = SolidImage(0, 0, 1, 1, test::kRed);
+  const std::vector<std::uint8_t> only_trailer = GifWriter(4, 4, kPalette).Finish();
+  const std::size_t header_size = 13 + 3 * 4;  // screen and a four-colour table
+  ASSERT_EQ(only_trailer.size(), header_size + 1);
+  const auto at_trailer = NextGraphicBlock(ByteReader(only_trailer), header_size);
+  ASSERT_TRUE(at_trailer.ok());
+  EXPECT_FALSE(at_trailer->has_value());
+
+  const std::vector<std::uint8_t> one_frame =
+      GifWriter(4, 4, kPalette).Image(pixel).Raw({0x21, 0xFE, 1, 'x', 0}).Finish();
+  const auto frame = NextGraphicBlock(ByteReader(one_frame), header_size);
+  ASSERT_TRUE(frame.ok());
+  ASSERT_TRUE(frame->has_value());
+  const auto after = NextGraphicBlock(ByteReader(one_frame), (*frame)->end);
+  ASSERT_TRUE(after.ok());  // past the comment, the trailer
+  EXPECT_FALSE(after->has_value());
+
+  const auto layout = Walk(only_trailer);
+  ASSERT_TRUE(layout.ok());
+  EXPECT_TRUE(layout->frames.empty());
+  EXPECT_EQ(layout->error, GifError::kNone);
+  EXPECT_TRUE(layout->ReachedTrailer());
+}
 
 TEST(GifWalk, PlainTextFrameHasNoRectangle) {
   const auto layout = Walk(GifWriter(4, 4, kPalette).Control({5, 1, {}}).PlainText("hi").Finish());
@@ -215,12 +242,12 @@ TEST(GifWalk, CapsTheFrameCount) {
   const auto at_cap = Walk(writer.Finish());
   ASSERT_TRUE(at_cap.ok());
   EXPECT_EQ(at_cap->frames.size(), kMaxFrames);
-  EXPECT_EQ(at_cap->end, GifError::kTrailer);
+  EXPECT_TRUE(at_cap->ReachedTrailer());
 
   const auto beyond = Walk(writer.Image(pixel).Finish());
   ASSERT_TRUE(beyond.ok());
   EXPECT_EQ(beyond->frames.size(), kMaxFrames);
-  EXPECT_EQ(beyond->end, GifError::kTooManyFrames);
+  EXPECT_EQ(beyond->error, GifError::kTooManyFrames);
 }
 
 TEST(GifWalk, CapsFramesTimesScreenArea) {
@@ -230,7 +257,7 @@ TEST(GifWalk, CapsFramesTimesScreenArea) {
   const auto layout = Walk(writer.Finish());
   ASSERT_TRUE(layout.ok());
   EXPECT_EQ(layout->frames.size(), kMaxAnimationPixels / (std::uint64_t{kMaxSide} * kMaxSide));
-  EXPECT_EQ(layout->end, GifError::kPixelBudget);
+  EXPECT_EQ(layout->error, GifError::kPixelBudget);
 }
 
 // Cut at every byte: the frames wholly inside the cut are found, nothing else.
@@ -248,7 +275,7 @@ TEST(GifWalk, TruncatedAnywhereKeepsTheFramesBeforeTheCut) {
     const auto whole = std::count_if(sample.ends.begin(), sample.ends.end(),
                                      [&](std::size_t end) { return end <= length; });
     EXPECT_EQ(layout->frames.size(), static_cast<std::size_t>(whole));
-    EXPECT_EQ(layout->end == GifError::kTrailer, length == sample.bytes.size());
+    EXPECT_EQ(layout->ReachedTrailer(), length == sample.bytes.size());
   }
 }
 

@@ -124,6 +124,22 @@ TEST(ReportTemplate, HoldsEachPlaceholderExactlyOnce) {
   EXPECT_NE(text.find("charset=utf-8"), std::string_view::npos);
 }
 
+// A personal report that fetches nothing and names no outside address: its
+// three pictures are built into the page as data addresses; the only
+// address left is the document type's, which no browser fetches.
+TEST(BuildReport, ThePageContactsNobody) {
+  const std::string page = BuildReport(DistinctSlots()).page;
+  EXPECT_EQ(Count(page, "<img "), 3u);
+  EXPECT_EQ(Count(page, "src=\"data:image/png;base64,"), 3u);
+  EXPECT_EQ(Count(page, "src="), 3u);
+  EXPECT_EQ(Count(page, "url("), 0u);
+  EXPECT_EQ(Count(page, "://"), 1u);
+  EXPECT_EQ(Count(page, "\"http://www.w3.org/TR/html4/loose.dtd\">"), 1u);
+  EXPECT_EQ(Count(page, "href=\"http"), 0u);
+  for (const char* alt : {"alt=\"Orvanta\"", "alt=\"회원가입\"", "alt=\"후원하기\""})
+    EXPECT_EQ(Count(page, alt), 1u) << alt;
+}
+
 TEST(BuildReport, EachPlaceholderShowsItsLine) {
   const Report report = BuildReport(DistinctSlots(), {TemplateStatus::Loaded, ProbeTemplate()});
   ASSERT_EQ(report.status, TemplateStatus::Loaded);

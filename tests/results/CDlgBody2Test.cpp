@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
@@ -308,6 +309,44 @@ TEST_F(ResultPanel, ValuesAreNamedByTheirLineAndWhatTheyShow) {
   };
   for (const Case& c : after)
     EXPECT_EQ(panel.ValueLabel(c.slot)->accessibleName(), QString::fromUtf8(c.name));
+}
+
+// The figures at the ends of the 32-bit range, "-2,147,483,648원" the widest,
+// in the panel's narrow columns: each cell shows its whole text.
+TEST_F(ResultPanel, EveryFigureShowsWholeAtTheExtremes) {
+  host.resize(402, 1100);  // the window's own width: the frame is 398 wide
+  panel.resize(398, panel.height());
+  std::set<QString> seen;
+  // Every input at the largest amount, then at the smallest, then the
+  // salary at the largest and the tax withheld at the smallest (line 65 at
+  // -2,147,483,648 and line 67 at its largest).
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"2,147,483,647", "2,147,483,647"},
+      {"-2,147,483,648", "-2,147,483,648"},
+      {"2,147,483,647", "-2,147,483,648"}};
+  for (const auto& [every, withheld] : cases) {
+    SCOPED_TRACE(std::string(every) + " / " + withheld);
+    for (int slot = 0; slot < kInputSlotCount; ++slot) Type(static_cast<Slot>(slot), every);
+    Type(WithheldIncomeTax, withheld);
+    panel.ComputeAndShow();
+    const QImage shown = panel.grab().toImage();
+    for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot) {
+      const CLabel& label = *panel.ValueLabel(static_cast<Slot>(slot));
+      const QString text = label.GetWindowText();
+      seen.insert(text);
+      SCOPED_TRACE(text.toStdString());
+      EXPECT_LE(QFontMetrics(label.ShownFont()).horizontalAdvance(text),
+                label.contentsRect().width());
+      // Drawn, no ink touches the cell's left edge, where a cut-off figure
+      // would run out of it.
+      const QRect cell = label.geometry();
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        EXPECT_GT(qGray(shown.pixel(cell.left(), y)), 160) << "ink at the left edge, y " << y;
+    }
+  }
+  EXPECT_TRUE(seen.count(QStringLiteral("-2,147,483,648원")));
+  EXPECT_TRUE(seen.count(QStringLiteral("2,147,483,647원")));
+  EXPECT_TRUE(seen.count(QStringLiteral("2,147,483,647명")));
 }
 
 }  // namespace

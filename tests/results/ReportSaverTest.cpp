@@ -62,6 +62,19 @@ class ReportSaverTest : public ::testing::Test {
   testing::TestSheet sheet;
 };
 
+TEST_F(ReportSaverTest, APageNothingCouldOpenIsToldWithWhereItIs) {
+  options.opener = [this](const QString& path) {
+    opened << path;
+    return false;  // no browser started
+  };
+  Enter("1,000,000");
+  EXPECT_EQ(SaveReport(sheet.sheet(), nullptr, options), target);
+  EXPECT_EQ(opened, QStringList{target});
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages.front().contains(target)) << messages.front().toStdString();
+  EXPECT_TRUE(messages.front().contains(QStringLiteral("웹 브라우저")));
+}
+
 TEST_F(ReportSaverTest, WritesThePageAsUtf8AndOpensIt) {
   Enter("1,000,000");
   EXPECT_EQ(SaveReport(sheet.sheet(), nullptr, options), target);

@@ -29,11 +29,14 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# The report goes here; no browser is there to open it.
-mkdir "$work/tmp"
-export TMPDIR="$work/tmp"
+# The report goes here; a stand-in opener takes it as a browser would.
+mkdir "$work/tmp" "$work/bin"
+export TMPDIR="$work/tmp" XDG_CONFIG_HOME="$work" XDG_STATE_HOME="$work"
+printf '#!/bin/sh\nexit 0\n' > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
 
-"$program" > "$work/program.log" 2>&1 &
+"$program" --no-notices > "$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Wendrup 2008 - Orvanta$' | head -n 1)
@@ -80,20 +83,22 @@ shoot
 [[ $(area 2 78 380 403) != "$before" ]] || fail "the form's scroll bar did not scroll it"
 
 click 131 496                  # the result button: 102 x 25 at (80, H - 108)
-# The result panel lies below the band at the top of the result view (its
-# warnings and the tips button), whose height follows its font: its grid
+# The answer band over the top 30 pixels of the frame, in the light blue of
+# a refund; the result panel lies below it and the band of the result view
+# (its warnings and the tips button), whose height follows its font: its grid
 # colour just above the first row, the first caption cell and the first
 # value cell.
 grid=""
 for _ in $(seq 30); do
   shoot
-  for y in $(seq 80 2 140); do
+  for y in $(seq 110 2 200); do
     if [[ $(pixel 200 "$y") == "183,183,183" ]]; then grid=$y; break; fi
   done
   [[ -n "$grid" ]] && break
   sleep 0.5
 done
 [[ -n "$grid" ]] || fail "the result view's grid is not shown"
+expect_pixel 4 80 "226,238,252" "the answer band of a refund"
 [[ $(pixel 200 $((grid - 1))) == "183,183,183" ]] && grid=$((grid - 1))
 expect_pixel 200 $((grid + 3)) "230,230,230" "the result view's first caption cell"
 expect_pixel 300 $((grid + 3)) "255,255,255" "the result view's first value cell"

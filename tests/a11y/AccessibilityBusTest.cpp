@@ -1,0 +1,182 @@
+// The main window as a screen reader meets it over the real accessibility
+// bus: the program runs in its own X server and session bus (see
+// AccessibilityBus.sh) and this test reads its tree as AT-SPI serves it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "tests/a11y/AtSpiTree.h"
+
+namespace wendrup::testing {
+namespace {
+
+class AccessibilityBusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tree.Connected()) << "no accessibility bus";
+    ASSERT_TRUE(scratch.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.path());
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), scratch.path());
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(WENDRUP_PROGRAM), {QStringLiteral("--no-notices")});
+    ASSERT_TRUE(program.waitForStarted());
+    const std::optional<AtSpiRef> found = tree.FindApplication(QStringLiteral("wendrup"), 20000);
+    ASSERT_TRUE(found) << "the program did not appear on the bus";
+    application = *found;
+    // The window's tree fills in once it is shown.
+    for (int i = 0; i < 50 && Find(QStringLiteral("결과보기")) == nullptr; ++i)
+      QThread::msleep(200);
+  }
+  void TearDown() override {
+    program.terminate();
+    if (!program.waitForFinished(5000)) program.kill();
+  }
+
+  void Refresh() {
+    nodes = tree.Walk(application);
+    if (qEnvironmentVariableIsSet("WENDRUP_A11Y_DUMP"))
+      for (const AtSpiNode& node : nodes)
+        std::printf("%*s%u %s [%llx]\n", node.depth * 2, "", node.role,
+                    node.name.toUtf8().constData(), static_cast<unsigned long long>(node.states));
+  }
+  const AtSpiNode* Find(const QString& name) {
+    Refresh();
+    const auto at = std::find_if(nodes.begin(), nodes.end(),
+                                 [&](const AtSpiNode& node) { return node.name == name; });
+    return at == nodes.end() ? nullptr : &*at;
+  }
+  int IndexOf(const QString& name) const {
+    for (size_t i = 0; i < nodes.size(); ++i)
+      if (nodes[i].name == name) return static_cast<int>(i);
+    return -1;
+  }
+  int Count(const QString& name) const {
+    return static_cast<int>(std::count_if(
+        nodes.begin(), nodes.end(), [&](const AtSpiNode& node) { return node.name == name; }));
+  }
+
+  AtSpiTree tree;
+  QTemporaryDir scratch;
+  QProcess program;
+  AtSpiRef application;
+  std::vector<AtSpiNode> nodes;
+};
+
+// A name that starts with a blank or a dash reads as noise.
+void ExpectNoLeadingPunctuation(const std::vector<AtSpiNode>& nodes) {
+  for (const AtSpiNode& node : nodes)
+    if (!node.name.isEmpty())
+      EXPECT_FALSE(node.name.front().isPunct() || node.name.front().isSpace())
+          << node.name.toStdString();
+}
+
+TEST_F(AccessibilityBusTest, TheInputViewSaysWhatEachControlIsAndWhetherABoxIsPressed) {
+  Refresh();
+  ExpectNoLeadingPunctuation(nodes);
+  // The five input boxes: buttons named after their row, focusable, none
+  // pressed at the start.
+  for (const char* row : {"25.배우자공제", "29.부녀자", "국민연금", "건강보험", "고용보험"}) {
+    const auto box = std::find_if(nodes.begin(), nodes.end(), [&](const AtSpiNode& node) {
+      return node.name == QString::fromUtf8(row) &&
+             (node.role == kRolePushButton || node.role == kRoleToggleButton);
+    });
+    ASSERT_NE(box, nodes.end()) << row;
+    EXPECT_TRUE(box->Has(kStateFocusable)) << row;
+    EXPECT_FALSE(box->Has(kStatePressed)) << row;
+    EXPECT_FALSE(box->Has(kStateChecked)) << row;
+  }
+  // The count arrows are focusable too.
+  const AtSpiNode* up = Find(QStringLiteral("자녀 인원 늘리기"));
+  ASSERT_NE(up, nullptr);
+  EXPECT_TRUE(up->Has(kStateFocusable));
+
+  // A typed amount is editable; one the form fills (the spouse's) is not.
+  int typed = 0, filled = 0;
+  for (const AtSpiNode& node : nodes) {
+    if (node.role != kRoleText && node.role != kRoleEntry) continue;
+    if (node.name == QStringLiteral("21.총급여")) {
+      EXPECT_TRUE(node.Has(kStateEditable));
+      ++typed;
+    }
+    if (node.name == QStringLiteral("25.배우자공제 금액") ||
+        node.name == QStringLiteral("자녀 금액")) {
+      EXPECT_FALSE(node.Has(kStateEditable)) << node.name.toStdString();
+      EXPECT_TRUE(node.Has(kStateReadOnly)) << node.name.toStdString();
+      ++filled;
+    }
+  }
+  EXPECT_EQ(typed, 1);
+  EXPECT_EQ(filled, 2);
+
+  // Pressing the spouse box as a screen reader does: it is pressed then,
+  // under the same name, and pressing again releases it.
+  const auto spouse_box = [this] {
+    Refresh();
+    return *std::find_if(nodes.begin(), nodes.end(), [](const AtSpiNode& node) {
+      return node.name == QStringLiteral("25.배우자공제") && node.role != kRoleText &&
+             node.role != kRoleLabel;
+    });
+  };
+  ASSERT_TRUE(tree.DoAction(spouse_box().ref));
+  QThread::msleep(300);
+  AtSpiNode box = spouse_box();
+  EXPECT_TRUE(box.Has(kStatePressed));
+  EXPECT_TRUE(box.Has(kStateChecked));
+  ASSERT_TRUE(tree.DoAction(box.ref));
+  QThread::msleep(300);
+  box = spouse_box();
+  EXPECT_FALSE(box.Has(kStatePressed));
+}
+
+TEST_F(AccessibilityBusTest, TheResultViewSaysEachValueOnceAfterItsGroup) {
+  const AtSpiNode* result = Find(QStringLiteral("결과보기"));
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(tree.DoAction(result->ref));
+  for (int i = 0; i < 30 && Find(QStringLiteral("이전으로")) == nullptr; ++i) QThread::msleep(200);
+  // The action runs after its reply: read the tree anew once it has.
+  Refresh();
+  ASSERT_GE(IndexOf(QStringLiteral("이전으로")), 0);
+  ExpectNoLeadingPunctuation(nodes);
+
+  // Nothing entered: a refund of 0 is the answer, said first.
+  EXPECT_EQ(Count(QStringLiteral("환급받을 예상금액 0원")), 1);
+  // Each value once, with its caption; the caption is not said on its own.
+  for (const char* line : {"21.총급여", "24.본인", "40.계(또는 표준공제)", "51.산출세액",
+                           "64.결정세액 소득세", "67.환급받을 예상금액 계"}) {
+    EXPECT_EQ(Count(QString::fromUtf8(line)), 0) << line;
+  }
+  EXPECT_EQ(Count(QStringLiteral("21.총급여 0원")), 1);
+  EXPECT_EQ(Count(QStringLiteral("24.본인 1,000,000원")), 1);  // the own deduction
+  EXPECT_EQ(Count(QStringLiteral("67.환급받을 예상금액 계 0원")), 1);
+  // A group's caption comes before its first row.
+  const std::pair<const char*, const char*> groups[] = {
+      {"기본공제", "24.본인 1,000,000원"},
+      {"추가공제", "27.경로우대 0원"},
+      {"특별공제", "34.보험료 0원"},
+      {"그 밖의 소득공제", "43.개인연금저축소득공제 0원"},
+      {"세액공제 및 세액감면", "55.감면세액 계 0원"},
+  };
+  for (const auto& [group, first_row] : groups) {
+    const int caption = IndexOf(QString::fromUtf8(group));
+    ASSERT_GE(caption, 0) << group;
+    EXPECT_LT(caption, IndexOf(QString::fromUtf8(first_row))) << group;
+  }
+}
+
+}  // namespace
+}  // namespace wendrup::testing
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
