@@ -376,7 +376,7 @@ std::string HouseholdProblem(const Household& household) {
     if (p.adopted_2008 && p.relation != Relation::Child)
       return who + "입양은 자녀에게만 표시합니다";
     if (p.salary && p.over_income)
-      return who + "총급여와 '그 밖의 소득 초과' 표시는 함께 줄 수 없습니다";
+      return who + "총급여와 '그 밖의 소득 초과' 표시는 함께 입력할 수 없습니다";
     if (negative(p.salary) || negative(p.medical) || negative(p.education.preschool) ||
         negative(p.education.school) || negative(p.education.university) ||
         negative(p.education.disabled))

@@ -32,7 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!wendrup::HouseholdProblem(*household).empty()) std::abort();  // the reader refused it
     const wendrup::HouseholdDecision decision = wendrup::DecideHousehold(*household);
     wendrup::Explanations why;
+    wendrup::ExplainInputSources(file.values, household, &decision, why);
     wendrup::ExplainHousehold(*household, decision, why);
   }
+  // The sources of the derived amounts, from whatever values were read.
+  wendrup::Explanations sources;
+  wendrup::ExplainInputSources(file.values, nullptr, nullptr, sources);
   return 0;
 }
