@@ -7,8 +7,8 @@
 
 #include "cli/CsvReader.h"
 #include "cli/SheetFromFields.h"
-#include "form/InputFile.h"
 #include "engine/KoreanParticles.h"
+#include "form/InputFile.h"
 
 namespace wendrup {
 namespace {

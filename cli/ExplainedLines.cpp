@@ -62,9 +62,9 @@ std::vector<Slot> ReadingOrder() {
     order.push_back(slot);
     if (const std::optional<Slot> count = CountBeside(slot)) order.push_back(*count);
   }
-  order.insert(order.end(), {Line64IncomeTax, Line64LocalTax, Line64Total, Line65IncomeTax,
-                             Line65LocalTax, Line65Total, Line67IncomeTax, Line67LocalTax,
-                             Line67Total});
+  order.insert(order.end(),
+               {Line64IncomeTax, Line64LocalTax, Line64Total, Line65IncomeTax, Line65LocalTax,
+                Line65Total, Line67IncomeTax, Line67LocalTax, Line67Total});
   return order;
 }
 

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "form/InputFile.h"
 #include "engine/KoreanParticles.h"
+#include "form/InputFile.h"
 
 namespace wendrup {
 namespace {
@@ -52,8 +52,8 @@ OutputFile::OutputFile(std::string path) {
   mode_ = NewFileMode(path);
   file_.emplace(path, ExistingNode::kWriteInto);
   if (file_->error())
-    error_ = WithParticle(name_, Particle::Object) + " 만들 수 없습니다: " +
-             std::strerror(file_->error());
+    error_ = WithParticle(name_, Particle::Object) +
+             " 만들 수 없습니다: " + std::strerror(file_->error());
 }
 
 void OutputFile::Write(std::string_view bytes) {
@@ -76,7 +76,8 @@ bool OutputFile::Flush() {
 bool OutputFile::Commit() {
   if (!Flush()) return false;
   if (!file_ || file_->Commit(mode_)) return true;
-  error_ = WithParticle(name_, Particle::Object) + " 쓸 수 없습니다: " + std::strerror(file_->error());
+  error_ =
+      WithParticle(name_, Particle::Object) + " 쓸 수 없습니다: " + std::strerror(file_->error());
   return false;
 }
 

@@ -18,12 +18,12 @@
 #include "cli/ResultTable.h"
 #include "cli/SheetFromFields.h"
 #include "cli/WhatIfCommand.h"
+#include "engine/KoreanParticles.h"
 #include "form/HouseholdExplanations.h"
 #include "form/HouseholdFile.h"
 #include "form/InputFile.h"
 #include "results/ReportBuilder.h"
 #include "results/ReportFile.h"
-#include "engine/KoreanParticles.h"
 
 namespace {
 
@@ -150,7 +150,8 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
       }
     }
     if (!match) return "알 수 없는 옵션 " + wendrup::Quoted(arg) + " (--help 참고)";
-    if (*match->value) return "옵션 " + WithParticle(match->name, Particle::Subject) + " 두 번 나옵니다";
+    if (*match->value)
+      return "옵션 " + WithParticle(match->name, Particle::Subject) + " 두 번 나옵니다";
     if (value->empty()) return std::string(match->name) + "의 파일 이름이 비어 있습니다";
     *match->value = std::move(*value);
   }
@@ -204,9 +205,8 @@ int SettleCsv(const Options& options) {
     return Fail(kInputError, "--output 파일이 입력 파일과 같습니다: " + wendrup::Quoted(output));
   const int fd = input == "-" ? 0 : open(input.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
-    return Fail(kInputError,
-                WithParticle(wendrup::Quoted(input), Particle::Object) + " 열 수 없습니다: " +
-                    std::strerror(errno));
+    return Fail(kInputError, WithParticle(wendrup::Quoted(input), Particle::Object) +
+                                 " 열 수 없습니다: " + std::strerror(errno));
   wendrup::EndingSignalsHeld held;  // the staged file made and tracked in one step
   wendrup::OutputFile out(output);
   const wendrup::StagedFileTracked tracked(out.StagedName());

@@ -41,7 +41,9 @@ Ending OfAscii(char c) {
 char32_t LastCodePoint(std::string_view text, size_t end, size_t& start) {
   start = end - 1;
   while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-  const auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };
+  const auto b = [&](size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(text[i]));
+  };
   const size_t len = end - start;
   if (len == 1) return b(start);
   char32_t code = b(start) & (0x7F >> len);
@@ -61,7 +63,7 @@ Ending EndingOf(std::string_view word) {
     }
     if (c < 0x80 && std::isalnum(static_cast<int>(c))) return OfAscii(static_cast<char>(c));
     if (c == '%') return Ending::Vowel;  // 퍼센트
-    end = start;  // quotes, brackets, punctuation: look past them
+    end = start;                         // quotes, brackets, punctuation: look past them
   }
   return Ending::Vowel;
 }

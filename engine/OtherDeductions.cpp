@@ -131,13 +131,12 @@ void Rules(SettlementSheet& s, Explanations* why) {
   SetCapped(s, why, Line48LongTermStock, LongTermStockSavings, "장기주식형저축 공제액",
             tax::kLongTermStockCeiling);
 
-  const Term kOtherLines[] = {
-      {Line43PersonalPension, LineCaption(Line43PersonalPension)},
-      {Line44PensionSavings, LineCaption(Line44PensionSavings)},
-      {Line45InvestmentUnion, LineCaption(Line45InvestmentUnion)},
-      {Line46Cards, LineCaption(Line46Cards)},
-      {Line47StockUnion, LineCaption(Line47StockUnion)},
-      {Line48LongTermStock, LineCaption(Line48LongTermStock)}};
+  const Term kOtherLines[] = {{Line43PersonalPension, LineCaption(Line43PersonalPension)},
+                              {Line44PensionSavings, LineCaption(Line44PensionSavings)},
+                              {Line45InvestmentUnion, LineCaption(Line45InvestmentUnion)},
+                              {Line46Cards, LineCaption(Line46Cards)},
+                              {Line47StockUnion, LineCaption(Line47StockUnion)},
+                              {Line48LongTermStock, LineCaption(Line48LongTermStock)}};
   const int64_t total = Sum(s, kOtherLines);
   s.Set(Line49OtherDeductionsTotal, std::max<int64_t>(total, 0));
   if (why) {

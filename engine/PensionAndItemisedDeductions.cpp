@@ -37,7 +37,6 @@ constexpr Slot kDeductedLines[] = {Line24Self,
 
 constexpr std::string_view kUncappedMedical = "본인·장애인·경로우대자 의료비 ";
 
-
 // Line 35. Lowers the sheet's MedicalUncapped to MedicalTotal first.
 int64_t MedicalDeduction(SettlementSheet& s, Explanations* why) {
   const int64_t given_uncapped = s[MedicalUncapped];
@@ -176,8 +175,8 @@ int64_t DonationDeduction(const SettlementSheet& s, Explanations* why) {
   const int64_t religious_part = ApplyRate(r, tax::kReligiousDonationRate);
   const int64_t within_total = ApplyRate(r, tax::kDesignatedDonationTotalRate) - e1;
   const int64_t e2_limit = std::min(religious_part, within_total);
-  const Fraction e2_exact = religious_part <= within_total ? r * tax::kReligiousDonationRate
-                                                           : Fraction{e2_limit};
+  const Fraction e2_exact =
+      religious_part <= within_total ? r * tax::kReligiousDonationRate : Fraction{e2_limit};
   const int64_t e2 = std::min<int64_t>(s[ReligiousDonation], e2_limit);
   working.Kind("종교단체 기부금(10%, 지정기부금과 합쳐 15%)", ReligiousDonation,
                s[ReligiousDonation], e2_exact, e2);

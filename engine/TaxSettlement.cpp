@@ -46,10 +46,10 @@ int64_t CalculatedTax(int64_t base, Explanations* why) {
 int64_t EarnedIncomeCredit(int64_t tax_amount, Explanations* why) {
   const Slot line = Line56EarnedIncomeCredit;
   const bool low = tax_amount <= tax::kEarnedCreditThreshold;
-  const Fraction exact = low ? tax_amount * tax::kEarnedCreditLowRate
-                             : (tax_amount - tax::kEarnedCreditThreshold) *
-                                       tax::kEarnedCreditHighRate +
-                                   tax::kEarnedCreditAtThreshold;
+  const Fraction exact =
+      low ? tax_amount * tax::kEarnedCreditLowRate
+          : (tax_amount - tax::kEarnedCreditThreshold) * tax::kEarnedCreditHighRate +
+                tax::kEarnedCreditAtThreshold;
   const int64_t credit = exact.Trunc();
   if (why) {
     if (low)
@@ -150,8 +150,8 @@ void ExplainDifference(const SettlementSheet& s, int64_t tax_difference, Explana
   why.Say(Line67IncomeTax, "결정세액 ", Won{s[Line64IncomeTax]}, " − 기납부세액 ",
           Won{s[Line65IncomeTax]}, " = ", kind, Won{sign * tax_difference});
   if (s[Line67IncomeTax] != tax_difference)
-    why.Add(Line67IncomeTax, " (계가 32비트에 들도록 ", Won{kMaxIncomeTaxOfATotal}, "까지) ",
-            kind, Won{income_tax});
+    why.Add(Line67IncomeTax, " (계가 32비트에 들도록 ", Won{kMaxIncomeTaxOfATotal}, "까지) ", kind,
+            Won{income_tax});
   why.Say(Line67LocalTax, "주민세는 소득세 차액의 ", Percent{tax::kLocalTaxRate},
           "(64·65의 주민세 차이가 아님): ", kind, Won{income_tax}, " × ",
           Percent{tax::kLocalTaxRate}, " = ", kind, CutWon{income_tax * tax::kLocalTaxRate});
@@ -197,14 +197,14 @@ void Rules(SettlementSheet& s, Explanations* why) {
   s.Set(Line64Total, int64_t{s[Line64IncomeTax]} + s[Line64LocalTax]);
   if (why) {
     why->Say(Line64LocalTax, "결정세액 소득세 ", Won{s[Line64IncomeTax]}, " × ",
-             Percent{tax::kLocalTaxRate}, " = ",
-             CutWon{s[Line64IncomeTax] * tax::kLocalTaxRate});
+             Percent{tax::kLocalTaxRate}, " = ", CutWon{s[Line64IncomeTax] * tax::kLocalTaxRate});
     why->Say(Line64Total, "소득세 ", Won{s[Line64IncomeTax]}, " + 주민세 ", Won{s[Line64LocalTax]},
              " = ", Won{s[Line64Total]});
   }
 
   if (why)
-    ExplainCopy(*why, Line65IncomeTax, "기납부세액", WithheldIncomeTax, s[WithheldIncomeTax], false);
+    ExplainCopy(*why, Line65IncomeTax, "기납부세액", WithheldIncomeTax, s[WithheldIncomeTax],
+                false);
   SetIncomeTaxOfATotal(s, why, Line65IncomeTax, s[WithheldIncomeTax]);
   s.Set(Line65LocalTax, LocalTax(s[Line65IncomeTax]));
   s.Set(Line65Total, int64_t{s[Line65IncomeTax]} + s[Line65LocalTax]);

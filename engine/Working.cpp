@@ -46,8 +46,8 @@ void AddInput(Explanations& why, Slot line, std::string_view name, Slot input, i
     why.Add(line, "(", source, ")");
 }
 
-void AddCapped(Explanations& why, Slot line, std::string_view name, int64_t amount,
-               int64_t ceiling, Slot input) {
+void AddCapped(Explanations& why, Slot line, std::string_view name, int64_t amount, int64_t ceiling,
+               Slot input) {
   AddInput(why, line, name, input, amount);
   if (amount > ceiling) why.Add(line, " 중 한도 ", Won{ceiling});
 }
@@ -64,7 +64,9 @@ void ExplainCopy(Explanations& why, Slot line, std::string_view what, Slot input
   if (!why.Source(input).empty()) {
     why.Say(line, "");
     AddInput(why, line, what, input, value, persons);
-    if (why.SourceInPlace(input)) why.Add(line, " = ", persons ? Explanations::Phrase(Persons{value}) : Explanations::Phrase(Won{value}));
+    if (why.SourceInPlace(input))
+      why.Add(line, " = ",
+              persons ? Explanations::Phrase(Persons{value}) : Explanations::Phrase(Won{value}));
   } else if (persons)
     why.Say(line, "입력한 ", what, " 그대로 ", Persons{value});
   else

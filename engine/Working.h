@@ -54,8 +54,8 @@ void AddInput(Explanations& why, Slot line, std::string_view name, Slot input, i
               bool persons = false);
 
 // "name a원" when a is within the ceiling, "name a원 중 한도 c원" when above it.
-void AddCapped(Explanations& why, Slot line, std::string_view name, int64_t amount,
-               int64_t ceiling, Slot input = kNoSlot);
+void AddCapped(Explanations& why, Slot line, std::string_view name, int64_t amount, int64_t ceiling,
+               Slot input = kNoSlot);
 
 // After a figure `amount` that a ceiling limits: ", 한도 c원을 넘으므로 c원",
 // or when within it ", 한도 c원 이내이므로 a원" (nothing when not `say_within`).

@@ -54,15 +54,16 @@ std::string PaymentSource(const FieldValues& values, const FormRow& row, int fir
     std::string_view part;
     FillRule rule;
     const std::optional<int32_t>& value;
-  } parts[] = {{row.part, row.rule, values[first]}, {row.second.part, row.second.rule, values[first + 1]}};
+  } parts[] = {{row.part, row.rule, values[first]},
+               {row.second.part, row.second.rule, values[first + 1]}};
   for (const auto& part : parts) {
     if (!part.value) continue;
     if (!source.empty()) source += ", ";
     source += std::string(part.part) + ' ' + FillWorking(part.rule, *part.value, "원");
   }
   if (values[first] && values[first + 1])
-    source += Explanations::Phrase(", 합계 ", Won{RowAmount(row.rule, *values[first], row.second.rule,
-                                                           *values[first + 1])});
+    source += Explanations::Phrase(
+        ", 합계 ", Won{RowAmount(row.rule, *values[first], row.second.rule, *values[first + 1])});
   return source.empty() ? std::string(PaymentNoun(row.prompt)) + " 없음" : source;
 }
 

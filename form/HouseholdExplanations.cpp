@@ -68,7 +68,7 @@ std::string Excluded(const std::vector<Member>& members,
 
 // Who stands behind each count, and why the two switches are on or off.
 FieldPersons PersonsOf(const std::vector<Member>& members, const HouseholdDecision& d,
-                     const Household& h) {
+                       const Household& h) {
   const auto basic = [](Relation r) {
     return [r](const Member& m) { return Is(m, r) && m.verdict.basic; };
   };

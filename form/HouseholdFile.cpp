@@ -4,10 +4,10 @@
 #include <array>
 
 #include "engine/FormatAmount.h"
+#include "engine/KoreanParticles.h"
 #include "engine/TaxConstants.h"
 #include "form/HouseholdRules.h"
 #include "form/InputFile.h"
-#include "engine/KoreanParticles.h"
 
 namespace wendrup {
 namespace {

@@ -12,9 +12,9 @@
 #include <limits>
 
 #include "engine/FormatAmount.h"
+#include "engine/KoreanParticles.h"
 #include "form/HouseholdFile.h"
 #include "form/HouseholdRules.h"
-#include "engine/KoreanParticles.h"
 
 namespace wendrup {
 namespace {
@@ -223,13 +223,15 @@ std::string ReadInputFile(const std::string& path, std::string& text, bool regul
   // Without blocking, so a FIFO or a device given to the window cannot hang it.
   const int flags = O_RDONLY | O_CLOEXEC | (regular_only ? O_NONBLOCK : 0);
   const int fd = standard_input ? 0 : open(path.c_str(), flags);
-  if (fd < 0) return WithParticle(what, Particle::Object) + " 열 수 없습니다: " + std::strerror(errno);
+  if (fd < 0)
+    return WithParticle(what, Particle::Object) + " 열 수 없습니다: " + std::strerror(errno);
   text.clear();
   char buffer[65536];
   std::string error;
   struct stat st;
   if (regular_only && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)))
-    error = WithParticle(what, Particle::Topic) + " 보통 파일이 아닙니다: 입력 파일만 불러올 수 있습니다";
+    error = WithParticle(what, Particle::Topic) +
+            " 보통 파일이 아닙니다: 입력 파일만 불러올 수 있습니다";
   while (error.empty()) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;

@@ -7,9 +7,9 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
-#include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolTip>

@@ -91,8 +91,7 @@ QStringList TooltipLines(const QString& text, const QFontMetrics& metrics, int w
 
 QString TooltipHtml(const QStringList& lines) {
   QStringList escaped;
-  for (const QString& line : lines)
-    escaped << line.toHtmlEscaped().replace(u' ', QChar(0x00A0));
+  for (const QString& line : lines) escaped << line.toHtmlEscaped().replace(u' ', QChar(0x00A0));
   return QStringLiteral("<p>%1</p>").arg(escaped.join(QStringLiteral("<br>")));
 }
 

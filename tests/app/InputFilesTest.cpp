@@ -190,7 +190,8 @@ TEST_F(InputFilesTest, AFileWithAnErrorLeavesTheFormAsItWas) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].contains("3번째 줄")) << messages_[0].toStdString();
   // The window names the field by its caption on the form.
-  EXPECT_TRUE(messages_[0].contains("계산되는 금액이라 입력할 수 없습니다: 대신 25.배우자공제를 입력하십시오"))
+  EXPECT_TRUE(messages_[0].contains(
+      "계산되는 금액이라 입력할 수 없습니다: 대신 25.배우자공제를 입력하십시오"))
       << messages_[0].toStdString();
   EXPECT_EQ(window->InputForm().Fields(), before);
 

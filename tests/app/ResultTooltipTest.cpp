@@ -37,7 +37,10 @@ QString Plain(const QString& html) {
 
 // The tooltip's lines, as laid out.
 QStringList TipLines(const QString& html) {
-  return QTextDocumentFragment::fromHtml(html).toPlainText().replace(QChar(0x2028), u'\n').split(u'\n');
+  return QTextDocumentFragment::fromHtml(html)
+      .toPlainText()
+      .replace(QChar(0x2028), u'\n')
+      .split(u'\n');
 }
 
 TEST(ResultTooltip, HoveringAValueInTheWindowShowsItsWorking) {

@@ -100,9 +100,10 @@ TEST_F(HouseholdTool, ExplainNamesThePersons) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
   // One text a line: the persons stand in the line's own working, and no
   // amount the household decided is said to have been typed.
-  EXPECT_NE(run.out.find("28.장애인: 2,000,000원\n    장애인 1명(형제자매 1990-01-05) × 2,000,000원 "
-                         "= 2,000,000원\n"),
-            std::string::npos);
+  EXPECT_NE(
+      run.out.find("28.장애인: 2,000,000원\n    장애인 1명(형제자매 1990-01-05) × 2,000,000원 "
+                   "= 2,000,000원\n"),
+      std::string::npos);
   EXPECT_EQ(run.out.find("입력한 장애인"), std::string::npos);
   EXPECT_EQ(run.out.find("가족 명세: 직계존속"), std::string::npos);
 }

@@ -60,13 +60,22 @@ TEST_F(SettleInputs, EveryReadErrorNamesTheFile) {
     fs::path stdin_from;
     std::string names;
   } cases[] = {
-      {"a directory as the batch input", {"--csv", folder.string()}, {}, "\"" + folder.string() + "\"을 읽을 수"},
-      {"an input file that is a directory", {"--lines", folder.string()}, {}, "\"" + folder.string() + "\"을 읽을 수"},
+      {"a directory as the batch input",
+       {"--csv", folder.string()},
+       {},
+       "\"" + folder.string() + "\"을 읽을 수"},
+      {"an input file that is a directory",
+       {"--lines", folder.string()},
+       {},
+       "\"" + folder.string() + "\"을 읽을 수"},
       {"standard input a directory, batch", {"--csv", "-"}, dir_, "표준 입력을 읽을 수"},
       {"standard input a directory", {"--lines"}, dir_, "표준 입력을 읽을 수"},
       {"an odd name, escaped", {"--lines", odd.string()}, {}, shown},
       {"an odd name for the batch", {"--csv", odd.string()}, {}, shown},
-      {"a missing odd name", {"--csv", odd.string() + "x"}, {}, shown.substr(0, shown.size() - 1) + "x\"를 열 수"},
+      {"a missing odd name",
+       {"--csv", odd.string() + "x"},
+       {},
+       shown.substr(0, shown.size() - 1) + "x\"를 열 수"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,8 +167,13 @@ TEST_F(SettleInputs, CsvIdsMustBeUtf8WithoutAByteOrderMark) {
       {"a stray byte", "id,TotalSalary\nA,1\n\xFFx,1\n", "3번째 줄: 1번째 칸(id): UTF-8이 아닌"},
       {"a cut sequence", "id,TotalSalary\n\xEA\xB9,1\n", "2번째 줄: 1번째 칸(id): UTF-8이 아닌"},
       {"a surrogate", "id,TotalSalary\n\xED\xA0\x80,1\n", "2번째 줄: 1번째 칸(id): UTF-8이 아닌"},
-      {"a mark in row 2", "id,TotalSalary\n\xEF\xBB\xBF" "A,1\n", "2번째 줄: 1번째 칸(id): 바이트 순서 표시"},
-      {"a mark after the first", "\xEF\xBB\xBFid,TotalSalary\n\xEF\xBB\xBF" "A,1\n",
+      {"a mark in row 2",
+       "id,TotalSalary\n\xEF\xBB\xBF"
+       "A,1\n",
+       "2번째 줄: 1번째 칸(id): 바이트 순서 표시"},
+      {"a mark after the first",
+       "\xEF\xBB\xBFid,TotalSalary\n\xEF\xBB\xBF"
+       "A,1\n",
        "2번째 줄: 1번째 칸(id): 바이트 순서 표시"},
   };
   for (const auto& c : cases) {

@@ -154,7 +154,8 @@ TEST_F(SettleTool, InputErrorsExitWithTwoAndWriteNothing) {
       {"line without =", "# x\n\nTotalSalary\n", "3번째 줄: \"TotalSalary\""},
       {"not a number", "TotalSalary=1,,0\n", "1번째 줄: \"1,,0\""},
       {"out of range", "TotalSalary=2147483648\n", "1번째 줄: \"2147483648\""},
-      {"derived amount", "SpouseDeduction=1,000,000\n", "입력할 수 없습니다: 대신 Spouse를 주십시오"},
+      {"derived amount", "SpouseDeduction=1,000,000\n",
+       "입력할 수 없습니다: 대신 Spouse를 주십시오"},
       {"computed line", "Line21Salary=1\n", "1번째 줄: \"Line21Salary\""},
   };
   const fs::path report = dir_ / "report.html";
@@ -579,7 +580,8 @@ TEST_F(SettleTool, ExplainStartsFromTheFieldsAsGiven) {
            // 1,800,001 x 40 / 100 = 720,000.4
            "장기주택 720,000원(불입액 1,800,001원 × 40% = 720,000원(원 미만 버림))",
            // 2,000,000 x 40 / 100 = 800,000, above the 720,000 ceiling
-           "43.개인연금저축소득공제: 720,000원\n    개인연금저축 공제액 720,000원(납입액 2,000,000원 × "
+           "43.개인연금저축소득공제: 720,000원\n    개인연금저축 공제액 720,000원(납입액 "
+           "2,000,000원 × "
            "40% = 800,000원, 한도 720,000원을 넘으므로 720,000원)\n",
            // 4,000,000 x 15 / 100 = 600,000; 1,000,001 x 10 / 100 = 100,000.1
            "투자조합 출자 공제액 700,000원(06년까지 투자액 4,000,000원 × 15% = 600,000원, "

@@ -369,7 +369,8 @@ TEST(Explanations, CreditsCutBackToTheTax) {
        "공제만으로 산출세액을 채우므로 0원"},
       // 40,000 - 22,000 - 10,000 - 5,000
       {"the credit that takes the rest", inputs, Line59PoliticalCredit,
-       "(정치자금기부금 100,000원 − 10만원 초과분 0원) × 10/11 = 90,909원(원 미만 버림), 세액공제 합계가 "
+       "(정치자금기부금 100,000원 − 10만원 초과분 0원) × 10/11 = 90,909원(원 미만 버림), 세액공제 "
+       "합계가 "
        "산출세액 40,000원을 넘어 산출세액 40,000원 − 56.근로소득 22,000원 − 57.납세조합공제 "
        "10,000원 − 58.주택차입금 5,000원 = 3,000원으로 줄임"},
       {"a credit before the cut stays", inputs, Line58HousingLoanCredit,

@@ -73,7 +73,8 @@ TEST(ParseInputFile, NamesTheLineAndTextOfTheFirstError) {
       {"unknown name", "TotalSalary=1\nSalary=5", 2, "Salary", "알 수 없는"},
       {"names are case-sensitive", "totalsalary=5", 1, "totalsalary", "알 수 없는"},
       {"computed line is no input", "Line21Salary=5", 1, "Line21Salary", "계산 결과"},
-      {"derived spouse amount", "SpouseDeduction=1,000,000", 1, "SpouseDeduction", "대신 Spouse를 주십시오"},
+      {"derived spouse amount", "SpouseDeduction=1,000,000", 1, "SpouseDeduction",
+       "대신 Spouse를 주십시오"},
       {"derived per-head amount", "ParentsDeduction=1", 1, "ParentsDeduction", "ParentsCount"},
       {"derived political excess", "PoliticalDonationExcess=1", 1, "PoliticalDonationExcess",
        "대신 PoliticalDonation을 주십시오"},  // n, read 엔

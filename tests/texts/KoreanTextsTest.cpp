@@ -29,7 +29,7 @@ TEST(KoreanParticles, ChosenByTheSoundTheWordEndsIn) {
     Particle particle;
     const char* with;
   } cases[] = {
-      {"파일", Particle::Object, "파일을"},      // 일: ㄹ
+      {"파일", Particle::Object, "파일을"},  // 일: ㄹ
       {"표준 입력", Particle::Object, "표준 입력을"},
       {"표준 출력", Particle::Topic, "표준 출력은"},
       {"배우자공제", Particle::Object, "배우자공제를"},
@@ -40,17 +40,17 @@ TEST(KoreanParticles, ChosenByTheSoundTheWordEndsIn) {
       // 으로 after a consonant but ㄹ, 로 after a vowel and after ㄹ.
       {"총액", Particle::Toward, "총액으로"},
       {"파일", Particle::Toward, "파일로"},
-      {"UTF-8", Particle::Toward, "UTF-8로"},    // 팔
-      {"30", Particle::Toward, "30으로"},        // 영
-      {"3", Particle::Subject, "3이"},           // 삼
-      {"2", Particle::Subject, "2가"},           // 이
-      {"6", Particle::Object, "6을"},            // 육
+      {"UTF-8", Particle::Toward, "UTF-8로"},  // 팔
+      {"30", Particle::Toward, "30으로"},      // 영
+      {"3", Particle::Subject, "3이"},         // 삼
+      {"2", Particle::Subject, "2가"},         // 이
+      {"6", Particle::Object, "6을"},          // 육
       // Latin letters as their names are read: 엘, 엠, 엔, 알 end in a consonant.
-      {"--lines", Particle::Subject, "--lines가"},        // 에스
-      {"--diff", Particle::Subject, "--diff가"},          // 에프
+      {"--lines", Particle::Subject, "--lines가"},                     // 에스
+      {"--diff", Particle::Subject, "--diff가"},                       // 에프
       {"PoliticalDonation", Particle::Object, "PoliticalDonation을"},  // 엔
-      {"--html", Particle::Topic, "--html은"},            // 엘
-      {"Spouse", Particle::Object, "Spouse를"},           // 이
+      {"--html", Particle::Topic, "--html은"},                         // 엘
+      {"Spouse", Particle::Object, "Spouse를"},                        // 이
       // Closing quotes and brackets are looked past.
       {"\"입력.txt\"", Particle::Object, "\"입력.txt\"를"},  // 티
       {"\"/tmp/목록\"", Particle::Topic, "\"/tmp/목록\"은"},
@@ -62,7 +62,8 @@ TEST(KoreanParticles, ChosenByTheSoundTheWordEndsIn) {
 
 // "을(를)" and its kind: a particle left for the reader to choose.
 const std::regex kBothParticles(
-    "을\\(를\\)|를\\(을\\)|이\\(가\\)|가\\(이\\)|은\\(는\\)|는\\(은\\)|와\\(과\\)|과\\(와\\)|\\(으\\)로");
+    "을\\(를\\)|를\\(을\\)|이\\(가\\)|가\\(이\\)|은\\(는\\)|는\\(은\\)|와\\(과\\)|과\\(와\\)|\\("
+    "으\\)로");
 // A particle set off from the word it belongs to by a blank, at the start of
 // a literal (it follows what the code puts before it) or after a word.
 const std::regex kDetachedParticle(
@@ -81,10 +82,10 @@ std::vector<std::string> Problems(const std::string& text) {
 
 // The check itself, on the texts users met.
 TEST(KoreanTexts, TheCheckFindsWhatReadersFound) {
-  for (const char* bad : {"표준 출력 에 쓸 수 없습니다", "표준 입력 을(를) 열 수 없습니다",
-                          "옵션 --lines 이 두 번 나옵니다", "--report 의 파일 이름이",
-                          "입력이 없거나 '-' 이면", "대신 Spouse 을(를) 주십시오",
-                          "UTF-8 로 저장해", " 을 열 수 없습니다"})
+  for (const char* bad :
+       {"표준 출력 에 쓸 수 없습니다", "표준 입력 을(를) 열 수 없습니다",
+        "옵션 --lines 이 두 번 나옵니다", "--report 의 파일 이름이", "입력이 없거나 '-' 이면",
+        "대신 Spouse 을(를) 주십시오", "UTF-8 로 저장해", " 을 열 수 없습니다"})
     EXPECT_FALSE(Problems(bad).empty()) << bad;
   for (const char* good : {"표준 출력에 쓸 수 없습니다", "이 도움말을 보여 줍니다",
                            "옵션 --lines가 두 번 나옵니다", "의료비 총액 1,200,000원 − 총급여",
@@ -124,7 +125,8 @@ std::vector<std::string> Literals(const std::string& code) {
 
 TEST(KoreanTexts, NoMessageLeavesAParticleToChooseOrApart) {
   int files = 0;
-  for (const char* dir : {"app", "cli", "engine", "form", "results", "platform", "net", "controls"}) {
+  for (const char* dir :
+       {"app", "cli", "engine", "form", "results", "platform", "net", "controls"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(WENDRUP_SOURCE_DIR) / dir)) {
       const fs::path& path = entry.path();
       if (path.extension() != ".cpp" && path.extension() != ".h") continue;
