@@ -131,17 +131,22 @@ void Rules(SettlementSheet& s, Explanations* why) {
   SetCapped(s, why, Line48LongTermStock, LongTermStockSavings, "장기주식형저축 공제액",
             tax::kLongTermStockCeiling);
 
-  const Term kOtherLines[] = {{Line43PersonalPension, LineCaption(Line43PersonalPension)},
-                              {Line44PensionSavings, LineCaption(Line44PensionSavings)},
-                              {Line45InvestmentUnion, LineCaption(Line45InvestmentUnion)},
-                              {Line46Cards, LineCaption(Line46Cards)},
-                              {Line47StockUnion, LineCaption(Line47StockUnion)},
-                              {Line48LongTermStock, LineCaption(Line48LongTermStock)}};
-  const int64_t total = Sum(s, kOtherLines);
+  constexpr Slot kOtherLines[] = {Line43PersonalPension, Line44PensionSavings,
+                                  Line45InvestmentUnion, Line46Cards,
+                                  Line47StockUnion,      Line48LongTermStock};
+  int64_t total = 0;
+  for (const Slot line : kOtherLines) total += s[line];
   s.Set(Line49OtherDeductionsTotal, std::max<int64_t>(total, 0));
   if (why) {
+    // Each line by its caption on the panel.
+    const Term terms[] = {{kOtherLines[0], LineCaption(kOtherLines[0])},
+                          {kOtherLines[1], LineCaption(kOtherLines[1])},
+                          {kOtherLines[2], LineCaption(kOtherLines[2])},
+                          {kOtherLines[3], LineCaption(kOtherLines[3])},
+                          {kOtherLines[4], LineCaption(kOtherLines[4])},
+                          {kOtherLines[5], LineCaption(kOtherLines[5])}};
     why->Say(Line49OtherDeductionsTotal, "");
-    ExplainSum(*why, Line49OtherDeductionsTotal, s, kOtherLines, total);
+    ExplainSum(*why, Line49OtherDeductionsTotal, s, terms, total);
     if (total < 0) why->Add(Line49OtherDeductionsTotal, ", 0원 미만이므로 ", Won{0});
   }
 }
