@@ -63,7 +63,21 @@ Ending EndingOf(std::string_view word) {
     }
     if (c < 0x80 && std::isalnum(static_cast<int>(c))) return OfAscii(static_cast<char>(c));
     if (c == '%') return Ending::Vowel;  // 퍼센트
-    end = start;                         // quotes, brackets, punctuation: look past them
+    // A gloss in parentheses after the word: the particle goes with the word.
+    if (c == ')') {
+      int depth = 0;
+      size_t at = end;
+      while (at > 0) {
+        --at;
+        if (word[at] == ')') ++depth;
+        if (word[at] == '(' && --depth == 0) break;
+      }
+      if (depth == 0 && at > 0) {
+        end = at;
+        continue;
+      }
+    }
+    end = start;  // quotes and punctuation: look past them
   }
   return Ending::Vowel;
 }

@@ -1,7 +1,8 @@
 // Korean particles chosen for the word they follow: 을/를, 이/가, 은/는,
 // 와/과, 으로/로, by whether the word as read aloud ends in a consonant.
 // Digits and Latin letters are read as Korean reads them ("1" 일, "L" 엘);
-// closing quotes, brackets and punctuation after the word are looked past.
+// closing quotes and punctuation after the word are looked past, and so is
+// a gloss in parentheses ("가족 명세(Self=)가").
 #pragma once
 
 #include <string>

@@ -457,7 +457,7 @@ std::optional<InputFileError> HouseholdLines::Finish(
                                          : "Self=";
     return InputFileError{field_lines[i], std::string(field),
                           "가족 명세(" + std::to_string(by) + "번째 줄 " + what +
-                              ")가 정하는 항목이라 함께 줄 수 없습니다: 둘 중 하나만 주십시오"};
+                              ")가 정하는 항목이라 함께 입력할 수 없습니다: 둘 중 하나만 주십시오"};
   }
   household = std::move(household_);
   return std::nullopt;

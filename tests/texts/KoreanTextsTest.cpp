@@ -54,7 +54,10 @@ TEST(KoreanParticles, ChosenByTheSoundTheWordEndsIn) {
       // Closing quotes and brackets are looked past.
       {"\"입력.txt\"", Particle::Object, "\"입력.txt\"를"},  // 티
       {"\"/tmp/목록\"", Particle::Topic, "\"/tmp/목록\"은"},
-      {"25.배우자공제(배우자 있음)", Particle::Subject, "25.배우자공제(배우자 있음)이"},
+      // A gloss in parentheses: the particle goes with the word before it.
+      {"25.배우자공제(배우자 있음)", Particle::Subject, "25.배우자공제(배우자 있음)가"},
+      {"의료비(Medical=)", Particle::Object, "의료비(Medical=)를"},
+      {"(괄호)", Particle::Object, "(괄호)를"},
       {"20%", Particle::Object, "20%를"},  // 퍼센트
   };
   for (const auto& c : cases) EXPECT_EQ(WithParticle(c.word, c.particle), c.with) << c.word;
