@@ -26,7 +26,7 @@ class CDlgBody2 : public CResizableDialog {
  public:
   static constexpr int kTemplateId = 155;
   static constexpr int kCellCount = 105;
-  // Every computed slot (61 to 113) has a label, and so does line 67's caption.
+  // Every computed slot has a label, and so does line 67's caption.
   static constexpr int kShownSlotCount = kLastComputedSlot - kFirstComputedSlot + 1;
   static constexpr int kValueLabelCount = kShownSlotCount + 1;
 
