@@ -27,9 +27,19 @@
 namespace wendrup {
 namespace {
 
-constexpr unsigned kNotMoved = 0;
-
 namespace controls = res::controls;
+
+// Which edges of the client area a control keeps its distance from; the
+// skin table writes them by their initials.
+enum Edge : unsigned {
+  kNotMoved = 0,
+  kLeft = 1,
+  kTop = 2,
+  kRight = 4,
+  kBottom = 8,
+  kCentredX = 16
+};
+constexpr unsigned L = kLeft, T = kTop, R = kRight, B = kBottom, CX = kCentredX;
 
 // A control's rectangle at start-up as offsets plus multiples of the client
 // width W and height H (x + x_w * W, and so on; a number not written is 0),
@@ -43,7 +53,6 @@ struct SkinRect {
   unsigned edges = 0;
 };
 
-constexpr unsigned L = 1, T = 2, R = 4, B = 8, CX = 16;
 // clang-format off
 constexpr SkinRect kSkin[] = {
     {.id = controls::kTopLeftCorner,
