@@ -291,8 +291,8 @@ void CDlgBody1::AddCountArrows(CSubEdit& count, std::string_view caption, int at
     std::string_view action;
   };
   const Arrow arrows[] = {
-      {171, at - 1, at + 3, +1, kMaximumCount, kStepUp},
-      {172, at + 6, at + 10, -1, kMinimumCount, kStepDown},
+      {res::bitmaps::kCountUp, at - 1, at + 3, +1, kMaximumCount, kStepUp},
+      {res::bitmaps::kCountDown, at + 6, at + 10, -1, kMinimumCount, kStepDown},
   };
   for (const Arrow& a : arrows) {
     CMyBtn& arrow = arrows_[arrow_count_++];

@@ -24,6 +24,7 @@
 #include "form/HouseholdRules.h"
 #include "form/InputFields.h"
 #include "platform/CDialog.h"
+#include "platform/ResourceIds.h"
 
 class QKeyEvent;
 class QPushButton;
@@ -36,7 +37,7 @@ class CDlgBody1 : public CDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kTemplateId = 132;
+  static constexpr int kTemplateId = res::dialogs::kInputForm;
 
   // Binds its edits to `sheet`, which must outlive the form.
   explicit CDlgBody1(QWidget* parent = nullptr, SettlementSheet& sheet = TheSettlementSheet());
