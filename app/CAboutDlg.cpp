@@ -5,11 +5,12 @@
 #include <QPushButton>
 
 #include "BuildSettings.h"
+#include "platform/ResourceIds.h"
 #include "platform/Resources.h"
 
 namespace wendrup {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(100, parent) {}
+CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(res::dialogs::kAbout, parent) {}
 
 QString CAboutDlg::VersionLine() {
   return QStringLiteral("2008년 Wendrup/Wendrup <%1.%2.%3.%4>\n")
@@ -25,8 +26,8 @@ QString CAboutDlg::CreditsText() {
 }
 
 void CAboutDlg::DoDataExchange() {
-  DDX_Control(1051, credits_);
-  DDX_Control(1052, version_);
+  DDX_Control(res::controls::kCredits, credits_);
+  DDX_Control(res::controls::kVersion, version_);
 }
 
 bool CAboutDlg::OnInitDialog() {

@@ -1,9 +1,8 @@
-// CBDialog: a dialog that can paint a background bitmap (tiled, centred or
-// stretched) under its controls. Without one it paints its palette's window
-// colour, like any dialog.
+// CBDialog: the main window's dialog base. The main window sets no
+// background bitmap, so it erases its background in the ordinary way, with
+// its palette's window colour; a panel that paints one derives from
+// CResizableDialog.
 #pragma once
-
-#include <QPixmap>
 
 #include "platform/CDialog.h"
 
@@ -14,16 +13,6 @@ class CBDialog : public CDialog {
 
  public:
   using CDialog::CDialog;
-
-  // mode: 0 tile, 1 centre, 2 stretch. A bitmap without a size is refused.
-  void SetBackgroundBitmap(const QPixmap& bitmap, int mode);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QPixmap background_;
-  int background_mode_ = 0;
 };
 
 }  // namespace wendrup

@@ -19,6 +19,7 @@
 #include "form/HouseholdExplanations.h"
 #include "platform/ControlIds.h"
 #include "platform/MessageBox.h"
+#include "platform/ResourceIds.h"
 #include "platform/Resources.h"
 #include "platform/ScrollRule.h"
 #include "platform/Shell.h"
@@ -26,40 +27,79 @@
 namespace wendrup {
 namespace {
 
-constexpr unsigned kNotMoved = 0;
+namespace controls = res::controls;
+
+// Which edges of the client area a control keeps its distance from; the
+// skin table writes them by their initials.
+enum Edge : unsigned {
+  kNotMoved = 0,
+  kLeft = 1,
+  kTop = 2,
+  kRight = 4,
+  kBottom = 8,
+  kCentredX = 16
+};
+constexpr unsigned L = kLeft, T = kTop, R = kRight, B = kBottom, CX = kCentredX;
 
 // A control's rectangle at start-up as offsets plus multiples of the client
-// width W and height H, and the edges it holds on resize.
+// width W and height H (x + x_w * W, and so on; a number not written is 0),
+// and the edges it holds on resize.
 struct SkinRect {
-  int id;
-  int x, x_w, y, y_h, width, width_w, height, height_h;
-  unsigned edges;
+  int id = 0;
+  int x = 0, x_w = 0;
+  int y = 0, y_h = 0;
+  int width = 0, width_w = 0;
+  int height = 0, height_h = 0;
+  unsigned edges = 0;
 };
 
-constexpr unsigned L = 1, T = 2, R = 4, B = 8, CX = 16;
+// clang-format off
 constexpr SkinRect kSkin[] = {
-    {1024, 0, 0, 0, 0, 4, 0, 41, 0, L | T},              // top-left corner
-    {1025, 4, 0, 0, 0, -4, 1, 41, 0, L | T | R},         // top edge
-    {1026, -4, 1, 0, 0, 4, 0, 41, 0, T | R},             // top-right corner
-    {1028, 0, 0, -8, 1, 4, 0, 8, 0, L | B},              // bottom-left corner
-    {1027, 4, 0, -8, 1, -4, 1, 8, 0, L | R | B},         // bottom edge
-    {1029, -4, 1, -8, 1, 4, 0, 8, 0, R | B},             // bottom-right corner
-    {1031, 0, 0, 8, 0, 2, 0, -16, 1, L | T | B},         // left edge
-    {1032, -2, 1, 8, 0, 2, 0, -16, 1, R | T | B},        // right edge
-    {161, 5, 0, 4, 0, 259, 0, 30, 0, kNotMoved},         // title logo
-    {1023, -80, 1, 12, 0, 68, 0, 23, 0, T | R},          // calculator
-    {1042, 2, 0, 40, 0, 31, 0, 38, 0, kNotMoved},        // notice bar, left cap
-    {1043, 33, 0, 40, 0, -43, 1, 38, 0, L | T | R},      // notice bar, middle
-    {1044, -10, 1, 40, 0, 8, 0, 38, 0, T | R},           // notice bar, right cap
-    {1041, 37, 0, 53, 0, -47, 1, 20, 0, kNotMoved},      // notice text
-    {1000, 2, 0, 78, 0, -4, 1, -189, 1, L | T | R | B},  // frame
-    {1048, 2, 0, -111, 1, -4, 1, 2, 0, L | R | B},       // separator line
-    {1022, 80, 0, -108, 1, 102, 0, 25, 0, R | B},        // result / back
-    {1049, 183, 0, -108, 1, 102, 0, 25, 0, R | B},       // save
-    {1030, 286, 0, -108, 1, 102, 0, 25, 0, R | B},       // start over
-    {1045, 2, 0, -81, 1, -4, 1, 3, 0, L | R | B},        // line above the banner
-    {1001, -130, 0, -74, 1, 260, 0, 62, 0, B | CX},      // banner, centred (x is W/2 - 130)
+    {.id = controls::kTopLeftCorner,
+     .x = 0, .y = 0, .width = 4, .height = 41, .edges = L | T},
+    {.id = controls::kTopEdge,
+     .x = 4, .y = 0, .width = -4, .width_w = 1, .height = 41, .edges = L | T | R},
+    {.id = controls::kTopRightCorner,
+     .x = -4, .x_w = 1, .y = 0, .width = 4, .height = 41, .edges = T | R},
+    {.id = controls::kBottomLeftCorner,
+     .x = 0, .y = -8, .y_h = 1, .width = 4, .height = 8, .edges = L | B},
+    {.id = controls::kBottomEdge,
+     .x = 4, .y = -8, .y_h = 1, .width = -4, .width_w = 1, .height = 8, .edges = L | R | B},
+    {.id = controls::kBottomRightCorner,
+     .x = -4, .x_w = 1, .y = -8, .y_h = 1, .width = 4, .height = 8, .edges = R | B},
+    {.id = controls::kLeftEdge,
+     .x = 0, .y = 8, .width = 2, .height = -16, .height_h = 1, .edges = L | T | B},
+    {.id = controls::kRightEdge,
+     .x = -2, .x_w = 1, .y = 8, .width = 2, .height = -16, .height_h = 1, .edges = R | T | B},
+    {.id = controls::kTitleLogo,
+     .x = 5, .y = 4, .width = 259, .height = 30, .edges = kNotMoved},
+    {.id = controls::kCalculatorButton,
+     .x = -80, .x_w = 1, .y = 12, .width = 68, .height = 23, .edges = T | R},
+    {.id = controls::kNoticeLeftCap,
+     .x = 2, .y = 40, .width = 31, .height = 38, .edges = kNotMoved},
+    {.id = controls::kNoticeMiddle,
+     .x = 33, .y = 40, .width = -43, .width_w = 1, .height = 38, .edges = L | T | R},
+    {.id = controls::kNoticeRightCap,
+     .x = -10, .x_w = 1, .y = 40, .width = 8, .height = 38, .edges = T | R},
+    {.id = controls::kNotice,
+     .x = 37, .y = 53, .width = -47, .width_w = 1, .height = 20, .edges = kNotMoved},
+    {.id = controls::kFrame,
+     .x = 2, .y = 78, .width = -4, .width_w = 1, .height = -189, .height_h = 1, .edges = L | T | R | B},
+    {.id = controls::kSeparator,
+     .x = 2, .y = -111, .y_h = 1, .width = -4, .width_w = 1, .height = 2, .edges = L | R | B},
+    {.id = controls::kResultButton,
+     .x = 80, .y = -108, .y_h = 1, .width = 102, .height = 25, .edges = R | B},
+    {.id = controls::kSaveButton,
+     .x = 183, .y = -108, .y_h = 1, .width = 102, .height = 25, .edges = R | B},
+    {.id = controls::kStartOverButton,
+     .x = 286, .y = -108, .y_h = 1, .width = 102, .height = 25, .edges = R | B},
+    {.id = controls::kBannerLine,
+     .x = 2, .y = -81, .y_h = 1, .width = -4, .width_w = 1, .height = 3, .edges = L | R | B},
+    // Centred: x is W/2 - 130.
+    {.id = controls::kBanner,
+     .x = -130, .y = -74, .y_h = 1, .width = 260, .height = 62, .edges = B | CX},
 };
+// clang-format on
 
 constexpr QColor kEdgeBlue(156, 180, 214);
 
@@ -75,8 +115,8 @@ void WheelStep(Panel& panel, bool down) {
 }  // namespace
 
 CDlgMain::CDlgMain(QWidget* parent, NoticeSettings notices)
-    : CBDialog(102, parent),
-      icon_(LoadIconResource(128)),
+    : CBDialog(res::dialogs::kMain, parent),
+      icon_(LoadIconResource(res::kProgramIcon)),
       notices_(notice_, banner_, std::move(notices)),
       form_(this),
       result_panel_(this),
@@ -108,16 +148,16 @@ void CDlgMain::done(int result) {
 }
 
 void CDlgMain::DoDataExchange() {
-  DDX_Control(1000, frame_);
-  DDX_Control(1031, left_edge_);
-  DDX_Control(1032, right_edge_);
-  DDX_Control(1041, notice_);
-  DDX_Control(1048, separator_);
-  DDX_Control(1001, banner_);
-  DDX_Control(1023, calculator_);
-  DDX_Control(1022, result_button_);
-  DDX_Control(1049, save_button_);
-  DDX_Control(1030, start_over_button_);
+  DDX_Control(res::controls::kFrame, frame_);
+  DDX_Control(res::controls::kLeftEdge, left_edge_);
+  DDX_Control(res::controls::kRightEdge, right_edge_);
+  DDX_Control(res::controls::kNotice, notice_);
+  DDX_Control(res::controls::kSeparator, separator_);
+  DDX_Control(res::controls::kBanner, banner_);
+  DDX_Control(res::controls::kCalculatorButton, calculator_);
+  DDX_Control(res::controls::kResultButton, result_button_);
+  DDX_Control(res::controls::kSaveButton, save_button_);
+  DDX_Control(res::controls::kStartOverButton, start_over_button_);
 }
 
 bool CDlgMain::OnInitDialog() {
@@ -148,7 +188,7 @@ bool CDlgMain::OnInitDialog() {
   form_.update();
   update();
 
-  if (banner_.LoadFromResource(184, QStringLiteral("GIF"))) banner_.Draw();
+  if (banner_.LoadFromResource(res::kBannerGif, QStringLiteral("GIF"))) banner_.Draw();
   if (NoticesOn()) notices_.Start();
   notice_timer_.start(9000, this);
   banner_timer_.start(10000, this);
@@ -208,7 +248,7 @@ bool CDlgMain::OnInitDialog() {
     if (const std::optional<Household>& household = form_.CurrentHousehold())
       ExplainHousehold(*household, DecideHousehold(*household), why);
   });
-  about_.setText(LoadStringResource(101));
+  about_.setText(LoadStringResource(res::strings::kAboutMenuItem));
   connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
   if (!startup_inputs_.isEmpty())
     QTimer::singleShot(0, this, [this] { ShowLoaded(input_files_.Load(startup_inputs_)); });
@@ -277,7 +317,7 @@ void CDlgMain::OnResultButton() {
     answer_band_.show();
     notes_.show();
     ShowTips(false);
-    result_button_.LoadBitmaps(199, 200);
+    result_button_.LoadBitmaps(res::bitmaps::kBack, res::bitmaps::kBackPressed);
     result_button_.setText(QStringLiteral("이전으로"));
     notices_.AskUpdate();
   } else {
@@ -288,7 +328,7 @@ void CDlgMain::OnResultButton() {
     tips_shown_ = false;
     form_.show();
     form_.RestoreFocus();  // not the next button in the window's order
-    result_button_.LoadBitmaps(190, 191);
+    result_button_.LoadBitmaps(res::bitmaps::kResult, res::bitmaps::kResultPressed);
     result_button_.setText(QStringLiteral("결과보기"));
   }
 }
@@ -368,10 +408,10 @@ void CDlgMain::LayOutSkin() {
 
   const QCursor hand(Qt::PointingHandCursor);
   const std::pair<CMyBitmapButton*, std::pair<int, int>> buttons[] = {
-      {&calculator_, {167, 169}},
-      {&result_button_, {190, 191}},
-      {&save_button_, {192, 193}},
-      {&start_over_button_, {202, 203}},
+      {&calculator_, {res::bitmaps::kCalculator, res::bitmaps::kCalculatorPressed}},
+      {&result_button_, {res::bitmaps::kResult, res::bitmaps::kResultPressed}},
+      {&save_button_, {res::bitmaps::kSave, res::bitmaps::kSavePressed}},
+      {&start_over_button_, {res::bitmaps::kStartOver, res::bitmaps::kStartOverPressed}},
   };
   for (const auto& [button, bitmaps] : buttons) {
     button->LoadBitmaps(bitmaps.first, bitmaps.second);

@@ -108,8 +108,6 @@ class CDlgMain : public CBDialog {
   void done(int result) override;
 
  private:
-  // Which edges of the client area a control keeps its distance from.
-  enum Edge : unsigned { kLeft = 1, kTop = 2, kRight = 4, kBottom = 8, kCentredX = 16 };
   struct Anchor {
     QWidget* control;
     unsigned edges;

@@ -12,6 +12,7 @@
 #include "app/CDlgMain.h"
 #include "form/InputFile.h"
 #include "platform/MessageBox.h"
+#include "platform/ResourceIds.h"
 #include "platform/Resources.h"
 
 namespace wendrup {
@@ -63,7 +64,7 @@ int CWendrupApp::InitInstance() {
 
   const NetworkLibrary network;
   if (!network.ok) {
-    ShowMessage(nullptr, LoadStringResource(103));
+    ShowMessage(nullptr, LoadStringResource(res::strings::kSocketsFailed));
     return 1;
   }
   CDlgMain dialog;

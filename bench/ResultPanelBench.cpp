@@ -1,5 +1,5 @@
 // The result button's work: computing the sheet and writing the result
-// panel's 54 labels.
+// panel's value labels.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,6 +1,6 @@
 // The settle tool's batch form: one employee a CSV row, fields by the
 // header's names, an optional first column "id" carried through; out comes
-// a CSV of the id and the 53 computed lines of each row, in slot order.
+// a CSV of the id and the computed lines of each row, in slot order.
 // Streams: one row at a time, whatever the number of rows.
 #pragma once
 

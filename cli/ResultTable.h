@@ -11,7 +11,7 @@ namespace wendrup {
 // amounts with "원", line 67 under the payment or the refund caption.
 std::string ResultTable(const SettlementSheet& sheet);
 
-// Computed slots 61 to 113 as Name=Value lines, plain decimal. Scripts read
+// The computed slots as Name=Value lines, plain decimal. Scripts read
 // this: keep it stable.
 std::string ComputedLines(const SettlementSheet& sheet);
 

@@ -33,8 +33,6 @@ class CGroup : public CButton {
   bool IsCollapsed() const { return collapsed_; }
   bool IsNested() const { return nested_; }
   bool IsMovable() const { return movable_; }
-  bool MovesSiblings() const { return moves_siblings_; }
-  bool IsScanned() const { return scanned_; }
   const std::vector<QPointer<QWidget>>& ContainedControls() const { return contained_; }
   const QFont& HeaderFont() const { return header_font_; }
   // Where the title's text cell starts, in client coordinates.

@@ -26,7 +26,6 @@ class CMyBtn : public CBitmapButton {
 
   // One step of the linked edit, as a press of the arrow makes it.
   void StepLinkedEdit();
-  int Limit() const { return limit_; }
   int Step() const { return step_; }
 
  protected:

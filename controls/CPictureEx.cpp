@@ -107,7 +107,7 @@ bool CPictureEx::LoadLocked(QByteArrayView bytes, int scale) {
   if (!gif::HasGifHeader(data)) return LoadStill(bytes, std::nullopt, scale);
 
   const gif::Outcome<gif::GifLayout> layout = gif::WalkGif(data);
-  if (!layout.ok() || layout->frames.empty()) return false;
+  if (!layout.Ok() || layout->frames.empty()) return false;
   is_gif_ = true;
   if (layout->frames.size() == 1) {
     return LoadStill(bytes, QSize(layout->screen.width, layout->screen.height), scale);

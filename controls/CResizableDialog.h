@@ -57,11 +57,8 @@ class CResizableDialog : public CDialog {
   // tile loop always advances.
   bool SetBackgroundBitmap(const QPixmap& bitmap, int mode);
   const QPixmap& BackgroundBitmap() const { return background_; }
-  int BackgroundMode() const { return background_mode_; }
 
   void SetUseMinTrackSize(bool use);
-  QSize MinTrackSize() const { return min_track_size_; }
-  bool IsInitialised() const { return initialised_; }
   QRect GripRect() const { return grip_; }
 
   // The erase routine, shared with other dialogs that paint a background

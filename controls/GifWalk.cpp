@@ -22,9 +22,9 @@ constexpr std::uint32_t kShortDelayMs = 100;
 
 // A block of `fixed` bytes followed by a sub-block chain, all inside the data.
 Outcome<std::size_t> FixedThenChain(const ByteReader& data, std::size_t offset, std::size_t fixed) {
-  if (!data.Holds(offset, fixed)) return GifError::kTruncated;
+  if (!data.Holds(offset, fixed)) return GifError::Truncated;
   const auto chain = SubBlockChainLength(data, offset + fixed);
-  if (!chain.ok()) return chain.error();
+  if (!chain.Ok()) return chain.Error();
   return fixed + *chain;
 }
 
@@ -35,21 +35,21 @@ Outcome<BlockKind> SkipToFrameBlock(const ByteReader& data, std::size_t& offset,
                                     bool past_graphic_control) {
   for (;;) {
     const auto kind = ClassifyBlock(data, offset);
-    if (!kind.ok()) return kind.error();
+    if (!kind.Ok()) return kind.Error();
     switch (*kind) {
-      case BlockKind::kTrailer:
-      case BlockKind::kImage:
-      case BlockKind::kPlainText:
+      case BlockKind::Trailer:
+      case BlockKind::Image:
+      case BlockKind::PlainText:
         return *kind;
-      case BlockKind::kGraphicControl:
+      case BlockKind::GraphicControl:
         if (!past_graphic_control) return *kind;
         break;
-      case BlockKind::kComment:
-      case BlockKind::kApplication:
+      case BlockKind::Comment:
+      case BlockKind::Application:
         break;
     }
     const auto length = BlockLength(data, offset, *kind);
-    if (!length.ok()) return length.error();
+    if (!length.Ok()) return length.Error();
     offset += *length;
   }
 }
@@ -89,42 +89,42 @@ bool HasGifHeader(Bytes data) {
 }
 
 Outcome<GifScreen> ReadScreen(const ByteReader& data) {
-  if (!data.Holds(0, 6)) return GifError::kTruncated;
-  if (!HasGifHeader(*data.Slice(0, 6))) return GifError::kNotGif;
+  if (!data.Holds(0, 6)) return GifError::Truncated;
+  if (!HasGifHeader(*data.Slice(0, 6))) return GifError::NotGif;
   const auto width = data.U16(6);
   const auto height = data.U16(8);
   const auto packed = data.U8(10);
-  if (!width || !height || !packed || !data.Holds(0, kScreenEnd)) return GifError::kTruncated;
+  if (!width || !height || !packed || !data.Holds(0, kScreenEnd)) return GifError::Truncated;
   if (*width == 0 || *height == 0 || *width > kMaxSide || *height > kMaxSide) {
-    return GifError::kBadScreenSize;
+    return GifError::BadScreenSize;
   }
   GifScreen screen;
   screen.width = *width;
   screen.height = *height;
   screen.colour_table_size = ColourTableSize(*packed);
-  if (!data.Holds(kScreenEnd, screen.colour_table_size)) return GifError::kTruncated;
+  if (!data.Holds(kScreenEnd, screen.colour_table_size)) return GifError::Truncated;
   return screen;
 }
 
 Outcome<BlockKind> ClassifyBlock(const ByteReader& data, std::size_t offset) {
   const auto introducer = data.U8(offset);
-  if (!introducer) return GifError::kTruncated;
-  if (*introducer == kImageSeparator) return BlockKind::kImage;
-  if (*introducer == kTrailerByte) return BlockKind::kTrailer;
-  if (*introducer != kExtension) return GifError::kUnknownBlock;
+  if (!introducer) return GifError::Truncated;
+  if (*introducer == kImageSeparator) return BlockKind::Image;
+  if (*introducer == kTrailerByte) return BlockKind::Trailer;
+  if (*introducer != kExtension) return GifError::UnknownBlock;
   const auto label = data.U8(offset + 1);
-  if (!label) return GifError::kTruncated;
+  if (!label) return GifError::Truncated;
   switch (*label) {
     case kPlainTextLabel:
-      return BlockKind::kPlainText;
+      return BlockKind::PlainText;
     case kGraphicControlLabel:
-      return BlockKind::kGraphicControl;
+      return BlockKind::GraphicControl;
     case kCommentLabel:
-      return BlockKind::kComment;
+      return BlockKind::Comment;
     case kApplicationLabel:
-      return BlockKind::kApplication;
+      return BlockKind::Application;
     default:
-      return GifError::kUnknownBlock;
+      return GifError::UnknownBlock;
   }
 }
 
@@ -133,7 +133,7 @@ Outcome<std::size_t> SubBlockChainLength(const ByteReader& data, std::size_t off
   std::size_t pos = offset;
   for (;;) {
     const auto size = data.U8(pos);
-    if (!size || !data.Holds(pos, std::size_t{*size} + 1)) return GifError::kTruncated;
+    if (!size || !data.Holds(pos, std::size_t{*size} + 1)) return GifError::Truncated;
     pos += std::size_t{*size} + 1;
     if (*size == 0) return pos - offset;
   }
@@ -144,7 +144,7 @@ Outcome<std::size_t> PlainTextLength(const ByteReader& data, std::size_t offset)
 }
 
 Outcome<std::size_t> GraphicControlLength(const ByteReader& data, std::size_t offset) {
-  if (!data.Holds(offset, 8)) return GifError::kTruncated;
+  if (!data.Holds(offset, 8)) return GifError::Truncated;
   return std::size_t{8};
 }
 
@@ -158,60 +158,60 @@ Outcome<std::size_t> ApplicationLength(const ByteReader& data, std::size_t offse
 
 Outcome<std::size_t> ImageLength(const ByteReader& data, std::size_t offset) {
   const auto packed = data.U8(offset + 9);
-  if (!packed) return GifError::kTruncated;
+  if (!packed) return GifError::Truncated;
   return FixedThenChain(data, offset, 11 + ColourTableSize(*packed));
 }
 
 Outcome<std::size_t> BlockLength(const ByteReader& data, std::size_t offset, BlockKind kind) {
   switch (kind) {
-    case BlockKind::kPlainText:
+    case BlockKind::PlainText:
       return PlainTextLength(data, offset);
-    case BlockKind::kGraphicControl:
+    case BlockKind::GraphicControl:
       return GraphicControlLength(data, offset);
-    case BlockKind::kComment:
+    case BlockKind::Comment:
       return CommentLength(data, offset);
-    case BlockKind::kApplication:
+    case BlockKind::Application:
       return ApplicationLength(data, offset);
-    case BlockKind::kImage:
+    case BlockKind::Image:
       return ImageLength(data, offset);
-    case BlockKind::kTrailer:
-      if (!data.Holds(offset, 1)) return GifError::kTruncated;
+    case BlockKind::Trailer:
+      if (!data.Holds(offset, 1)) return GifError::Truncated;
       return std::size_t{1};
   }
-  return GifError::kUnknownBlock;
+  return GifError::UnknownBlock;
 }
 
 Outcome<std::optional<GraphicBlock>> NextGraphicBlock(const ByteReader& data, std::size_t offset) {
   std::size_t pos = offset;
   auto kind = SkipToFrameBlock(data, pos, false);
-  if (!kind.ok()) return kind.error();
-  if (*kind == BlockKind::kTrailer) return std::optional<GraphicBlock>();
+  if (!kind.Ok()) return kind.Error();
+  if (*kind == BlockKind::Trailer) return std::optional<GraphicBlock>();
 
   GraphicBlock block;
   block.start = pos;
-  if (*kind == BlockKind::kGraphicControl) {
+  if (*kind == BlockKind::GraphicControl) {
     const auto length = GraphicControlLength(data, pos);
     const auto packed = data.U8(pos + 3);
     const auto delay = data.U16(pos + 4);
-    if (!length.ok() || !packed || !delay) return GifError::kTruncated;
+    if (!length.Ok() || !packed || !delay) return GifError::Truncated;
     // The first graphic control extension alone gives delay and disposal.
     block.delay = *delay;
     block.disposal = (*packed >> 2) & 7;
     pos += *length;
     kind = SkipToFrameBlock(data, pos, true);
-    if (!kind.ok()) return kind.error();
+    if (!kind.Ok()) return kind.Error();
     // A control block that no frame follows ends the file all the same.
-    if (*kind == BlockKind::kTrailer) return std::optional<GraphicBlock>();
+    if (*kind == BlockKind::Trailer) return std::optional<GraphicBlock>();
   }
 
   const auto length = BlockLength(data, pos, *kind);
-  if (!length.ok()) return length.error();
-  if (*kind == BlockKind::kImage) {
+  if (!length.Ok()) return length.Error();
+  if (*kind == BlockKind::Image) {
     const auto left = data.U16(pos + 1);
     const auto top = data.U16(pos + 3);
     const auto width = data.U16(pos + 5);
     const auto height = data.U16(pos + 7);
-    if (!left || !top || !width || !height) return GifError::kTruncated;
+    if (!left || !top || !width || !height) return GifError::Truncated;
     block.left = *left;
     block.top = *top;
     block.width = *width;
@@ -224,7 +224,7 @@ Outcome<std::optional<GraphicBlock>> NextGraphicBlock(const ByteReader& data, st
 Outcome<GifLayout> WalkGif(Bytes bytes) {
   const ByteReader data(bytes);
   const auto screen = ReadScreen(data);
-  if (!screen.ok()) return screen.error();
+  if (!screen.Ok()) return screen.Error();
 
   GifLayout layout;
   layout.screen = *screen;
@@ -232,22 +232,22 @@ Outcome<GifLayout> WalkGif(Bytes bytes) {
   std::size_t offset = screen->HeaderSize();
   for (;;) {
     const auto next = NextGraphicBlock(data, offset);
-    if (!next.ok()) {
-      layout.error = next.error();
+    if (!next.Ok()) {
+      layout.error = next.Error();
       break;
     }
     if (!next->has_value()) break;  // the trailer
     const GraphicBlock& block = **next;
     if (block.width > kMaxSide || block.height > kMaxSide) {
-      layout.error = GifError::kFrameTooLarge;
+      layout.error = GifError::FrameTooLarge;
       break;
     }
     if (layout.frames.size() == kMaxFrames) {
-      layout.error = GifError::kTooManyFrames;
+      layout.error = GifError::TooManyFrames;
       break;
     }
     if ((layout.frames.size() + 1) * screen_area > kMaxAnimationPixels) {
-      layout.error = GifError::kPixelBudget;
+      layout.error = GifError::PixelBudget;
       break;
     }
     layout.frames.push_back(block);

@@ -26,16 +26,16 @@ inline constexpr std::uint64_t kMaxAnimationPixels = std::uint64_t{1} << 26;
 inline constexpr std::uint32_t kNoDelay = 0xFFFFFFFF;
 
 // Why a step of the walk failed. Reaching the trailer is no failure: it is the
-// walk's normal end (NextGraphicBlock gives no frame, GifLayout::error stays kNone).
+// walk's normal end (NextGraphicBlock gives no frame, GifLayout::error stays None).
 enum class GifError {
-  kNone,
-  kNotGif,         // the header is not "GIF87a" or "GIF89a"
-  kTruncated,      // a read or a block runs past the end of the data
-  kUnknownBlock,   // an introducer or extension label the format does not have
-  kBadScreenSize,  // the logical screen is empty or beyond kMaxSide
-  kFrameTooLarge,  // an image descriptor claims more than kMaxSide on a side
-  kTooManyFrames,  // more than kMaxFrames graphic blocks
-  kPixelBudget,    // frames times screen area beyond kMaxAnimationPixels
+  None,
+  NotGif,         // the header is not "GIF87a" or "GIF89a"
+  Truncated,      // a read or a block runs past the end of the data
+  UnknownBlock,   // an introducer or extension label the format does not have
+  BadScreenSize,  // the logical screen is empty or beyond kMaxSide
+  FrameTooLarge,  // an image descriptor claims more than kMaxSide on a side
+  TooManyFrames,  // more than kMaxFrames graphic blocks
+  PixelBudget,    // frames times screen area beyond kMaxAnimationPixels
 };
 
 // A value, or the error that stopped the step that was to give it.
@@ -44,14 +44,14 @@ class Outcome {
  public:
   Outcome(T value) : value_(std::move(value)) {}
   Outcome(GifError error) : error_(error) {}
-  bool ok() const { return error_ == GifError::kNone; }
-  GifError error() const { return error_; }
+  bool Ok() const { return error_ == GifError::None; }
+  GifError Error() const { return error_; }
   const T& operator*() const { return value_; }
   const T* operator->() const { return &value_; }
 
  private:
   T value_{};
-  GifError error_ = GifError::kNone;
+  GifError error_ = GifError::None;
 };
 
 // Bounds-checked reads at absolute positions of the data (little-endian, as
@@ -59,7 +59,6 @@ class Outcome {
 class ByteReader {
  public:
   explicit ByteReader(Bytes data) : data_(data) {}
-  std::size_t size() const { return data_.size(); }
   // True when [pos, pos + length) lies inside the data.
   bool Holds(std::size_t pos, std::size_t length) const;
   std::optional<std::uint8_t> U8(std::size_t pos) const;
@@ -70,7 +69,7 @@ class ByteReader {
   Bytes data_;
 };
 
-enum class BlockKind { kPlainText, kGraphicControl, kComment, kApplication, kImage, kTrailer };
+enum class BlockKind { PlainText, GraphicControl, Comment, Application, Image, Trailer };
 
 // The header, the logical screen descriptor and the global colour table.
 struct GifScreen {
@@ -99,8 +98,8 @@ struct GraphicBlock {
 struct GifLayout {
   GifScreen screen;
   std::vector<GraphicBlock> frames;
-  GifError error = GifError::kNone;  // what cut the walk short; kNone when it reached the trailer
-  bool ReachedTrailer() const { return error == GifError::kNone; }
+  GifError error = GifError::None;  // what cut the walk short; None when it reached the trailer
+  bool ReachedTrailer() const { return error == GifError::None; }
 };
 
 // Bytes of a colour table announced by `packed` (bit 7: present; bits 0-2: size).
@@ -113,7 +112,7 @@ bool HasGifHeader(Bytes data);
 // size.
 Outcome<GifScreen> ReadScreen(const ByteReader& data);
 
-// The kind of the block at `offset`; kUnknownBlock for any other introducer or label.
+// The kind of the block at `offset`; UnknownBlock for any other introducer or label.
 Outcome<BlockKind> ClassifyBlock(const ByteReader& data, std::size_t offset);
 
 // Sub-blocks from `offset`: each size byte plus its bytes, then the zero-size terminator.

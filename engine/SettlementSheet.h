@@ -1,5 +1,5 @@
 // The settlement sheet: the one calculation record of the program. It holds
-// the 61 inputs, the computed lines 21 to 67 and, for each input, the control
+// the inputs, the computed lines 21 to 67 and, for each input, the control
 // its value is read from. Compute re-reads every input, then runs the stages.
 #pragma once
 
@@ -34,11 +34,11 @@ struct FixedText final : InputBinding {
 
 class SettlementSheet {
  public:
-  // Binds input slot `slot` (0 to 60) to `control`; nullptr unbinds it.
+  // Binds input slot `slot` to `control`; nullptr unbinds it.
   void Bind(Slot slot, const InputBinding* control);
 
-  // Reads the 61 inputs by the read rule, then fills computed slots 61 to 113;
-  // with `why`, also writes why each of them holds its value.
+  // Reads every input by the read rule, then fills the computed slots; with
+  // `why`, also writes why each of them holds its value.
   void Compute(Explanations* why = nullptr);
 
   int32_t operator[](Slot slot) const { return slots_[slot]; }

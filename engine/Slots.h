@@ -1,4 +1,4 @@
-// The slots of the settlement sheet: 61 inputs, then 54 computed lines.
+// The slots of the settlement sheet: the inputs, then the computed lines.
 // One index space over both; the names are the ones the form, the result
 // panel, the report and the settle tool's input files use.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace wendrup {
 
-// Input slots 0 to 60, in index order.
+// Input slots from 0, in index order.
 #define WENDRUP_INPUT_SLOTS(X)   \
   X(TotalSalary)                 \
   X(WithheldIncomeTax)           \
@@ -73,7 +73,7 @@ namespace wendrup {
   X(BirthAdoptionCount)          \
   X(PoliticalDonationExcess)
 
-// Computed slots 61 to 113, in index order (114 is reserved).
+// Computed slots after the inputs, in index order, then one reserved slot.
 #define WENDRUP_COMPUTED_SLOTS(X) \
   X(Line21Salary)                 \
   X(Line22EarnedIncomeDeduction)  \
@@ -133,17 +133,19 @@ enum Slot : int {
 #define WENDRUP_SLOT_ENUM(name) name,
   WENDRUP_INPUT_SLOTS(WENDRUP_SLOT_ENUM) WENDRUP_COMPUTED_SLOTS(WENDRUP_SLOT_ENUM)
 #undef WENDRUP_SLOT_ENUM
-      ReservedSlot114,
+      ReservedSlot,
 };
 
-inline constexpr int kInputSlotCount = 61;
-inline constexpr int kComputedSlotCount = 54;  // 61 to 114, the last one reserved
+#define WENDRUP_SLOT_COUNT(name) +1
+inline constexpr int kInputSlotCount = 0 WENDRUP_INPUT_SLOTS(WENDRUP_SLOT_COUNT);
+// The computed lines and the reserved slot after them.
+inline constexpr int kComputedSlotCount = 0 WENDRUP_COMPUTED_SLOTS(WENDRUP_SLOT_COUNT) + 1;
+#undef WENDRUP_SLOT_COUNT
 inline constexpr int kSlotCount = kInputSlotCount + kComputedSlotCount;
 inline constexpr int kFirstComputedSlot = kInputSlotCount;
-inline constexpr int kLastComputedSlot = Line30_1Count;  // 113
+inline constexpr int kLastComputedSlot = ReservedSlot - 1;
 
-static_assert(TotalSalary == 0 && PoliticalDonationExcess == 60);
-static_assert(Line21Salary == 61 && Line30_1Count == 113 && ReservedSlot114 == 114);
+static_assert(ReservedSlot + 1 == kSlotCount);
 
 // The name of each slot, by index; the reserved slot has an empty name.
 inline constexpr std::array<std::string_view, kSlotCount> kSlotNames = {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "platform/CBitmapButton.h"
+#include "platform/ResourceIds.h"
 
 class QKeyEvent;
 class QMouseEvent;
@@ -23,8 +24,8 @@ class CBtnInputBox : public CBitmapButton {
   Q_OBJECT
 
  public:
-  static constexpr int kInputBitmap = 174;   // orange, "입력"
-  static constexpr int kCancelBitmap = 201;  // grey, "취소"
+  static constexpr int kInputBitmap = res::bitmaps::kInputBox;         // orange, "입력"
+  static constexpr int kCancelBitmap = res::bitmaps::kInputBoxCancel;  // grey, "취소"
 
   explicit CBtnInputBox(QWidget* parent = nullptr);
 

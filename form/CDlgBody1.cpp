@@ -40,7 +40,9 @@ constexpr int kArrowRight = 260;
 constexpr int kInputBoxRight = 260;
 
 // The household button sits on the heading of the dependants' counts.
-constexpr int kDependantsHeadingRow = 4;
+constexpr const FormRow* kDependantsHeading =
+    HeadingOf(RowOf(kInputFields[FieldNamed("ParentsCount")]));
+static_assert(kDependantsHeading->kind == RowKind::Heading);
 const QRect kHouseholdButtonPlace(140, -3, 100, 20);  // y from the row's top
 const QString kHouseholdButtonText = QStringLiteral("가족 명세...");
 // What a row whose figure the household decides says instead of its hint.
@@ -98,6 +100,8 @@ CDlgBody1::~CDlgBody1() {
 
 bool CDlgBody1::OnInitDialog() {
   CDialog::OnInitDialog();
+  // As tall as its rows need, whatever the template says.
+  resize(width(), kFormContentHeight);
   window_rect_ = geometry();
   content_height_ = window_rect_.height();
   page_height_ = height();
@@ -130,7 +134,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
   }
   if (row.kind == RowKind::Heading || row.kind == RowKind::HeadingWithHint) label.SetFontBold(true);
   if (row.kind == RowKind::HeadingWithHint) AddHint(row.hint, kHintLeft, row.y);
-  if (row.number == kDependantsHeadingRow) AddHouseholdButton(row.y);
+  if (&row == kDependantsHeading) AddHouseholdButton(row.y);
   if (!HasAmountEdit(row.kind)) return;
 
   const int at = row.y + row.shift;
@@ -287,8 +291,8 @@ void CDlgBody1::AddCountArrows(CSubEdit& count, std::string_view caption, int at
     std::string_view action;
   };
   const Arrow arrows[] = {
-      {171, at - 1, at + 3, +1, kMaximumCount, kStepUp},
-      {172, at + 6, at + 10, -1, kMinimumCount, kStepDown},
+      {res::bitmaps::kCountUp, at - 1, at + 3, +1, kMaximumCount, kStepUp},
+      {res::bitmaps::kCountDown, at + 6, at + 10, -1, kMinimumCount, kStepDown},
   };
   for (const Arrow& a : arrows) {
     CMyBtn& arrow = arrows_[arrow_count_++];

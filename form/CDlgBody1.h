@@ -1,7 +1,7 @@
-// CDlgBody1: the input form. A child panel of 63 rows of labels and edits
-// (form/FormRows.h) that binds 61 of its edits to the settlement sheet, turns
-// head counts, payments and the total salary into amounts by the fill rules,
-// and scrolls its tall content inside the main window's frame.
+// CDlgBody1: the input form. A child panel of rows of labels and edits
+// (form/FormRows.h) that binds one edit to each input slot of the settlement
+// sheet, turns head counts, payments and the total salary into amounts by the
+// fill rules, and scrolls its tall content inside the main window's frame.
 #pragma once
 
 #include <array>
@@ -24,6 +24,7 @@
 #include "form/HouseholdRules.h"
 #include "form/InputFields.h"
 #include "platform/CDialog.h"
+#include "platform/ResourceIds.h"
 
 class QKeyEvent;
 class QPushButton;
@@ -36,7 +37,7 @@ class CDlgBody1 : public CDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kTemplateId = 132;
+  static constexpr int kTemplateId = res::dialogs::kInputForm;
 
   // Binds its edits to `sheet`, which must outlive the form.
   explicit CDlgBody1(QWidget* parent = nullptr, SettlementSheet& sheet = TheSettlementSheet());
@@ -76,8 +77,8 @@ class CDlgBody1 : public CDialog {
   // edit after a start over - when the form shows again.
   void RestoreFocus();
 
-  // The button beside row 4 that opens the household dialog; a tab stop
-  // between the withheld tax and the first count.
+  // The button on the dependants' heading that opens the household dialog;
+  // a tab stop between the withheld tax and the first count.
   QPushButton* HouseholdButton() const { return household_button_; }
   // Makes the rows of `fields` (indexes of kInputFields) read-only, their
   // arrows and input boxes too, each saying that its figure comes from the

@@ -4,21 +4,6 @@
 #include "engine/LineCaptions.h"
 
 namespace wendrup {
-namespace {
-
-// The heading a row stands under, when its caption is indented or starts
-// with "-" (" -국민연금" under "32.연금 보험료").
-const FormRow* HeadingOf(const FormRow& row) {
-  if (row.caption.empty() || (row.caption.front() != ' ' && row.caption.front() != '-'))
-    return nullptr;
-  for (int i = row.number - 2; i >= 0; --i) {
-    const RowKind kind = kFormRows[i].kind;
-    if (kind == RowKind::Heading || kind == RowKind::HeadingWithHint) return &kFormRows[i];
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 std::optional<int> FindField(std::string_view name) {
   for (int i = 0; i < kFieldCount; ++i)

@@ -26,40 +26,13 @@ enum class FieldKind {
 
 struct InputField {
   std::string_view name;
-  int row;   // the form row, 1 to 63
-  int edit;  // 0 for the row's first field, 1 for the second of rows 38 and 53
+  int row;   // the number of its form row, counted from 1
+  int edit;  // 0 for the row's first field, 1 for the second of a row of two
   FieldKind kind;
   int slot;  // the input slot its edit is bound to, or kUnbound
 };
 
 namespace detail {
-
-// The names of the fields whose edit is bound to no slot of its own.
-struct OwnName {
-  int row, edit;
-  std::string_view name;
-};
-inline constexpr OwnName kOwnNames[] = {
-    {3, 0, "Spouse"},
-    {12, 0, "FemaleHouseholder"},
-    {35, 0, "HousingSavingsPayment"},
-    {36, 0, "HousingSubscriptionPayment"},
-    {37, 0, "RentLoanPayment"},
-    {48, 0, "WeddingCount"},
-    {49, 0, "FuneralCount"},
-    {50, 0, "MovingCount"},
-    {51, 0, "PersonalPensionPayment"},
-    {53, 0, "InvestmentTo2006"},
-    {53, 1, "InvestmentFrom2007"},
-    {59, 0, "LongTermStockPayment"},
-};
-
-constexpr std::string_view FieldName(int row, int edit, int slot) {
-  if (slot != kUnbound) return kSlotNames[slot];
-  for (const OwnName& own : kOwnNames)
-    if (own.row == row && own.edit == edit) return own.name;
-  return {};
-}
 
 constexpr int CountFields() {
   int n = 0;
@@ -97,18 +70,19 @@ inline constexpr std::array<InputField, kFieldCount> kInputFields = [] {
       default:
         break;
     }
-    fields[n] = {detail::FieldName(row.number, 0, slot), row.number, 0, kind, slot};
+    // A field bound to a slot has the slot's name; the row names the others.
+    fields[n] = {slot != kUnbound ? kSlotNames[slot] : row.field, row.number, 0, kind, slot};
     ++n;
     if (HasSecondEdit(row)) {
-      fields[n] = {detail::FieldName(row.number, 1, row.second.slot), row.number, 1, kind,
-                   row.second.slot};
+      const int second = row.second.slot;
+      fields[n] = {second != kUnbound ? kSlotNames[second] : row.second.field, row.number, 1, kind,
+                   second};
       ++n;
     }
   }
   return fields;
 }();
 
-static_assert(kFieldCount == 53);
 static_assert(
     [] {
       for (size_t i = 0; i < kInputFields.size(); ++i) {
@@ -119,6 +93,16 @@ static_assert(
       return true;
     }(),
     "every field has a name of its own");
+static_assert(
+    [] {
+      for (const InputField& field : kInputFields) {
+        const FormRow& row = kFormRows[field.row - 1];
+        const std::string_view named = field.edit == 0 ? row.field : row.second.field;
+        if (field.slot != kUnbound && !named.empty()) return false;
+      }
+      return true;
+    }(),
+    "a row names only the fields that no slot names");
 
 namespace detail {
 inline constexpr auto kFieldsOfRow = [] {
@@ -129,7 +113,7 @@ inline constexpr auto kFieldsOfRow = [] {
 }();
 }  // namespace detail
 
-// The index of the field of row `row` (1 to 63) and its `edit` (0 or 1),
+// The index of the field of row number `row` and its `edit` (0 or 1),
 // or -1 for none.
 constexpr int FieldIndex(int row, int edit = 0) { return detail::kFieldsOfRow[row][edit]; }
 
@@ -151,7 +135,7 @@ consteval int FieldNamed(std::string_view name) {
 }
 
 // The row of a field.
-inline const FormRow& RowOf(const InputField& field) { return kFormRows[field.row - 1]; }
+constexpr const FormRow& RowOf(const InputField& field) { return kFormRows[field.row - 1]; }
 
 // "amount", "estimate", "count", "payment" or "switch".
 std::string_view FieldKindName(FieldKind kind);

@@ -1,5 +1,5 @@
 // From field values to what the settlement sheet reads: the texts of the
-// 61 bound edits as the form shows them once a person has filled in those
+// bound edits as the form shows them once a person has filled in those
 // fields on a fresh form. The derived amounts come from the form's own fill
 // rules, the code the form's edits run. No Qt here.
 #pragma once
@@ -22,7 +22,7 @@ void AppendFieldText(const InputField& field, std::optional<int32_t> value, std:
 
 // Fills `texts` (reusing their storage) with the text of each input slot.
 void FillSheetInputs(const FieldValues& values, std::array<std::string, kInputSlotCount>& texts);
-// The same for the slots of form row `row` (1 to 63) alone: what changes
+// The same for the slots of form row number `row` alone: what changes
 // when only that row's fields do.
 void FillRowInputs(const FieldValues& values, int row,
                    std::array<std::string, kInputSlotCount>& texts);

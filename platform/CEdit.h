@@ -13,7 +13,6 @@ class CEdit : public QLineEdit {
   explicit CEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
 
   void SetDigitsOnly(bool digits_only) { digits_only_ = digits_only; }
-  bool DigitsOnly() const { return digits_only_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

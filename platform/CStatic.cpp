@@ -12,11 +12,10 @@ void CStatic::FollowNotifyStyle() {
 }
 
 void CStatic::Create(const QString& text, unsigned style, const QRect& rect, QWidget* parent,
-                     int id) {
+                     int /*id*/) {
   if (parent != parentWidget()) setParent(parent);
   text_ = text;
   style_ = style;
-  id_ = id;
   setGeometry(rect);
   FollowNotifyStyle();
   created_ = true;

@@ -33,8 +33,9 @@ class CStatic : public QWidget {
  public:
   explicit CStatic(QWidget* parent = nullptr);
 
-  // Gives the control its place, text, style and identifier under `parent`,
-  // then shows it; the stand-in for creating or attaching the window.
+  // Gives the control its place, text and style under `parent`, then shows
+  // it; the stand-in for creating or attaching the window. `id` is the
+  // control's identifier: the dialog keeps it, the control needs none.
   void Create(const QString& text, unsigned style, const QRect& rect, QWidget* parent, int id);
   bool HasWindow() const { return created_; }
 
@@ -45,8 +46,6 @@ class CStatic : public QWidget {
   unsigned GetExStyle() const { return ex_style_; }
   void ModifyStyle(unsigned remove, unsigned add);
   void ModifyStyleEx(unsigned remove, unsigned add);
-
-  int GetDlgCtrlID() const { return id_; }
 
  protected:
   // Runs once the control has its window; the place to take over its font.
@@ -60,7 +59,6 @@ class CStatic : public QWidget {
   QString text_;
   unsigned style_ = 0;
   unsigned ex_style_ = 0;
-  int id_ = 0;
   bool created_ = false;
 };
 

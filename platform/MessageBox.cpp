@@ -3,12 +3,13 @@
 
 #include <QMessageBox>
 
+#include "platform/ResourceIds.h"
 #include "platform/Resources.h"
 
 namespace wendrup {
 
 QString ApplicationTitle() {
-  const QString title = LoadStringResource(57344);
+  const QString title = LoadStringResource(res::strings::kApplicationTitle);
   return title.isEmpty() ? QStringLiteral("Orvanta") : title;
 }
 

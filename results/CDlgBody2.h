@@ -15,6 +15,7 @@
 #include "engine/Explanations.h"
 #include "engine/LineCaptions.h"
 #include "engine/SettlementSheet.h"
+#include "platform/ResourceIds.h"
 
 class QWheelEvent;
 
@@ -24,9 +25,9 @@ class CDlgBody2 : public CResizableDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kTemplateId = 155;
+  static constexpr int kTemplateId = res::dialogs::kResultPanel;
   static constexpr int kCellCount = 105;
-  // Every computed slot (61 to 113) has a label, and so does line 67's caption.
+  // Every computed slot has a label, and so does line 67's caption.
   static constexpr int kShownSlotCount = kLastComputedSlot - kFirstComputedSlot + 1;
   static constexpr int kValueLabelCount = kShownSlotCount + 1;
 

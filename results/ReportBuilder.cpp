@@ -74,7 +74,17 @@ constexpr Placeholder kPlaceholders[] = {
     {"67", Line67Total, Unit::Won},
     {"99", Line67Total, Unit::Caption},
 };
-static_assert(std::size(kPlaceholders) == 54);
+static_assert(
+    [] {
+      for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot) {
+        int values = 0;
+        for (const Placeholder& p : kPlaceholders)
+          values += p.slot == slot && p.unit != Unit::Caption;
+        if (values != 1) return false;
+      }
+      return true;
+    }(),
+    "one placeholder for the value of each computed line");
 
 // Placeholders by key, the two-digit keys at their number and "30_1" at 100,
 // so each one in the template is found without a search.

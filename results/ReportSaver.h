@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "engine/SettlementSheet.h"
+#include "platform/ResourceIds.h"
 #include "platform/Shell.h"
 
 class QWidget;
@@ -18,7 +19,7 @@ namespace wendrup {
 inline constexpr char kReportFileName[] = "result_back_tax.html";
 // The name used instead when something else holds the fixed one.
 inline constexpr char kUniqueReportFileName[] = "result_back_tax-XXXXXX.html";
-inline constexpr int kReportTemplateId = 188;  // resource ":/TXT/188"
+inline constexpr int kReportTemplateId = res::kReportTemplate;
 
 // What saving depends on outside the program; tests replace these.
 struct ReportSaveOptions {

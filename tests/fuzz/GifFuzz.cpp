@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)app;
 
   const wendrup::gif::Bytes bytes(data, size);
-  if (const auto layout = wendrup::gif::WalkGif(bytes); layout.ok()) {
+  if (const auto layout = wendrup::gif::WalkGif(bytes); layout.Ok()) {
     for (const auto& frame : layout->frames) {
       // A frame file is a part of the data and one trailer byte, never more.
       const auto file = wendrup::gif::CutOutFrame(bytes, layout->screen, frame);

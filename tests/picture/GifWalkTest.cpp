@@ -53,17 +53,17 @@ TEST(SubBlockChain, CountsSizeBytesDataAndTerminator) {
     GifError error;
     std::size_t length;
   } cases[] = {
-      {{0}, GifError::kNone, 1},
-      {{2, 'a', 'b', 1, 'c', 0}, GifError::kNone, 6},
-      {{2, 'a', 'b', 0, 0xEE}, GifError::kNone, 4},  // stops at the terminator
-      {{2, 'a', 'b'}, GifError::kTruncated, 0},      // no terminator
-      {{3, 'a', 'b'}, GifError::kTruncated, 0},      // sub-block runs past the end
-      {{}, GifError::kTruncated, 0},
+      {{0}, GifError::None, 1},
+      {{2, 'a', 'b', 1, 'c', 0}, GifError::None, 6},
+      {{2, 'a', 'b', 0, 0xEE}, GifError::None, 4},  // stops at the terminator
+      {{2, 'a', 'b'}, GifError::Truncated, 0},      // no terminator
+      {{3, 'a', 'b'}, GifError::Truncated, 0},      // sub-block runs past the end
+      {{}, GifError::Truncated, 0},
   };
   for (const auto& c : cases) {
     const auto length = SubBlockChainLength(ByteReader(c.bytes), 0);
-    EXPECT_EQ(length.error(), c.error);
-    if (length.ok()) {
+    EXPECT_EQ(length.Error(), c.error);
+    if (length.Ok()) {
       EXPECT_EQ(*length, c.length);
     }
   }
@@ -72,7 +72,7 @@ TEST(SubBlockChain, CountsSizeBytesDataAndTerminator) {
 TEST(GifWalk, FindsEachFrameWithItsOwnControlBlock) {
   const test::SampleGif sample = test::MixedBlocksGif();
   const auto layout = Walk(sample.bytes);
-  ASSERT_TRUE(layout.ok());
+  ASSERT_TRUE(layout.Ok());
   EXPECT_EQ(layout->screen.width, 8);
   EXPECT_EQ(layout->screen.height, 6);
   EXPECT_EQ(layout->screen.colour_table_size, 12u);
@@ -101,7 +101,7 @@ TEST(GifWalk, FindsEachFrameWithItsOwnControlBlock) {
 TEST(GifWalk, CutOutFrameIsHeaderFrameAndTrailer) {
   const test::SampleGif sample = test::MixedBlocksGif();
   const auto layout = Walk(sample.bytes);
-  ASSERT_TRUE(layout.ok());
+  ASSERT_TRUE(layout.Ok());
   const GraphicBlock& frame = layout->frames[0];
   std::vector<std::uint8_t> expected(sample.bytes.begin(), sample.bytes.begin() + 13 + 12);
   expected.insert(expected.end(), sample.bytes.begin() + frame.start,
@@ -128,8 +128,8 @@ std::vector<std::uint8_t> operator+(std::vector<std::uint8_t> a,
 struct HostileCase {
   std::string name;
   std::vector<std::uint8_t> bytes;
-  GifError screen_error;  // kNone when the screen reads
-  GifError error;         // kNone when the walk reaches the trailer
+  GifError screen_error;  // None when the screen reads
+  GifError error;         // None when the walk reaches the trailer
   std::size_t frames;
 };
 
@@ -141,46 +141,46 @@ std::vector<HostileCase> HostileCases() {
   return {
       {"ScreenClaims65535Square",
        GifWriter(65535, 65535, kPalette).Image(pixel).Finish(),
-       GifError::kBadScreenSize,
+       GifError::BadScreenSize,
        {},
        0},
       {"ScreenOfZeroWidth",
        GifWriter(0, 4, kPalette).Image(pixel).Finish(),
-       GifError::kBadScreenSize,
+       GifError::BadScreenSize,
        {},
        0},
-      {"GlobalTableClaimsMoreThanTheData", Screen(0xF7) + garbage, GifError::kTruncated, {}, 0},
+      {"GlobalTableClaimsMoreThanTheData", Screen(0xF7) + garbage, GifError::Truncated, {}, 0},
       {"LocalTableClaimsMoreThanTheData",
-       good().Raw({0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0x87, 2, 1, 0}).Finish(), GifError::kNone,
-       GifError::kTruncated, 1},
+       good().Raw({0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0x87, 2, 1, 0}).Finish(), GifError::None,
+       GifError::Truncated, 1},
       {"FrameClaims65535Square",
        good().Raw({0x2C, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 2, 1, 0x44, 0}).Finish(),
-       GifError::kNone, GifError::kFrameTooLarge, 1},
-      {"CommentChainRunsPastTheEnd", good().Raw({0x21, 0xFE, 200, 'a', 'b'}).Body(),
-       GifError::kNone, GifError::kTruncated, 1},
+       GifError::None, GifError::FrameTooLarge, 1},
+      {"CommentChainRunsPastTheEnd", good().Raw({0x21, 0xFE, 200, 'a', 'b'}).Body(), GifError::None,
+       GifError::Truncated, 1},
       {"ImageDataRunsPastTheEnd",
        GifWriter(4, 4, kPalette).Raw({0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 255, 1, 2, 3}).Body(),
-       GifError::kNone, GifError::kTruncated, 0},
+       GifError::None, GifError::Truncated, 0},
       {"UnknownExtensionLabel", good().Raw({0x21, 0x42, 1, 0, 0}).Frame(control, pixel).Finish(),
-       GifError::kNone, GifError::kUnknownBlock, 1},
-      {"UnknownIntroducer", good().Raw({0x00}).Frame(control, pixel).Finish(), GifError::kNone,
-       GifError::kUnknownBlock, 1},
+       GifError::None, GifError::UnknownBlock, 1},
+      {"UnknownIntroducer", good().Raw({0x00}).Frame(control, pixel).Finish(), GifError::None,
+       GifError::UnknownBlock, 1},
       {"ControlBlockCutShort", GifWriter(4, 4, kPalette).Raw({0x21, 0xF9, 4, 0}).Body(),
-       GifError::kNone, GifError::kTruncated, 0},
-      {"NoTrailer", good().Body(), GifError::kNone, GifError::kTruncated, 1},
+       GifError::None, GifError::Truncated, 0},
+      {"NoTrailer", good().Body(), GifError::None, GifError::Truncated, 1},
       {"ControlBlockWithoutImage", GifWriter(4, 4, kPalette).Control(control).Finish(),
-       GifError::kNone, GifError::kNone, 0},
+       GifError::None, GifError::None, 0},
       {"PlainTextCountsAsFrame",
-       GifWriter(4, 4, kPalette).Control(control).PlainText("hi").Finish(), GifError::kNone,
-       GifError::kNone, 1},
+       GifWriter(4, 4, kPalette).Control(control).PlainText("hi").Finish(), GifError::None,
+       GifError::None, 1},
       {"VersionGif88a",
        GifWriter(4, 4, kPalette, "GIF88a").Image(pixel).Finish(),
-       GifError::kNotGif,
+       GifError::NotGif,
        {},
        0},
       {"NotAGifAtAll",
        std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', 13, 10, 26, 10} + garbage,
-       GifError::kNotGif,
+       GifError::NotGif,
        {},
        0},
   };
@@ -191,8 +191,8 @@ class HostileGif : public ::testing::TestWithParam<HostileCase> {};
 TEST_P(HostileGif, EndsTheWalkWhereTheDataStopsMakingSense) {
   const HostileCase& c = GetParam();
   const auto layout = Walk(c.bytes);
-  EXPECT_EQ(layout.error(), c.screen_error);
-  if (!layout.ok()) return;
+  EXPECT_EQ(layout.Error(), c.screen_error);
+  if (!layout.Ok()) return;
   EXPECT_EQ(layout->error, c.error);
   EXPECT_EQ(layout->frames.size(), c.frames);
 }
@@ -208,28 +208,28 @@ TEST(GifWalk, TrailerIsTheEndNotAFailure) {
   const std::size_t header_size = 13 + 3 * 4;  // screen and a four-colour table
   ASSERT_EQ(only_trailer.size(), header_size + 1);
   const auto at_trailer = NextGraphicBlock(ByteReader(only_trailer), header_size);
-  ASSERT_TRUE(at_trailer.ok());
+  ASSERT_TRUE(at_trailer.Ok());
   EXPECT_FALSE(at_trailer->has_value());
 
   const std::vector<std::uint8_t> one_frame =
       GifWriter(4, 4, kPalette).Image(pixel).Raw({0x21, 0xFE, 1, 'x', 0}).Finish();
   const auto frame = NextGraphicBlock(ByteReader(one_frame), header_size);
-  ASSERT_TRUE(frame.ok());
+  ASSERT_TRUE(frame.Ok());
   ASSERT_TRUE(frame->has_value());
   const auto after = NextGraphicBlock(ByteReader(one_frame), (*frame)->end);
-  ASSERT_TRUE(after.ok());  // past the comment, the trailer
+  ASSERT_TRUE(after.Ok());  // past the comment, the trailer
   EXPECT_FALSE(after->has_value());
 
   const auto layout = Walk(only_trailer);
-  ASSERT_TRUE(layout.ok());
+  ASSERT_TRUE(layout.Ok());
   EXPECT_TRUE(layout->frames.empty());
-  EXPECT_EQ(layout->error, GifError::kNone);
+  EXPECT_EQ(layout->error, GifError::None);
   EXPECT_TRUE(layout->ReachedTrailer());
 }
 
 TEST(GifWalk, PlainTextFrameHasNoRectangle) {
   const auto layout = Walk(GifWriter(4, 4, kPalette).Control({5, 1, {}}).PlainText("hi").Finish());
-  ASSERT_TRUE(layout.ok());
+  ASSERT_TRUE(layout.Ok());
   ASSERT_EQ(layout->frames.size(), 1u);
   EXPECT_EQ(layout->frames[0].width, 0);
   EXPECT_EQ(layout->frames[0].height, 0);
@@ -240,14 +240,14 @@ TEST(GifWalk, CapsTheFrameCount) {
   GifWriter writer(1, 1, kPalette);
   for (std::size_t i = 0; i < kMaxFrames; ++i) writer.Image(pixel);
   const auto at_cap = Walk(writer.Finish());
-  ASSERT_TRUE(at_cap.ok());
+  ASSERT_TRUE(at_cap.Ok());
   EXPECT_EQ(at_cap->frames.size(), kMaxFrames);
   EXPECT_TRUE(at_cap->ReachedTrailer());
 
   const auto beyond = Walk(writer.Image(pixel).Finish());
-  ASSERT_TRUE(beyond.ok());
+  ASSERT_TRUE(beyond.Ok());
   EXPECT_EQ(beyond->frames.size(), kMaxFrames);
-  EXPECT_EQ(beyond->error, GifError::kTooManyFrames);
+  EXPECT_EQ(beyond->error, GifError::TooManyFrames);
 }
 
 TEST(GifWalk, CapsFramesTimesScreenArea) {
@@ -255,9 +255,9 @@ TEST(GifWalk, CapsFramesTimesScreenArea) {
   GifWriter writer(kMaxSide, kMaxSide, kPalette);
   for (int i = 0; i < 5; ++i) writer.Image(pixel);
   const auto layout = Walk(writer.Finish());
-  ASSERT_TRUE(layout.ok());
+  ASSERT_TRUE(layout.Ok());
   EXPECT_EQ(layout->frames.size(), kMaxAnimationPixels / (std::uint64_t{kMaxSide} * kMaxSide));
-  EXPECT_EQ(layout->error, GifError::kPixelBudget);
+  EXPECT_EQ(layout->error, GifError::PixelBudget);
 }
 
 // Cut at every byte: the frames wholly inside the cut are found, nothing else.
@@ -268,10 +268,10 @@ TEST(GifWalk, TruncatedAnywhereKeepsTheFramesBeforeTheCut) {
     SCOPED_TRACE(length);
     const auto layout = WalkExact(sample.bytes, length);
     if (length < header_size) {
-      EXPECT_FALSE(layout.ok());
+      EXPECT_FALSE(layout.Ok());
       continue;
     }
-    ASSERT_TRUE(layout.ok());
+    ASSERT_TRUE(layout.Ok());
     const auto whole = std::count_if(sample.ends.begin(), sample.ends.end(),
                                      [&](std::size_t end) { return end <= length; });
     EXPECT_EQ(layout->frames.size(), static_cast<std::size_t>(whole));
