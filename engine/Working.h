@@ -27,7 +27,7 @@ void RunStage(SettlementSheet& s, Explanations* why) {
 }
 
 // No input behind a figure: a ceiling's or a line's.
-inline constexpr Slot kNoSlot = ReservedSlot114;
+inline constexpr Slot kNoSlot = ReservedSlot;
 
 // An input or a line added into a sum, with the name its working shows.
 struct Term {
