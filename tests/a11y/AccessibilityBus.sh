@@ -5,7 +5,7 @@
 set -euo pipefail
 if [[ -z "${WENDRUP_A11Y_INSIDE:-}" ]]; then
   work=$(mktemp -d)
-  trap 'kill "${xvfb:-}" 2> /dev/null || true; rm -rf "$work"' EXIT
+  trap 'kill "${xvfb:-}" 2>> "$work/kill.log" || true; rm -rf "$work"' EXIT
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
   xvfb=$!
   for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
@@ -20,5 +20,5 @@ fi
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # What a desktop with a screen reader running says: accessibility is on.
 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-  --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' > /dev/null
+  --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' > "$HOME/gdbus.log"
 exec "$@"

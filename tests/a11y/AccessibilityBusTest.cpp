@@ -126,14 +126,22 @@ TEST_F(AccessibilityBusTest, TheInputViewSaysWhatEachControlIsAndWhetherABoxIsPr
              node.role != kRoleLabel;
     });
   };
+  // The action runs after its reply: the state is awaited, not a fixed time,
+  // so a loaded machine does not make the test fail.
+  const auto pressed_becomes = [&](bool pressed) {
+    AtSpiNode box = spouse_box();
+    for (int i = 0; i < 50 && box.Has(kStatePressed) != pressed; ++i) {
+      QThread::msleep(100);
+      box = spouse_box();
+    }
+    return box;
+  };
   ASSERT_TRUE(tree.DoAction(spouse_box().ref));
-  QThread::msleep(300);
-  AtSpiNode box = spouse_box();
+  AtSpiNode box = pressed_becomes(true);
   EXPECT_TRUE(box.Has(kStatePressed));
   EXPECT_TRUE(box.Has(kStateChecked));
   ASSERT_TRUE(tree.DoAction(box.ref));
-  QThread::msleep(300);
-  box = spouse_box();
+  box = pressed_becomes(false);
   EXPECT_FALSE(box.Has(kStatePressed));
 }
 

@@ -9,41 +9,12 @@
 # Usage: HouseholdWindow.sh <wendrup>
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>> "$work/kill.log" || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  [[ -f "$work/shot.png" ]] && cp "$work/shot.png" "${SHOT_ON_FAILURE:-/tmp/wendrup-household-failure.png}"
-  echo "$*" >&2
-  exit 1
-}
-
-# A display of our own, wide enough for every column of the dialog.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# The report goes here; a stand-in opener takes it as a browser would. The
-# inputs kept at quit go to a state directory of our own.
-mkdir "$work/tmp" "$work/state" "$work/bin"
-export TMPDIR="$work/tmp" XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work"
-printf '#!/bin/sh\nexit 0\n' > "$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
-
-"$program" > "$work/program.log" 2>&1 &
-program_pid=$!
-pids+=("$program_pid")
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Wendrup 2008 - Orvanta$' | head -n 1)
-[[ -n "$window" ]] || fail "no main window"
-xdotool windowfocus --sync "$window"
-sleep 0.5
+source "$(dirname "$0")/XvfbSession.sh"
+start_display 1600x1000  # wide enough for every column of the dialog
+mkdir "$work/state"
+export XDG_STATE_HOME="$work/state"  # the inputs kept at quit
+stand_in_opener 0  # takes the report as a browser would
+start_program
 shoot() { import -window root "$work/shot.png"; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
 keys() { xdotool key --delay 30 "$@"; sleep 0.1; }
@@ -119,9 +90,5 @@ tr -d '\n' < "$report" | grep -q '&nbsp;3명</td>[^&]*&nbsp;3,000,000원' ||
 grep -q '환급받을' "$report" || fail "the report does not show the refund caption"
 
 xdotool key Escape
-for _ in $(seq 100); do kill -0 "$program_pid" 2>> "$work/kill.log" || break; sleep 0.1; done
-if kill -0 "$program_pid" 2>> "$work/kill.log"; then fail "the program did not end on Escape"; fi
-status=0
-wait "$program_pid" || status=$?
-[[ $status -eq 0 ]] || fail "the program ended with status $status: $(cat "$work/program.log")"
+wait_for_end
 echo "household entered with the pointer and keys, report checked, clean exit"

@@ -9,38 +9,10 @@
 # Usage: KeyboardOnly.sh <wendrup>
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "$*" >&2
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-mkdir "$work/tmp" "$work/bin"
-export TMPDIR="$work/tmp" XDG_CONFIG_HOME="$work" XDG_STATE_HOME="$work"
-# No browser here: the opener says so by its status.
-printf '#!/bin/sh\nexit 3\n' > "$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
-
-"$program" --no-notices > "$work/program.log" 2>&1 &
-program_pid=$!
-pids+=("$program_pid")
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Wendrup 2008 - Orvanta$' | head -n 1)
-[[ -n "$window" ]] || fail "no main window"
-xdotool windowfocus --sync "$window"
-sleep 0.5
+source "$(dirname "$0")/XvfbSession.sh"
+start_display 1024x768
+stand_in_opener 3  # no browser here: the opener says so by its status
+start_program --no-notices
 key() { xdotool key --delay 30 "$@"; }
 
 # The focus starts in the total salary.
@@ -86,9 +58,5 @@ key Return
 sleep 0.5
 xdotool windowfocus --sync "$window"
 key Escape
-for _ in $(seq 100); do kill -0 "$program_pid" 2> /dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2> /dev/null; then fail "the program did not end on Escape"; fi
-status=0
-wait "$program_pid" || status=$?
-[[ $status -eq 0 ]] || fail "the program ended with status $status: $(cat "$work/program.log")"
+wait_for_end
 echo "window worked with the keyboard alone, report checked, clean exit"
