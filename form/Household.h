@@ -39,8 +39,8 @@ struct Taxpayer {
   bool married = false;  // also implied by a spouse among the persons
   bool household_head = false;
   bool disabled = false;
-  std::optional<int32_t> medical;    // the taxpayer's own medical expenses
-  std::optional<int32_t> education;  // the taxpayer's own education, counted in full
+  std::optional<int32_t> medical{};    // the taxpayer's own medical expenses
+  std::optional<int32_t> education{};  // the taxpayer's own education, counted in full
 
   friend bool operator==(const Taxpayer&, const Taxpayer&) = default;
 };
@@ -54,11 +54,11 @@ struct Person {
   bool lives_apart = false;   // matters for siblings only
   // Income: either a wage-only total salary, or the mark that other income
   // exceeds the limit; neither means no income.
-  std::optional<int32_t> salary;
+  std::optional<int32_t> salary{};
   bool over_income = false;
-  std::string label;  // a short name of one word ("아버지"); may be empty
-  std::optional<int32_t> medical;
-  EducationExpenses education;
+  std::string label{};  // a short name of one word ("아버지"); may be empty
+  std::optional<int32_t> medical{};
+  EducationExpenses education{};
 
   friend bool operator==(const Person&, const Person&) = default;
 };
