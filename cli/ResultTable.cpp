@@ -1,7 +1,6 @@
 // Text layout of the settle tool's table and lines.
 #include "cli/ResultTable.h"
 
-#include <optional>
 #include <string_view>
 
 #include "engine/Arithmetic.h"
@@ -10,56 +9,6 @@
 
 namespace wendrup {
 namespace {
-
-struct Row {
-  std::string_view group;  // printed once above the first row of a group
-  Slot amount;             // the line, whose caption the row shows
-  std::optional<Slot> count;
-};
-
-constexpr std::string_view kBasic = "기본공제", kAdditional = "추가공제", kSpecial = "특별공제",
-                           kOther = "그 밖의 소득공제", kCredits = "세액공제 및 세액감면";
-
-const Row kRows[] = {
-    {{}, Line21Salary, {}},
-    {{}, Line22EarnedIncomeDeduction, {}},
-    {{}, Line23EarnedIncome, {}},
-    {kBasic, Line24Self, {}},
-    {kBasic, Line25Spouse, {}},
-    {kBasic, Line26Dependents, Line26Count},
-    {kAdditional, Line27Elderly, Line27Count},
-    {kAdditional, Line28Disabled, Line28Count},
-    {kAdditional, Line29FemaleHouseholder, {}},
-    {kAdditional, Line30ChildCare, Line30Count},
-    {kAdditional, Line30_1BirthAdoption, Line30_1Count},
-    {{}, Line31MultiChild, Line31Count},
-    {{}, Line32Pension, {}},
-    {{}, Line33RetirementPension, {}},
-    {kSpecial, Line34Insurance, {}},
-    {kSpecial, Line35Medical, {}},
-    {kSpecial, Line36Education, {}},
-    {kSpecial, Line37Housing, {}},
-    {kSpecial, Line38Donations, {}},
-    {kSpecial, Line39WeddingFuneralMoving, {}},
-    {kSpecial, Line40SpecialOrStandard, {}},
-    {{}, Line42IncomeAfterDeductions, {}},
-    {kOther, Line43PersonalPension, {}},
-    {kOther, Line44PensionSavings, {}},
-    {kOther, Line45InvestmentUnion, {}},
-    {kOther, Line46Cards, {}},
-    {kOther, Line47StockUnion, {}},
-    {kOther, Line48LongTermStock, {}},
-    {kOther, Line49OtherDeductionsTotal, {}},
-    {{}, Line50TaxBase, {}},
-    {{}, Line51CalculatedTax, {}},
-    {kCredits, Line55Reductions, {}},
-    {kCredits, Line56EarnedIncomeCredit, {}},
-    {kCredits, Line57TaxUnionCredit, {}},
-    {kCredits, Line58HousingLoanCredit, {}},
-    {kCredits, Line59PoliticalCredit, {}},
-    {kCredits, Line60ForeignTaxCredit, {}},
-    {kCredits, Line63CreditsTotal, {}},
-};
 
 constexpr int kCaptionWidth = 30, kCountWidth = 8, kAmountWidth = 18;
 
@@ -104,32 +53,23 @@ std::string Won(int64_t value) { return AmountText(ToSlotValue(value)) + "원"; 
 std::string ResultTable(const SettlementSheet& sheet) {
   std::string out;
   std::string_view group;
-  for (const Row& row : kRows) {
-    if (!row.group.empty() && row.group != group) out += "[" + std::string(row.group) + "]\n";
-    group = row.group;
-    PadRight(out, (row.group.empty() ? "" : "  ") + std::string(LineCaption(row.amount)),
-             kCaptionWidth);
-    PadLeft(out, row.count ? AmountText(sheet[*row.count]) + "명" : "", kCountWidth);
-    PadLeft(out, Won(sheet[row.amount]), kAmountWidth);
+  for (const ResultLine& line : kResultLines) {
+    if (!line.group.empty() && line.group != group) out += "[" + OneLine(line.group) + "]\n";
+    group = line.group;
+    PadRight(out, (line.group.empty() ? "" : "  ") + std::string(line.caption), kCaptionWidth);
+    PadLeft(out, line.count ? AmountText(sheet[line.count->slot]) + "명" : "", kCountWidth);
+    PadLeft(out, Won(sheet[line.amount.slot]), kAmountWidth);
     out += '\n';
   }
 
-  struct TaxRow {
-    Slot income, local, total;
-  };
-  const TaxRow tax_rows[] = {
-      {Line64IncomeTax, Line64LocalTax, Line64Total},
-      {Line65IncomeTax, Line65LocalTax, Line65Total},
-      {Line67IncomeTax, Line67LocalTax, Line67Total},
-  };
   out += '\n';
   PadRight(out, "", kCaptionWidth - 4);
   for (std::string_view column : kTaxColumnCaptions) PadLeft(out, column, kAmountWidth);
   out += '\n';
-  for (const TaxRow& row : tax_rows) {
-    PadRight(out, OneLine(LineCaption(row.income, IsRefund(sheet))), kCaptionWidth - 4);
-    for (Slot slot : {row.income, row.local, row.total})
-      PadLeft(out, Won(ShownValue(sheet, slot)), kAmountWidth);
+  for (const TaxLine& line : kTaxLines) {
+    PadRight(out, OneLine(LineCaption(line.columns[0].slot, IsRefund(sheet))), kCaptionWidth - 4);
+    for (const LineValue& column : line.columns)
+      PadLeft(out, Won(ShownValue(sheet, column.slot)), kAmountWidth);
     out += '\n';
   }
   return out;

@@ -1,6 +1,7 @@
 // Stage 1: earned income and the personal deductions, lines 21 to 31.
 #include "engine/EarnedIncome.h"
 #include "engine/FormatAmount.h"
+#include "engine/LineCaptions.h"
 #include "engine/Stages.h"
 #include "engine/TaxConstants.h"
 #include "engine/Working.h"
@@ -75,8 +76,9 @@ void Rules(SettlementSheet& s, Explanations* why) {
   s.Set(Line22EarnedIncomeDeduction, DeductionOfBracket(salary, why));
   s.Set(Line23EarnedIncome, salary - s[Line22EarnedIncomeDeduction]);
   if (why)
-    why->Say(Line23EarnedIncome, "총급여 ", Won{salary}, " − 근로소득공제 ",
-             Won{s[Line22EarnedIncomeDeduction]}, " = ", Won{s[Line23EarnedIncome]});
+    why->Say(Line23EarnedIncome, LineName(Line21Salary), " ", Won{salary}, " − ",
+             LineName(Line22EarnedIncomeDeduction), " ", Won{s[Line22EarnedIncomeDeduction]}, " = ",
+             Won{s[Line23EarnedIncome]});
 
   s.Set(Line24Self, tax::kSelfDeduction);
   if (why) why->Say(Line24Self, "본인공제는 누구나 ", Won{s[Line24Self]});

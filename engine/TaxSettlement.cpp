@@ -103,12 +103,14 @@ void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount, Explanations* why
   if (total <= tax_amount) {
     s.Set(Line63CreditsTotal, total);
     if (why && total != 0)
-      why->Add(Line63CreditsTotal, ", 산출세액 ", Won{tax_amount}, " 이내이므로 ", Won{total});
+      why->Add(Line63CreditsTotal, ", ", LineName(Line51CalculatedTax), " ", Won{tax_amount}, " 이내이므로 ",
+               Won{total});
     return;
   }
   s.Set(Line63CreditsTotal, tax_amount);
   if (why)
-    why->Add(Line63CreditsTotal, ", 산출세액 ", Won{tax_amount}, "을 넘으므로 뒤의 공제부터 줄임:");
+    why->Add(Line63CreditsTotal, ", ", LineName(Line51CalculatedTax), " ", Won{tax_amount},
+             "을 넘으므로 뒤의 공제부터 줄임:");
   constexpr Slot kCutOrder[] = {Line60ForeignTaxCredit, Line59PoliticalCredit,
                                 Line58HousingLoanCredit, Line57TaxUnionCredit};
   for (Slot credit : kCutOrder) {
@@ -121,23 +123,24 @@ void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount, Explanations* why
     // A credit of nothing is not cut and not listed among the cuts.
     if (why && before != 0) {
       // The credit's own text says how it was cut; line 63 lists the cuts.
-      why->Add(credit, ", 세액공제 합계가 산출세액 ", Won{tax_amount}, "을 넘어 ");
+      why->Add(credit, ", 세액공제 합계가 ", LineName(Line51CalculatedTax), " ", Won{tax_amount}, "을 넘어 ");
       if (last) {
-        why->Add(credit, "산출세액 ", Won{tax_amount});
+        why->Add(credit, LineName(Line51CalculatedTax), " ", Won{tax_amount});
         for (int earlier = Line56EarnedIncomeCredit; earlier < credit; ++earlier)
           if (s.Value(earlier) != 0)
             why->Add(credit, " − ", LineCaption(static_cast<Slot>(earlier)), " ",
                      Won{s.Value(earlier)});
         why->Add(credit, " = ", Won{s[credit]}, "으로 줄임");
       } else {
-        why->Add(credit, "앞의 공제만으로 산출세액을 채우므로 ", Won{s[credit]});
+        why->Add(credit, "앞의 공제만으로 ", LineName(Line51CalculatedTax), "을 채우므로 ", Won{s[credit]});
       }
       why->Add(Line63CreditsTotal, " ", LineCaption(credit), " ", Won{before}, " → ",
                Won{s[credit]}, ";");
     }
     if (last) break;
   }
-  if (why) why->Add(Line63CreditsTotal, " 세액공제 계 ", Won{s[Line63CreditsTotal]});
+  if (why) why->Add(Line63CreditsTotal, " ", LineName(Line63CreditsTotal), " ",
+                     Won{s[Line63CreditsTotal]});
 }
 
 // Line 67. A refund is said as a refund, in the positive amounts the table
@@ -147,8 +150,8 @@ void ExplainDifference(const SettlementSheet& s, int64_t tax_difference, Explana
   const int64_t sign = refund ? -1 : 1;
   const std::string_view kind = refund ? "환급 " : "";
   const int64_t income_tax = sign * s[Line67IncomeTax];
-  why.Say(Line67IncomeTax, "결정세액 ", Won{s[Line64IncomeTax]}, " − 기납부세액 ",
-          Won{s[Line65IncomeTax]}, " = ", kind, Won{sign * tax_difference});
+  why.Say(Line67IncomeTax, LineName(Line64IncomeTax), " ", Won{s[Line64IncomeTax]}, " − ",
+          LineName(Line65IncomeTax), " ", Won{s[Line65IncomeTax]}, " = ", kind, Won{sign * tax_difference});
   if (s[Line67IncomeTax] != tax_difference)
     why.Add(Line67IncomeTax, " (계가 32비트에 들도록 ", Won{kMaxIncomeTaxOfATotal}, "까지) ", kind,
             Won{income_tax});
@@ -190,13 +193,13 @@ void Rules(SettlementSheet& s, Explanations* why) {
 
   const int64_t decided = tax_amount - s[Line63CreditsTotal];
   if (why)
-    why->Say(Line64IncomeTax, "산출세액 ", Won{tax_amount}, " − 세액공제 계 ",
-             Won{s[Line63CreditsTotal]}, " = ", Won{decided});
+    why->Say(Line64IncomeTax, LineName(Line51CalculatedTax), " ", Won{tax_amount}, " − ", LineName(Line63CreditsTotal),
+             " ", Won{s[Line63CreditsTotal]}, " = ", Won{decided});
   SetIncomeTaxOfATotal(s, why, Line64IncomeTax, decided);
   s.Set(Line64LocalTax, LocalTax(s[Line64IncomeTax]));
   s.Set(Line64Total, int64_t{s[Line64IncomeTax]} + s[Line64LocalTax]);
   if (why) {
-    why->Say(Line64LocalTax, "결정세액 소득세 ", Won{s[Line64IncomeTax]}, " × ",
+    why->Say(Line64LocalTax, LineName(Line64IncomeTax), " 소득세 ", Won{s[Line64IncomeTax]}, " × ",
              Percent{tax::kLocalTaxRate}, " = ", CutWon{s[Line64IncomeTax] * tax::kLocalTaxRate});
     why->Say(Line64Total, "소득세 ", Won{s[Line64IncomeTax]}, " + 주민세 ", Won{s[Line64LocalTax]},
              " = ", Won{s[Line64Total]});

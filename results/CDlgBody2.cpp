@@ -34,86 +34,20 @@ QRect Edges(int left, int top, int right, int bottom) {
   return QRect(left, top, right - left, bottom - top);
 }
 
-// Rows of the lines table, and the captions of the groups that follow them.
-enum class RowKind {
-  Main,          // bold caption over the caption and head-count columns
-  Grouped,       // plain caption inside a group
-  GroupedCount,  // the same with a head-count cell
-  MultiChild,    // line 31: bold, the colour of a grouped line, a head count
-  GroupCaption,  // the caption of the rows from `top` to `bottom`
-};
+// Rows of the lines table, 22 pixels apart from the first at 10.
+constexpr int kFirstRowTop = 10, kRowStep = 22, kRowHeight = 20;
 
-struct LineRow {
-  RowKind kind;
-  int top;
-  Slot amount = Line21Salary;   // the line, whose caption the row shows
-  Slot count = Line21Salary;    // only for rows with a head count
-  const char* group = nullptr;  // only for group captions, with
-  int bottom = 0;               // the bottom of the group's last row
-};
+constexpr int RowTop(int row) { return kFirstRowTop + row * kRowStep; }
 
-constexpr int kRowHeight = 20;
-
-const LineRow kLineRows[] = {
-    {RowKind::Main, 10, Line21Salary},
-    {RowKind::Main, 32, Line22EarnedIncomeDeduction},
-    {RowKind::Main, 54, Line23EarnedIncome},
-    {RowKind::Grouped, 76, Line24Self},
-    {RowKind::Grouped, 98, Line25Spouse},
-    {RowKind::GroupedCount, 120, Line26Dependents, Line26Count},
-    {RowKind::GroupCaption, 76, {}, {}, "\n\n기본공제", 140},
-    {RowKind::GroupedCount, 142, Line27Elderly, Line27Count},
-    {RowKind::GroupedCount, 164, Line28Disabled, Line28Count},
-    {RowKind::Grouped, 186, Line29FemaleHouseholder},
-    {RowKind::GroupedCount, 208, Line30ChildCare, Line30Count},
-    {RowKind::GroupedCount, 230, Line30_1BirthAdoption, Line30_1Count},
-    {RowKind::GroupCaption, 142, {}, {}, "\n\n\n추가공제", 250},
-    {RowKind::MultiChild, 252, Line31MultiChild, Line31Count},
-    {RowKind::Main, 274, Line32Pension},
-    {RowKind::Main, 296, Line33RetirementPension},
-    {RowKind::Grouped, 318, Line34Insurance},
-    {RowKind::Grouped, 340, Line35Medical},
-    {RowKind::Grouped, 362, Line36Education},
-    {RowKind::Grouped, 384, Line37Housing},
-    {RowKind::Grouped, 406, Line38Donations},
-    {RowKind::Grouped, 428, Line39WeddingFuneralMoving},
-    {RowKind::Grouped, 450, Line40SpecialOrStandard},
-    {RowKind::GroupCaption, 318, {}, {}, "\n\n\n\n\n특별공제", 470},
-    {RowKind::Main, 472, Line42IncomeAfterDeductions},
-    {RowKind::Grouped, 494, Line43PersonalPension},
-    {RowKind::Grouped, 516, Line44PensionSavings},
-    {RowKind::Grouped, 538, Line45InvestmentUnion},
-    {RowKind::Grouped, 560, Line46Cards},
-    {RowKind::Grouped, 582, Line47StockUnion},
-    {RowKind::Grouped, 604, Line48LongTermStock},
-    {RowKind::Grouped, 626, Line49OtherDeductionsTotal},
-    {RowKind::GroupCaption, 494, {}, {}, "\n\n\n\n그 밖의 \n소득공제", 646},
-    {RowKind::Main, 648, Line50TaxBase},
-    {RowKind::Main, 670, Line51CalculatedTax},
-    {RowKind::Grouped, 692, Line55Reductions},
-    {RowKind::Grouped, 714, Line56EarnedIncomeCredit},
-    {RowKind::Grouped, 736, Line57TaxUnionCredit},
-    {RowKind::Grouped, 758, Line58HousingLoanCredit},
-    {RowKind::Grouped, 780, Line59PoliticalCredit},
-    {RowKind::Grouped, 802, Line60ForeignTaxCredit},
-    {RowKind::Grouped, 824, Line63CreditsTotal},
-    {RowKind::GroupCaption, 692, {}, {}, "\n\n\n\n세액공제\n   및\n세액감면", 844},
-};
-
-// The tax table's rows of values: caption, then the income-tax, local-tax
-// and total columns.
+// The top and bottom of each line of the tax table. Line 67 is taller for
+// its two-line caption, which compute and show sets.
 struct TaxRow {
   int top;
   int bottom;
-  Slot columns[3];
 };
 
-const TaxRow kTaxRows[] = {
-    {881, 901, {Line64IncomeTax, Line64LocalTax, Line64Total}},
-    {903, 923, {Line65IncomeTax, Line65LocalTax, Line65Total}},
-    // Line 67 is taller for its two-line caption, which compute and show sets.
-    {925, 955, {Line67IncomeTax, Line67LocalTax, Line67Total}},
-};
+constexpr TaxRow kTaxRows[] = {{881, 901}, {903, 923}, {925, 955}};
+static_assert(std::size(kTaxRows) == std::size(kTaxLines));
 
 // A caption as one line, for the accessible names of its values.
 QString SpokenCaption(std::string_view caption) { return QString::fromUtf8(caption).simplified(); }
@@ -174,8 +108,8 @@ CLabel& CDlgBody2::AddCell(const QString& text, const QRect& cell, const QColor&
   return label;
 }
 
-void CDlgBody2::AddValue(CLabel& label, Slot slot, Unit unit, const QString& line) {
-  values_[value_count_++] = {&label, slot, unit, line};
+void CDlgBody2::AddValue(CLabel& label, const LineValue& value, const QString& line) {
+  values_[value_count_++] = {&label, value.slot, value.unit, line};
   // Every figure whole, "-2,147,483,648원" included, in its narrow column.
   label.SetFitText(true);
   label.setAccessibleName(SpokenValue(line, label.GetWindowText()));
@@ -227,56 +161,55 @@ void CDlgBody2::ShowWorking(const CLabel& label, const QPoint& pointer) {
 }
 
 void CDlgBody2::BuildLinesTable() {
+  constexpr int kLineCount = static_cast<int>(std::size(kResultLines));
   const int value_right = width_ - 50;
-  AddCell(QString(), Edges(3, 8, width_ - 48, 846), kFrameColour);
+  AddCell(QString(), Edges(3, RowTop(0) - 2, width_ - 48, RowTop(kLineCount)), kFrameColour);
 
   QWidget* first_of_group = nullptr;  // the background of a group's first row
-  for (const LineRow& row : kLineRows) {
-    if (!first_of_group && (row.kind == RowKind::Grouped || row.kind == RowKind::GroupedCount))
+  int group_top = 0;
+  for (int i = 0; i < kLineCount; ++i) {
+    const ResultLine& line = kResultLines[i];
+    const bool grouped = !line.group.empty();
+    if (grouped && !first_of_group) {
       first_of_group = &backgrounds_[last_label_ + 1];
-    const std::string_view caption_text =
-        row.kind == RowKind::GroupCaption ? row.group : LineCaption(row.amount);
-    const QString caption = QString::fromUtf8(caption_text);
-    const int bottom = row.top + kRowHeight;
-    switch (row.kind) {
-      case RowKind::GroupCaption: {
-        CLabel& group =
-            AddCell(caption, Edges(5, row.top, 89, row.bottom), kCaptionColour).SetFontBold(true);
-        // A screen reader meets the group's caption before its rows.
-        if (first_of_group) {
-          backgrounds_[last_label_].stackUnder(first_of_group);
-          group.stackUnder(first_of_group);
-        }
-        first_of_group = nullptr;
-        continue;
-      }
-      case RowKind::Main:
-        AddCell(caption, Edges(5, row.top, 272, bottom), kCaptionColour)
+      group_top = RowTop(i);
+    }
+    const QString caption = QString::fromUtf8(line.caption);
+    const int top = RowTop(i);
+    const int bottom = top + kRowHeight;
+    if (!line.count) {
+      if (grouped)
+        AddCell(caption, Edges(91, top, 272, bottom), kGroupedColour).SetUnspoken(true);
+      else
+        AddCell(caption, Edges(5, top, 272, bottom), kCaptionColour)
             .SetFontBold(true)
             .SetUnspoken(true);  // its value says it
-        break;
-      case RowKind::Grouped:
-        AddCell(caption, Edges(91, row.top, 272, bottom), kGroupedColour).SetUnspoken(true);
-        break;
-      case RowKind::GroupedCount:
-      case RowKind::MultiChild: {
-        const bool multi_child = row.kind == RowKind::MultiChild;
-        CLabel& label =
-            AddCell(caption, Edges(multi_child ? 5 : 91, row.top, 216, bottom), kGroupedColour);
-        label.SetUnspoken(true);
-        if (multi_child) label.SetFontBold(true);
-        // Only line 31 counts from the start; the other counts stay blank
-        // until the first compute.
-        CLabel& count = AddCell(multi_child ? QStringLiteral("0명") : QString(),
-                                Edges(218, row.top, 272, bottom), kGroupedColour);
-        AddValue(count, row.count, Unit::Persons,
-                 SpokenCaption(caption_text) + QStringLiteral(" 인원"));
-        break;
-      }
+    } else {
+      // A line with a head count outside a group (line 31) is bold, in the
+      // colour of a grouped line.
+      CLabel& label = AddCell(caption, Edges(grouped ? 91 : 5, top, 216, bottom), kGroupedColour);
+      label.SetUnspoken(true);
+      if (!grouped) label.SetFontBold(true);
+      // Only line 31 counts from the start; the other counts stay blank
+      // until the first compute.
+      CLabel& count = AddCell(grouped ? QString() : QStringLiteral("0명"),
+                              Edges(218, top, 272, bottom), kGroupedColour);
+      AddValue(count, *line.count, SpokenCaption(line.caption) + QStringLiteral(" 인원"));
     }
     CLabel& value =
-        AddCell(QStringLiteral("0원"), Edges(274, row.top, value_right, bottom), kValueColour);
-    AddValue(value, row.amount, Unit::Won, SpokenCaption(caption_text));
+        AddCell(QStringLiteral("0원"), Edges(274, top, value_right, bottom), kValueColour);
+    AddValue(value, line.amount, SpokenCaption(line.caption));
+
+    // A group's caption after its last row, over all its rows.
+    if (grouped && (i + 1 == kLineCount || kResultLines[i + 1].group != line.group)) {
+      CLabel& group =
+          AddCell(QString::fromUtf8(line.group), Edges(5, group_top, 89, bottom), kCaptionColour)
+              .SetFontBold(true);
+      // A screen reader meets the group's caption before its rows.
+      backgrounds_[last_label_].stackUnder(first_of_group);
+      group.stackUnder(first_of_group);
+      first_of_group = nullptr;
+    }
   }
 }
 
@@ -295,9 +228,11 @@ void CDlgBody2::BuildTaxTable() {
         .SetFontBold(true)
         .SetUnspoken(true);
 
-  for (const TaxRow& row : kTaxRows) {
-    const bool line67 = IsLine67(row.columns[0]);
-    const std::string_view caption = LineCaption(row.columns[0]);
+  for (size_t r = 0; r < std::size(kTaxLines); ++r) {
+    const TaxRow& row = kTaxRows[r];
+    const TaxLine& line = kTaxLines[r];
+    const bool line67 = IsLine67(line.columns[0].slot);
+    const std::string_view caption = line.caption;
     CLabel& caption_label =
         AddCell(QString::fromUtf8(caption),
                 Edges(columns[0][0], row.top, columns[0][1], row.bottom), kCaptionColour);
@@ -308,7 +243,7 @@ void CDlgBody2::BuildTaxTable() {
           AddCell(QStringLiteral("0원"), Edges(columns[c][0], row.top, columns[c][1], row.bottom),
                   kValueColour);
       AddValue(
-          value, row.columns[c - 1], Unit::Won,
+          value, line.columns[c - 1],
           SpokenCaption(caption) + QLatin1Char(' ') + QString::fromUtf8(kTaxColumnCaptions[c - 1]));
     }
   }
@@ -327,7 +262,7 @@ void CDlgBody2::ComputeAndShow() {
     // A refund is shown as a positive amount under the refund caption.
     text.clear();
     FormatAmount(ShownValue(sheet_, cell.slot), text);
-    text += cell.unit == Unit::Won ? "원" : "명";
+    text += cell.unit == LineUnit::Won ? "원" : "명";
     const QString shown = QString::fromUtf8(text);
     cell.label->SetText(shown);
     cell.label->setAccessibleName(SpokenValue(cell.line, shown));

@@ -26,7 +26,12 @@ class CDlgBody2 : public CResizableDialog {
 
  public:
   static constexpr int kTemplateId = res::dialogs::kResultPanel;
-  static constexpr int kCellCount = 105;
+  // The cells of both tables: the frame, each line's caption, value and
+  // head count and a caption per group; then the tax table's frame, corner,
+  // column captions, and a caption and three values per line.
+  static constexpr int kCellCount = 1 + static_cast<int>(std::size(kResultLines)) + GroupCount() +
+                                    1 + 1 + static_cast<int>(std::size(kTaxColumnCaptions)) +
+                                    static_cast<int>(std::size(kTaxLines)) + ShownValueCount();
   // Every computed slot has a label, and so does line 67's caption.
   static constexpr int kShownSlotCount = kLastComputedSlot - kFirstComputedSlot + 1;
   static constexpr int kValueLabelCount = kShownSlotCount + 1;
@@ -81,11 +86,10 @@ class CDlgBody2 : public CResizableDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class Unit { Won, Persons };
   struct ValueCell {
     CLabel* label = nullptr;
     Slot slot = Line21Salary;
-    Unit unit = Unit::Won;
+    LineUnit unit = LineUnit::Won;
     QString line;  // what a screen reader says before the value
   };
   struct Size {
@@ -99,7 +103,7 @@ class CDlgBody2 : public CResizableDialog {
   // One cell: a background label of `colour` over `cell` and a text label
   // inside it. `cell` is left, top, right, bottom, right and bottom exclusive.
   CLabel& AddCell(const QString& text, const QRect& cell, const QColor& colour);
-  void AddValue(CLabel& label, Slot slot, Unit unit, const QString& line);
+  void AddValue(CLabel& label, const LineValue& value, const QString& line);
   void NameLine67Values(bool refund);
   // Shows the working of `label` as a tooltip for the pointer at `pointer`
   // (global), laid out between clauses, away from the rows below.

@@ -6,6 +6,7 @@
 
 #include "engine/Arithmetic.h"
 #include "engine/FormatAmount.h"
+#include "engine/ResultLines.h"
 
 namespace wendrup {
 namespace {
@@ -18,73 +19,26 @@ struct Placeholder {
   Unit unit;
 };
 
-constexpr Placeholder kPlaceholders[] = {
-    {"21", Line21Salary, Unit::Won},
-    {"22", Line22EarnedIncomeDeduction, Unit::Won},
-    {"23", Line23EarnedIncome, Unit::Won},
-    {"24", Line24Self, Unit::Won},
-    {"25", Line25Spouse, Unit::Won},
-    {"80", Line26Count, Unit::Persons},
-    {"26", Line26Dependents, Unit::Won},
-    {"81", Line27Count, Unit::Persons},
-    {"27", Line27Elderly, Unit::Won},
-    {"82", Line28Count, Unit::Persons},
-    {"28", Line28Disabled, Unit::Won},
-    {"29", Line29FemaleHouseholder, Unit::Won},
-    {"83", Line30Count, Unit::Persons},
-    {"30", Line30ChildCare, Unit::Won},
-    {"85", Line30_1Count, Unit::Persons},
-    {"30_1", Line30_1BirthAdoption, Unit::Won},
-    {"84", Line31Count, Unit::Persons},
-    {"31", Line31MultiChild, Unit::Won},
-    {"32", Line32Pension, Unit::Won},
-    {"33", Line33RetirementPension, Unit::Won},
-    {"34", Line34Insurance, Unit::Won},
-    {"35", Line35Medical, Unit::Won},
-    {"36", Line36Education, Unit::Won},
-    {"37", Line37Housing, Unit::Won},
-    {"38", Line38Donations, Unit::Won},
-    {"39", Line39WeddingFuneralMoving, Unit::Won},
-    {"40", Line40SpecialOrStandard, Unit::Won},
-    {"42", Line42IncomeAfterDeductions, Unit::Won},
-    {"43", Line43PersonalPension, Unit::Won},
-    {"44", Line44PensionSavings, Unit::Won},
-    {"45", Line45InvestmentUnion, Unit::Won},
-    {"46", Line46Cards, Unit::Won},
-    {"47", Line47StockUnion, Unit::Won},
-    {"48", Line48LongTermStock, Unit::Won},
-    {"49", Line49OtherDeductionsTotal, Unit::Won},
-    {"50", Line50TaxBase, Unit::Won},
-    {"51", Line51CalculatedTax, Unit::Won},
-    {"55", Line55Reductions, Unit::Won},
-    {"56", Line56EarnedIncomeCredit, Unit::Won},
-    {"57", Line57TaxUnionCredit, Unit::Won},
-    {"58", Line58HousingLoanCredit, Unit::Won},
-    {"59", Line59PoliticalCredit, Unit::Won},
-    {"60", Line60ForeignTaxCredit, Unit::Won},
-    {"63", Line63CreditsTotal, Unit::Won},
-    {"70", Line64IncomeTax, Unit::Won},
-    {"71", Line64LocalTax, Unit::Won},
-    {"64", Line64Total, Unit::Won},
-    {"72", Line65IncomeTax, Unit::Won},
-    {"73", Line65LocalTax, Unit::Won},
-    {"65", Line65Total, Unit::Won},
-    {"74", Line67IncomeTax, Unit::Won},
-    {"75", Line67LocalTax, Unit::Won},
-    {"67", Line67Total, Unit::Won},
-    {"99", Line67Total, Unit::Caption},
-};
-static_assert(
-    [] {
-      for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot) {
-        int values = 0;
-        for (const Placeholder& p : kPlaceholders)
-          values += p.slot == slot && p.unit != Unit::Caption;
-        if (values != 1) return false;
-      }
-      return true;
-    }(),
-    "one placeholder for the value of each computed line");
+// Every value of the result lines, then line 67's caption.
+using Placeholders = std::array<Placeholder, ShownValueCount() + 1>;
+
+constexpr Placeholders MakePlaceholders() {
+  Placeholders all{};
+  size_t n = 0;
+  const auto add = [&](const LineValue& value) {
+    all[n++] = {value.placeholder, value.slot,
+                value.unit == LineUnit::Won ? Unit::Won : Unit::Persons};
+  };
+  for (const ResultLine& line : kResultLines) {
+    if (line.count) add(*line.count);
+    add(line.amount);
+  }
+  for (const TaxLine& line : kTaxLines)
+    for (const LineValue& column : line.columns) add(column);
+  all[n] = {kLine67CaptionPlaceholder, Line67Total, Unit::Caption};
+  return all;
+}
+constexpr Placeholders kPlaceholders = MakePlaceholders();
 
 // Placeholders by key, the two-digit keys at their number and "30_1" at 100,
 // so each one in the template is found without a search.
@@ -106,7 +60,7 @@ int FindPlaceholder(std::string_view key) {
     p = kIndex[kThirtyOne];
   else if (key.size() == 2 && key[0] >= '0' && key[0] <= '9' && key[1] >= '0' && key[1] <= '9')
     p = kIndex[(key[0] - '0') * 10 + (key[1] - '0')];
-  return p ? static_cast<int>(p - kPlaceholders) : -1;
+  return p ? static_cast<int>(p - kPlaceholders.data()) : -1;
 }
 
 void AppendValue(const Placeholder& p, const SettlementSheet& sheet, bool refund,
