@@ -5,14 +5,14 @@
 
 #include "engine/FormatAmount.h"
 #include "engine/KoreanParticles.h"
-#include "engine/TaxConstants.h"
+#include "engine/TaxYear.h"
 #include "form/HouseholdRules.h"
 #include "form/InputFile.h"
 
 namespace wendrup {
 namespace {
 
-namespace tax = wendrup::tax;
+constexpr const TaxYear& kYear = SettlementYear();
 
 // Which line a keyword may stand on.
 enum Lines { kSelf = 1, kPerson = 2, kBoth = 3 };
@@ -289,9 +289,8 @@ std::optional<CalendarDate> ParseBirthDate(std::string_view text, std::string& p
     problem = "없는 날짜입니다";
     return std::nullopt;
   }
-  if (d > tax::kTaxYearLastDay) {
-    problem =
-        "2008년 귀속이라 " + IsoDateText(tax::kTaxYearLastDay) + " 이후의 생년월일은 안 됩니다";
+  if (d > kYear.LastDay()) {
+    problem = "2008년 귀속이라 " + IsoDateText(kYear.LastDay()) + " 이후의 생년월일은 안 됩니다";
     return std::nullopt;
   }
   if (d < kEarliest) {
