@@ -290,7 +290,8 @@ std::optional<CalendarDate> ParseBirthDate(std::string_view text, std::string& p
     return std::nullopt;
   }
   if (d > kYear.LastDay()) {
-    problem = "2008년 귀속이라 " + IsoDateText(kYear.LastDay()) + " 이후의 생년월일은 안 됩니다";
+    problem = std::to_string(kYear.year) + "년 귀속이라 " + IsoDateText(kYear.LastDay()) +
+              " 이후의 생년월일은 안 됩니다";
     return std::nullopt;
   }
   if (d < kEarliest) {
