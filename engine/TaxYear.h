@@ -14,12 +14,37 @@
 namespace wendrup {
 
 // One row of the earned-income deduction: salary from `lower`, the deduction
-// is base + trunc((salary - lower) * rate).
+// is base + trunc((salary - lower) * rate). The law writes the bounds and
+// rates; each base is the deduction at its bound, derived by
+// WithDerivedRows.
 struct EarnedIncomeBracket {
   int64_t lower;
-  int64_t base;
   Rate rate;
+  int64_t base = 0;
 };
+inline constexpr size_t kEarnedIncomeBracketCount = 5;
+using EarnedIncomeBrackets = std::array<EarnedIncomeBracket, kEarnedIncomeBracketCount>;
+
+// The bases of `brackets`: each the one before plus the row before's rate
+// over the width of that row.
+constexpr EarnedIncomeBrackets WithBases(EarnedIncomeBrackets brackets) {
+  brackets[0].base = 0;
+  for (size_t i = 1; i < brackets.size(); ++i) {
+    const int64_t width = brackets[i].lower - brackets[i - 1].lower;
+    brackets[i].base = brackets[i - 1].base + ApplyRate(width, brackets[i - 1].rate);
+  }
+  return brackets;
+}
+// True when the bounds start at 0 and rise, and every base is whole won.
+constexpr bool BasesAreWhole(const EarnedIncomeBrackets& brackets) {
+  if (brackets[0].lower != 0) return false;
+  for (size_t i = 1; i < brackets.size(); ++i) {
+    if (brackets[i].lower <= brackets[i - 1].lower) return false;
+    if (!((brackets[i].lower - brackets[i - 1].lower) * brackets[i - 1].rate).IsWhole())
+      return false;
+  }
+  return true;
+}
 
 // One progressive bracket as the law writes it: the tax base above
 // `threshold` is taxed at `rate`.
@@ -79,7 +104,7 @@ struct TaxYear {
   // --- Earned income (lines 22 and 23) ---------------------------------
   // 소득세법 근로소득공제: rows by increasing lower bound; a salary below the
   // second row's bound (including a negative one) falls in the first.
-  std::array<EarnedIncomeBracket, 5> earned_income_brackets;
+  EarnedIncomeBrackets earned_income_brackets;
 
   // --- Personal deductions (lines 24 to 31) ----------------------------
   int64_t basic_per_head;  // 기본공제, per person: self (line 24), spouse, dependants
@@ -215,20 +240,21 @@ struct TaxYear {
   }
 };
 
-// `year` with its rate rows formed from its brackets.
+// `year` with its rate rows and earned-income bases formed from its brackets.
 constexpr TaxYear WithDerivedRows(TaxYear year) {
   year.tax_rate_rows = RateRowsOf(year.tax_brackets);
+  year.earned_income_brackets = WithBases(year.earned_income_brackets);
   return year;
 }
 
 inline constexpr TaxYear kTaxYear2008 = WithDerivedRows({
     .year = 2008,
     .earned_income_brackets = {{
-        {0, 0, {100, 100}},
-        {5'000'000, 5'000'000, {50, 100}},
-        {15'000'000, 10'000'000, {15, 100}},
-        {30'000'000, 12'250'000, {10, 100}},
-        {45'000'000, 13'750'000, {5, 100}},
+        {0, {100, 100}},
+        {5'000'000, {50, 100}},
+        {15'000'000, {15, 100}},
+        {30'000'000, {10, 100}},
+        {45'000'000, {5, 100}},
     }},
     .basic_per_head = 1'000'000,
     .elderly_65_to_69_per_head = 1'000'000,
@@ -306,6 +332,7 @@ inline constexpr TaxYear kTaxYear2008 = WithDerivedRows({
     .employment_estimate_ceiling = 1'567'091,
 });
 static_assert(BracketsJoin(kTaxYear2008.tax_brackets));
+static_assert(BasesAreWhole(kTaxYear2008.earned_income_brackets));
 
 // The year the settlement computes.
 constexpr const TaxYear& SettlementYear() { return kTaxYear2008; }

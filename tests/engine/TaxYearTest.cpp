@@ -23,6 +23,19 @@ TEST(TaxYear, ProgressiveDeductionsOf2008) {
   }
 }
 
+TEST(TaxYear, EarnedIncomeBasesOf2008) {
+  // 0; 0 + 5,000,000 × 100 % = 5,000,000;
+  // 5,000,000 + (15,000,000 − 5,000,000) × 50 % = 10,000,000;
+  // 10,000,000 + (30,000,000 − 15,000,000) × 15 % = 12,250,000;
+  // 12,250,000 + (45,000,000 − 30,000,000) × 10 % = 13,750,000.
+  const int64_t bases[] = {0, 5'000'000, 10'000'000, 12'250'000, 13'750'000};
+  const EarnedIncomeBrackets& rows = kTaxYear2008.earned_income_brackets;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i].base, bases[i]);
+  }
+}
+
 TEST(TaxYear, ARateChangeIsOneEdit) {
   // The top rate lowered to 33 %: 5,220,000 + 88,000,000 × (33 − 26)% =
   // 5,220,000 + 6,160,000 = 11,380,000.
