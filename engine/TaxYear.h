@@ -337,4 +337,21 @@ static_assert(BasesAreWhole(kTaxYear2008.earned_income_brackets));
 // The year the settlement computes.
 constexpr const TaxYear& SettlementYear() { return kTaxYear2008; }
 
+// `text` with each "####" written as the settlement year, at compile time,
+// for the tables of fixed texts that name the year.
+template <size_t N>
+constexpr std::array<char, N> WithSettlementYear(const char (&text)[N]) {
+  static_assert(N > 0);
+  std::array<char, N> out{};
+  for (size_t i = 0; i < N; ++i) out[i] = text[i];
+  for (size_t i = 0; i + 4 < N; ++i) {
+    if (text[i] != '#' || text[i + 1] != '#' || text[i + 2] != '#' || text[i + 3] != '#') continue;
+    int year = SettlementYear().year;
+    for (size_t k = 4; k-- > 0; year /= 10) out[i + k] = static_cast<char>('0' + year % 10);
+    i += 3;
+  }
+  return out;
+}
+static_assert(SettlementYear().year >= 1000 && SettlementYear().year <= 9999);
+
 }  // namespace wendrup

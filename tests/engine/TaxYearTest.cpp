@@ -83,5 +83,11 @@ TEST(TaxYear, EarnedCreditAtItsThreshold) {
   EXPECT_EQ(kTaxYear2008.EarnedCreditAtThreshold(), 275'000);
 }
 
+TEST(TaxYear, FixedTextsNameTheYear) {
+  constexpr auto text = WithSettlementYear("생년월일 (####-12-31까지), ###, #####");
+  // Only a run of four marks is the year; the fifth of five stays.
+  EXPECT_STREQ(text.data(), "생년월일 (2008-12-31까지), ###, 2008#");
+}
+
 }  // namespace
 }  // namespace wendrup
