@@ -149,7 +149,7 @@ void HouseholdRow::Rename() {
 }
 
 void HouseholdRow::FollowRelation() {
-  // Adoption in 2008 is a child's mark only; a spouse lives with the taxpayer.
+  // Adoption in the tax year is a child's mark only; a spouse lives with the taxpayer.
   const Relation relation = kRelations[relation_->currentIndex()];
   adopted_->setEnabled(relation == Relation::Child);
   if (relation != Relation::Child) adopted_->setChecked(false);

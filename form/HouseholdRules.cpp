@@ -1,4 +1,4 @@
-// Who counts for what in 2008, and the fields that follow from it.
+// Who counts for what in the tax year, and the fields that follow from it.
 #include "form/HouseholdRules.h"
 
 #include <algorithm>
