@@ -19,6 +19,7 @@
 #include "cli/SheetFromFields.h"
 #include "cli/WhatIfCommand.h"
 #include "engine/KoreanParticles.h"
+#include "engine/TaxYear.h"
 #include "form/HouseholdExplanations.h"
 #include "form/HouseholdFile.h"
 #include "form/InputFile.h"
@@ -36,8 +37,10 @@ constexpr char kUsage[] =
     "        wendrup-settle --names\n"
     "        wendrup-settle --whatif [입력]\n"
     "        wendrup-settle --diff 입력A 입력B\n"
-    "\n"
-    "2008년 귀속 근로소득 연말정산을 계산합니다. 입력은 창의 입력란 그대로\n"
+    "\n";
+// After the year the settlement computes.
+constexpr char kUsageAfterYear[] =
+    "년 귀속 근로소득 연말정산을 계산합니다. 입력은 창의 입력란 그대로\n"
     "한 줄에 하나씩 '이름=값' 형식입니다 (예: TotalSalary=30,000,000,\n"
     "ChildrenCount=2, Spouse=1). 가족은 인원 대신 'Self=' 한 줄과 한 사람에 한\n"
     "'Person=' 줄로 줄 수 있습니다 (--names 참고). 입력이 없거나 '-'이면 표준\n"
@@ -252,7 +255,8 @@ int main(int argc, char** argv) {
   bool help = false;
   if (const std::string error = ParseArguments(argc, argv, options, help); !error.empty())
     return Fail(kInputError, error);
-  if (help) return WriteOut(kUsage);
+  if (help)
+    return WriteOut(kUsage + std::to_string(wendrup::SettlementYear().year) + kUsageAfterYear);
   if (options.names) return WriteOut(Names());
   if (options.csv) return SettleCsv(options);
   if (options.whatif) return Finish(wendrup::WhatIfCommand(options.input.value_or("-")));

@@ -3,11 +3,13 @@
 #include "engine/FormatAmount.h"
 #include "engine/LineCaptions.h"
 #include "engine/Stages.h"
-#include "engine/TaxConstants.h"
+#include "engine/TaxYear.h"
 #include "engine/Working.h"
 
 namespace wendrup {
 namespace {
+
+constexpr const TaxYear& kYear = SettlementYear();
 
 constexpr Term kDependents[] = {
     {ParentsDeduction, "직계존속"}, {ChildrenDeduction, "자녀"}, {SiblingsDeduction, "형제자매"}};
@@ -20,13 +22,13 @@ constexpr Term kElderlyCount[] = {{Elderly65To69Count, "만65-69세"},
 
 // Line 22: the deduction of the bracket the salary falls in.
 int64_t DeductionOfBracket(int64_t salary, Explanations* why) {
-  const auto& brackets = tax::kEarnedIncomeBrackets;
+  const auto& brackets = kYear.earned_income_brackets;
   size_t row = 0;
   // Unrolled, every rate is a constant and its division a multiplication.
 #pragma GCC unroll 8
   for (size_t i = 0; i < brackets.size(); ++i)
     if (salary >= brackets[i].lower) row = i;
-  const tax::EarnedIncomeBracket& b = brackets[row];
+  const EarnedIncomeBracket& b = brackets[row];
   const int64_t deduction = b.base + ApplyRate(salary - b.lower, b.rate);
   if (why) {
     const Slot line = Line22EarnedIncomeDeduction;
@@ -58,15 +60,15 @@ int64_t MultiChildDeduction(int64_t children, Explanations* why) {
     AddInput(*why, line, "자녀", ChildrenCount, children, true);
     why->Add(line, ": ");
   }
-  if (children < tax::kMultiChildMinimumChildren) {
+  if (children < kYear.multi_child_minimum_children) {
     if (why)
-      why->Add(line, Persons{tax::kMultiChildMinimumChildren}, " 이상부터 공제하므로 ", Won{0});
+      why->Add(line, Persons{kYear.multi_child_minimum_children}, " 이상부터 공제하므로 ", Won{0});
     return 0;
   }
-  const int64_t deduction = children * tax::kMultiChildPerChild - tax::kMultiChildOffset;
+  const int64_t deduction = children * kYear.multi_child_per_child - kYear.multi_child_offset;
   if (why)
-    why->Add(line, Persons{children}, " × ", Won{tax::kMultiChildPerChild}, " − ",
-             Won{tax::kMultiChildOffset}, " = ", Won{deduction});
+    why->Add(line, Persons{children}, " × ", Won{kYear.multi_child_per_child}, " − ",
+             Won{kYear.multi_child_offset}, " = ", Won{deduction});
   return deduction;
 }
 
@@ -80,7 +82,7 @@ void Rules(SettlementSheet& s, Explanations* why) {
              LineName(Line22EarnedIncomeDeduction), " ", Won{s[Line22EarnedIncomeDeduction]}, " = ",
              Won{s[Line23EarnedIncome]});
 
-  s.Set(Line24Self, tax::kSelfDeduction);
+  s.Set(Line24Self, kYear.basic_per_head);
   if (why) why->Say(Line24Self, "본인공제는 누구나 ", Won{s[Line24Self]});
   Copy(s, why, Line25Spouse, SpouseDeduction, "배우자공제");
   SetSum(s, why, Line26Dependents, kDependents);

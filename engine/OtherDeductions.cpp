@@ -4,11 +4,13 @@
 
 #include "engine/LineCaptions.h"
 #include "engine/Stages.h"
-#include "engine/TaxConstants.h"
+#include "engine/TaxYear.h"
 #include "engine/Working.h"
 
 namespace wendrup {
 namespace {
+
+constexpr const TaxYear& kYear = SettlementYear();
 
 constexpr Term kCardKinds[] = {{CardSpending, "신용·직불·선불카드"},
                                {CashReceipts, "현금영수증"},
@@ -17,7 +19,7 @@ constexpr Term kCardKinds[] = {{CardSpending, "신용·직불·선불카드"},
 // Line 44: pension savings share one ceiling with the retirement pension,
 // which takes its share first.
 int64_t PensionSavingsDeduction(const SettlementSheet& s, Explanations* why) {
-  const int64_t ceiling = tax::kPensionSavingsCeiling;
+  const int64_t ceiling = kYear.pension_savings_ceiling;
   const int64_t retirement = s[Line33RetirementPension];
   int64_t savings = std::min<int64_t>(s[PensionSavings], ceiling);
   const bool shared = savings + retirement > ceiling;
@@ -39,13 +41,13 @@ int64_t PensionSavingsDeduction(const SettlementSheet& s, Explanations* why) {
 // share of the salary and at most the ceiling.
 int64_t CardDeduction(const SettlementSheet& s, Explanations* why) {
   const int64_t spending = Sum(s, kCardKinds);
-  const Fraction threshold = s[TotalSalary] * tax::kCardThresholdRate;
-  const Fraction exact_share = (spending - threshold) * tax::kCardDeductionRate;
+  const Fraction threshold = s[TotalSalary] * kYear.card_threshold_rate;
+  const Fraction exact_share = (spending - threshold) * kYear.card_deduction_rate;
   const int64_t share = exact_share.Trunc();
   const bool above_threshold = !(share < threshold);
   int64_t c = above_threshold ? threshold.Trunc() : share;
   const int64_t before_ceiling = c;
-  if (c >= tax::kCardDeductionCeiling) c = tax::kCardDeductionCeiling;
+  if (c >= kYear.card_deduction_ceiling) c = kYear.card_deduction_ceiling;
   if (c < 0) c = 0;
   if (why) {
     const Slot line = Line46Cards;
@@ -65,8 +67,8 @@ int64_t CardDeduction(const SettlementSheet& s, Explanations* why) {
         ExplainSum(*why, line, s, kCardKinds, spending);
         why->Add(line, "이");
       }
-      why->Add(line, " 총급여 ", Won{s[TotalSalary]}, "의 ", Percent{tax::kCardThresholdRate}, " ",
-               Won{threshold}, spending == threshold ? "을 넘지 않아" : "에 못 미쳐",
+      why->Add(line, " 총급여 ", Won{s[TotalSalary]}, "의 ", Percent{kYear.card_threshold_rate},
+               " ", Won{threshold}, spending == threshold ? "을 넘지 않아" : "에 못 미쳐",
                " 공제 없음: ", Won{c});
       return c;
     }
@@ -79,22 +81,23 @@ int64_t CardDeduction(const SettlementSheet& s, Explanations* why) {
       ExplainSum(*why, line, s, kCardKinds, spending);
       why->Add(line, ", (", Won{spending});
     }
-    why->Add(line, " − 총급여 ", Won{s[TotalSalary]}, "의 ", Percent{tax::kCardThresholdRate}, " ",
-             Won{threshold}, ") × ", Percent{tax::kCardDeductionRate}, " = ", CutWon{exact_share});
+    why->Add(line, " − 총급여 ", Won{s[TotalSalary]}, "의 ", Percent{kYear.card_threshold_rate},
+             " ", Won{threshold}, ") × ", Percent{kYear.card_deduction_rate}, " = ",
+             CutWon{exact_share});
     if (above_threshold)
-      why->Add(line, ", 총급여의 ", Percent{tax::kCardThresholdRate},
+      why->Add(line, ", 총급여의 ", Percent{kYear.card_threshold_rate},
                share == threshold ? " 이상이므로 " : "를 넘으므로 ", CutWon{threshold});
     if (before_ceiling < 0)
       why->Add(line, ", 0원 미만이므로 ", Won{c});
     else
-      AddCeiling(*why, line, before_ceiling, tax::kCardDeductionCeiling, false);
+      AddCeiling(*why, line, before_ceiling, kYear.card_deduction_ceiling, false);
   }
   return c;
 }
 
 // Line 45: at most half of the earned income.
 int64_t InvestmentUnionDeduction(const SettlementSheet& s, Explanations* why) {
-  const Fraction limit = s[Line23EarnedIncome] * tax::kInvestmentUnionRate;
+  const Fraction limit = s[Line23EarnedIncome] * kYear.investment_union_rate;
   const bool within = s[InvestmentUnion] <= limit;
   const int64_t deduction = within ? s[InvestmentUnion] : limit.Trunc();
   if (why) {
@@ -102,7 +105,7 @@ int64_t InvestmentUnionDeduction(const SettlementSheet& s, Explanations* why) {
     why->Say(line, "");
     AddInput(*why, line, "투자조합 출자 공제액", InvestmentUnion, s[InvestmentUnion]);
     why->Add(line, ", 한도 근로소득금액 ", Won{s[Line23EarnedIncome]}, "의 ",
-             Percent{tax::kInvestmentUnionRate}, " ", Won{limit});
+             Percent{kYear.investment_union_rate}, " ", Won{limit});
     if (within)
       why->Add(line, " 이내이므로 ", Won{deduction});
     else
@@ -127,9 +130,9 @@ void Rules(SettlementSheet& s, Explanations* why) {
   s.Set(Line46Cards, CardDeduction(s, why));
   s.Set(Line45InvestmentUnion, InvestmentUnionDeduction(s, why));
   SetCapped(s, why, Line47StockUnion, StockUnionContribution, "우리사주조합 출자금",
-            tax::kStockUnionCeiling);
+            kYear.stock_union_ceiling);
   SetCapped(s, why, Line48LongTermStock, LongTermStockSavings, "장기주식형저축 공제액",
-            tax::kLongTermStockCeiling);
+            kYear.long_term_stock_ceiling);
 
   constexpr Slot kOtherLines[] = {Line43PersonalPension, Line44PensionSavings,
                                   Line45InvestmentUnion, Line46Cards,

@@ -4,19 +4,21 @@
 
 #include "engine/LineCaptions.h"
 #include "engine/Stages.h"
-#include "engine/TaxConstants.h"
+#include "engine/TaxYear.h"
 #include "engine/Working.h"
 
 namespace wendrup {
 namespace {
 
+constexpr const TaxYear& kYear = SettlementYear();
+
 // Line 51: the progressive rates over the tax base.
 int64_t CalculatedTax(int64_t base, Explanations* why) {
   // Unrolled, every rate is a constant and its division a multiplication.
-  const auto& brackets = tax::kTaxBrackets;
+  const auto& brackets = kYear.tax_rate_rows;
 #pragma GCC unroll 8
   for (size_t row = 0; row < brackets.size(); ++row) {
-    const tax::TaxBracket& bracket = brackets[row];
+    const TaxRateRow& bracket = brackets[row];
     if (base > bracket.upper) continue;
     const Fraction exact = base * bracket.rate - bracket.deduction;
     const int64_t tax_amount = exact.Trunc();
@@ -45,28 +47,28 @@ int64_t CalculatedTax(int64_t base, Explanations* why) {
 // Line 56: never more than the ceiling, and never more than the tax itself.
 int64_t EarnedIncomeCredit(int64_t tax_amount, Explanations* why) {
   const Slot line = Line56EarnedIncomeCredit;
-  const bool low = tax_amount <= tax::kEarnedCreditThreshold;
+  const bool low = tax_amount <= kYear.earned_credit_threshold;
   const Fraction exact =
-      low ? tax_amount * tax::kEarnedCreditLowRate
-          : (tax_amount - tax::kEarnedCreditThreshold) * tax::kEarnedCreditHighRate +
-                tax::kEarnedCreditAtThreshold;
+      low ? tax_amount * kYear.earned_credit_low_rate
+          : (tax_amount - kYear.earned_credit_threshold) * kYear.earned_credit_high_rate +
+                kYear.EarnedCreditAtThreshold();
   const int64_t credit = exact.Trunc();
   if (why) {
     if (low)
-      why->Say(line, "산출세액 ", Won{tax_amount}, "이 ", Won{tax::kEarnedCreditThreshold},
-               " 이하: ", Won{tax_amount}, " × ", Percent{tax::kEarnedCreditLowRate}, " = ",
+      why->Say(line, "산출세액 ", Won{tax_amount}, "이 ", Won{kYear.earned_credit_threshold},
+               " 이하: ", Won{tax_amount}, " × ", Percent{kYear.earned_credit_low_rate}, " = ",
                CutWon{exact});
     else
-      why->Say(line, "산출세액 ", Won{tax_amount}, "이 ", Won{tax::kEarnedCreditThreshold},
-               " 초과: (", Won{tax_amount}, " − ", Won{tax::kEarnedCreditThreshold}, ") × ",
-               Percent{tax::kEarnedCreditHighRate}, " + ", Won{tax::kEarnedCreditAtThreshold},
+      why->Say(line, "산출세액 ", Won{tax_amount}, "이 ", Won{kYear.earned_credit_threshold},
+               " 초과: (", Won{tax_amount}, " − ", Won{kYear.earned_credit_threshold}, ") × ",
+               Percent{kYear.earned_credit_high_rate}, " + ", Won{kYear.EarnedCreditAtThreshold()},
                " = ", CutWon{exact});
-    AddCeiling(*why, line, credit, tax::kEarnedCreditCeiling);
+    AddCeiling(*why, line, credit, kYear.earned_credit_ceiling);
   }
-  return std::min(credit, tax::kEarnedCreditCeiling);
+  return std::min(credit, kYear.earned_credit_ceiling);
 }
 
-int64_t LocalTax(int64_t income_tax) { return ApplyRate(income_tax, tax::kLocalTaxRate); }
+int64_t LocalTax(int64_t income_tax) { return ApplyRate(income_tax, kYear.local_tax_rate); }
 
 // The income tax of lines 64, 65 and 67 is held within the largest amount
 // whose total with its local tax (1,952,257,861 + 195,225,786 =
@@ -155,9 +157,9 @@ void ExplainDifference(const SettlementSheet& s, int64_t tax_difference, Explana
   if (s[Line67IncomeTax] != tax_difference)
     why.Add(Line67IncomeTax, " (계가 32비트에 들도록 ", Won{kMaxIncomeTaxOfATotal}, "까지) ", kind,
             Won{income_tax});
-  why.Say(Line67LocalTax, "주민세는 소득세 차액의 ", Percent{tax::kLocalTaxRate},
+  why.Say(Line67LocalTax, "주민세는 소득세 차액의 ", Percent{kYear.local_tax_rate},
           "(64·65의 주민세 차이가 아님): ", kind, Won{income_tax}, " × ",
-          Percent{tax::kLocalTaxRate}, " = ", kind, CutWon{income_tax * tax::kLocalTaxRate});
+          Percent{kYear.local_tax_rate}, " = ", kind, CutWon{income_tax * kYear.local_tax_rate});
   why.Say(Line67Total, "소득세 ", kind, Won{income_tax}, " + 주민세 ", kind,
           Won{sign * s[Line67LocalTax]}, " = ", kind, Won{sign * s[Line67Total]});
   if (!refund) why.Add(Line67Total, ", 더 낼 금액(납부)");
@@ -182,12 +184,12 @@ void Rules(SettlementSheet& s, Explanations* why) {
   Copy(s, why, Line57TaxUnionCredit, TaxUnionCredit, "납세조합공제");
   Copy(s, why, Line58HousingLoanCredit, HousingLoanInterestCredit, "주택차입금 이자 세액공제");
   const int64_t credited_donation = int64_t{s[PoliticalDonation]} - s[PoliticalDonationExcess];
-  s.Set(Line59PoliticalCredit, ApplyRate(credited_donation, tax::kPoliticalCreditRate));
+  s.Set(Line59PoliticalCredit, ApplyRate(credited_donation, kYear.political_credit_rate));
   if (why)
     why->Say(Line59PoliticalCredit, "(정치자금기부금 ", Won{s[PoliticalDonation]},
              " − 10만원 초과분 ", Won{s[PoliticalDonationExcess]}, ") × ",
-             Percent{tax::kPoliticalCreditRate}, " = ",
-             CutWon{credited_donation * tax::kPoliticalCreditRate});
+             Percent{kYear.political_credit_rate}, " = ",
+             CutWon{credited_donation * kYear.political_credit_rate});
   Copy(s, why, Line60ForeignTaxCredit, ForeignTaxCredit, "외국납부세액공제");
   LimitCreditsToTax(s, tax_amount, why);
 
@@ -200,7 +202,8 @@ void Rules(SettlementSheet& s, Explanations* why) {
   s.Set(Line64Total, int64_t{s[Line64IncomeTax]} + s[Line64LocalTax]);
   if (why) {
     why->Say(Line64LocalTax, LineName(Line64IncomeTax), " 소득세 ", Won{s[Line64IncomeTax]}, " × ",
-             Percent{tax::kLocalTaxRate}, " = ", CutWon{s[Line64IncomeTax] * tax::kLocalTaxRate});
+             Percent{kYear.local_tax_rate}, " = ",
+             CutWon{s[Line64IncomeTax] * kYear.local_tax_rate});
     why->Say(Line64Total, "소득세 ", Won{s[Line64IncomeTax]}, " + 주민세 ", Won{s[Line64LocalTax]},
              " = ", Won{s[Line64Total]});
   }
@@ -213,8 +216,8 @@ void Rules(SettlementSheet& s, Explanations* why) {
   s.Set(Line65Total, int64_t{s[Line65IncomeTax]} + s[Line65LocalTax]);
   if (why) {
     why->Say(Line65LocalTax, "소득세와 함께 낸 것으로 보는 주민세: ", Won{s[Line65IncomeTax]},
-             " × ", Percent{tax::kLocalTaxRate}, " = ",
-             CutWon{s[Line65IncomeTax] * tax::kLocalTaxRate});
+             " × ", Percent{kYear.local_tax_rate}, " = ",
+             CutWon{s[Line65IncomeTax] * kYear.local_tax_rate});
     why->Say(Line65Total, "소득세 ", Won{s[Line65IncomeTax]}, " + 주민세 ", Won{s[Line65LocalTax]},
              " = ", Won{s[Line65Total]});
   }

@@ -17,6 +17,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "engine/TaxYear.h"
 #include "form/HouseholdControls.h"
 
 namespace wendrup {
@@ -50,9 +51,11 @@ CDlgHousehold::CDlgHousehold(QWidget* parent) : QDialog(parent) {
   setSizeGripEnabled(true);
   auto* layout = new QVBoxLayout(this);
 
-  auto* intro = new QLabel(QStringLiteral(
-      "본인과 가족을 한 사람씩 입력하면 2008년 기준으로 공제 여부를 판정합니다. "
-      "적용하면 배우자·부양가족·추가공제 인원과, 가족의 의료비·교육비가 입력 화면에 채워집니다."));
+  auto* intro = new QLabel(
+      QStringLiteral(
+          "본인과 가족을 한 사람씩 입력하면 %1년 기준으로 공제 여부를 판정합니다. "
+          "적용하면 배우자·부양가족·추가공제 인원과, 가족의 의료비·교육비가 입력 화면에 채워집니다.")
+          .arg(SettlementYear().year));
   intro->setWordWrap(true);
   layout->addWidget(intro);
 

@@ -8,13 +8,13 @@
 #include "engine/Explanations.h"
 #include "engine/FormatAmount.h"
 #include "engine/ReadAmount.h"
-#include "engine/TaxConstants.h"
+#include "engine/TaxYear.h"
 #include "form/PaymentPrompts.h"
 
 namespace wendrup {
 namespace {
 
-namespace tax = wendrup::tax;
+constexpr const TaxYear& kYear = SettlementYear();
 
 // A count typed by hand is not limited, so its product may leave 32 bits.
 int32_t PerHead(int32_t count, int64_t amount) {
@@ -35,54 +35,65 @@ std::string WithoutSeparators(std::string_view text) {
 
 }  // namespace
 
-int32_t PerHeadStandard(int32_t count) { return PerHead(count, tax::kFillPerHeadStandard); }
-int32_t PerHeadAged70Plus(int32_t count) { return PerHead(count, tax::kFillPerHeadAged70Plus); }
-int32_t PerHeadDisabledOrBirth(int32_t count) {
-  return PerHead(count, tax::kFillPerHeadDisabledOrBirth);
+int32_t PerHeadBasic(int32_t count) { return PerHead(count, kYear.basic_per_head); }
+int32_t PerHeadElderly65To69(int32_t count) {
+  return PerHead(count, kYear.elderly_65_to_69_per_head);
 }
-int32_t FemaleHouseholderAmount(int32_t) { return tax::kFillFemaleHouseholder; }
+int32_t PerHeadElderly70Plus(int32_t count) {
+  return PerHead(count, kYear.elderly_70_plus_per_head);
+}
+int32_t PerHeadDisabled(int32_t count) { return PerHead(count, kYear.disabled_per_head); }
+int32_t PerHeadChildCare(int32_t count) { return PerHead(count, kYear.child_care_per_head); }
+int32_t PerHeadBirthAdoption(int32_t count) {
+  return PerHead(count, kYear.birth_adoption_per_head);
+}
+int32_t PerWeddingFuneralMoving(int32_t count) {
+  return PerHead(count, kYear.wedding_funeral_moving_per_case);
+}
+int32_t FemaleHouseholderAmount(int32_t) { return kYear.female_householder; }
 
 int32_t SavingsPayment(int32_t payment) {
-  if (payment < tax::kFillSavingsMinimumPayment) return 0;
-  return Share(payment, tax::kFillSavingsRate);
+  if (payment < kYear.fill_savings_minimum_payment) return 0;
+  return Share(payment, kYear.fill_savings_rate);
 }
 
 int32_t PersonalPensionPayment(int32_t payment) {
-  if (payment < tax::kFillSavingsMinimumPayment) return 0;
-  return std::min(Share(payment, tax::kFillSavingsRate), tax::kFillPersonalPensionCeiling);
+  if (payment < kYear.fill_savings_minimum_payment) return 0;
+  return std::min(Share(payment, kYear.fill_savings_rate), kYear.fill_personal_pension_ceiling);
 }
 
 int32_t LongTermStockPayment(int32_t payment) {
   if (payment < 1) return 0;
-  return std::min(Share(payment, tax::kFillLongTermStockRate), tax::kFillLongTermStockCeiling);
+  return std::min(Share(payment, kYear.fill_long_term_stock_rate),
+                  kYear.fill_long_term_stock_ceiling);
 }
 
 int32_t InvestmentTo2006(int32_t investment) {
-  return investment < 1 ? 0 : Share(investment, tax::kFillInvestmentTo2006Rate);
+  return investment < 1 ? 0 : Share(investment, kYear.fill_investment_to_2006_rate);
 }
 
 int32_t InvestmentFrom2007(int32_t investment) {
-  return investment < 1 ? 0 : Share(investment, tax::kFillInvestmentFrom2007Rate);
+  return investment < 1 ? 0 : Share(investment, kYear.fill_investment_from_2007_rate);
 }
 
 int32_t PoliticalDonationAboveCredit(int32_t donation) {
-  if (donation < tax::kFillPoliticalCreditedPart) return 0;
-  return donation - tax::kFillPoliticalCreditedPart;
+  if (donation < kYear.fill_political_credited_part) return 0;
+  return donation - kYear.fill_political_credited_part;
 }
 
 int32_t PensionEstimate(int32_t salary) {
-  return std::min(Share(salary, tax::kPensionEstimateRate), tax::kPensionEstimateCeiling);
+  return std::min(Share(salary, kYear.pension_estimate_rate), kYear.PensionEstimateCeiling());
 }
 
 int32_t HealthEstimate(int32_t salary) {
-  if (salary >= tax::kHealthEstimateCeilingSalary) return tax::kHealthEstimateCeiling;
-  return std::min(Share(salary, tax::kHealthEstimateRate), tax::kHealthEstimateCeiling);
+  if (salary >= kYear.health_estimate_ceiling_salary) return kYear.health_estimate_ceiling;
+  return std::min(Share(salary, kYear.health_estimate_rate), kYear.health_estimate_ceiling);
 }
 
 int32_t EmploymentEstimate(int32_t salary) {
-  const int32_t estimate = Share(salary, tax::kEmploymentEstimateRate);
-  if (estimate < tax::kEmploymentEstimateFloor) return 0;
-  return std::min(estimate, tax::kEmploymentEstimateCeiling);
+  const int32_t estimate = Share(salary, kYear.employment_estimate_rate);
+  if (estimate < kYear.employment_estimate_floor) return 0;
+  return std::min(estimate, kYear.employment_estimate_ceiling);
 }
 
 int32_t RowAmount(FillRule rule, int32_t number, FillRule partner_rule, int32_t partner_number) {
@@ -127,26 +138,39 @@ std::string FillWorking(FillRule rule, int32_t number, std::string_view unit,
     if (number * amount != filled) text += E::Phrase(" = ", Won{filled}, "(상한)");
     return text;
   };
-  if (rule == PerHeadStandard) return per_head(tax::kFillPerHeadStandard);
-  if (rule == PerHeadAged70Plus) return per_head(tax::kFillPerHeadAged70Plus);
-  if (rule == PerHeadDisabledOrBirth) return per_head(tax::kFillPerHeadDisabledOrBirth);
+  // Compared by rule, not by amount: two deductions of one amount stay apart.
+  const struct {
+    FillRule rule;
+    int64_t amount;
+  } per_head_rules[] = {
+      {PerHeadBasic, kYear.basic_per_head},
+      {PerHeadElderly65To69, kYear.elderly_65_to_69_per_head},
+      {PerHeadElderly70Plus, kYear.elderly_70_plus_per_head},
+      {PerHeadDisabled, kYear.disabled_per_head},
+      {PerHeadChildCare, kYear.child_care_per_head},
+      {PerHeadBirthAdoption, kYear.birth_adoption_per_head},
+      {PerWeddingFuneralMoving, kYear.wedding_funeral_moving_per_case},
+  };
+  for (const auto& r : per_head_rules)
+    if (rule == r.rule) return per_head(r.amount);
   if (rule == SavingsPayment)
-    return ShareWorking(number, tax::kFillSavingsMinimumPayment, tax::kFillSavingsRate, 0, filled);
-  if (rule == PersonalPensionPayment)
-    return ShareWorking(number, tax::kFillSavingsMinimumPayment, tax::kFillSavingsRate,
-                        tax::kFillPersonalPensionCeiling, filled);
-  if (rule == LongTermStockPayment)
-    return ShareWorking(number, 1, tax::kFillLongTermStockRate, tax::kFillLongTermStockCeiling,
+    return ShareWorking(number, kYear.fill_savings_minimum_payment, kYear.fill_savings_rate, 0,
                         filled);
+  if (rule == PersonalPensionPayment)
+    return ShareWorking(number, kYear.fill_savings_minimum_payment, kYear.fill_savings_rate,
+                        kYear.fill_personal_pension_ceiling, filled);
+  if (rule == LongTermStockPayment)
+    return ShareWorking(number, 1, kYear.fill_long_term_stock_rate,
+                        kYear.fill_long_term_stock_ceiling, filled);
   if (rule == InvestmentTo2006)
-    return ShareWorking(number, 1, tax::kFillInvestmentTo2006Rate, 0, filled);
+    return ShareWorking(number, 1, kYear.fill_investment_to_2006_rate, 0, filled);
   if (rule == InvestmentFrom2007)
-    return ShareWorking(number, 1, tax::kFillInvestmentFrom2007Rate, 0, filled);
+    return ShareWorking(number, 1, kYear.fill_investment_from_2007_rate, 0, filled);
   if (rule == PoliticalDonationAboveCredit) {
-    if (number < tax::kFillPoliticalCreditedPart)
-      return E::Phrase(Won{number}, "이 모두 세액공제분(", Won{tax::kFillPoliticalCreditedPart},
+    if (number < kYear.fill_political_credited_part)
+      return E::Phrase(Won{number}, "이 모두 세액공제분(", Won{kYear.fill_political_credited_part},
                        "까지)이라 ", Won{filled});
-    return E::Phrase(Won{number}, " − 세액공제분 ", Won{tax::kFillPoliticalCreditedPart}, " = ",
+    return E::Phrase(Won{number}, " − 세액공제분 ", Won{kYear.fill_political_credited_part}, " = ",
                      Won{filled});
   }
   return {};

@@ -15,10 +15,15 @@ using FillRule = int32_t (*)(int32_t);
 // An estimate of a yearly premium from the total salary.
 using SalaryEstimate = int32_t (*)(int32_t salary);
 
-// Per head, saturated at the 32-bit limits rather than wrapping.
-int32_t PerHeadStandard(int32_t count);
-int32_t PerHeadAged70Plus(int32_t count);
-int32_t PerHeadDisabledOrBirth(int32_t count);
+// Per head (or per case), one rule for each deduction, saturated at the
+// 32-bit limits rather than wrapping.
+int32_t PerHeadBasic(int32_t count);  // the spouse and the dependants
+int32_t PerHeadElderly65To69(int32_t count);
+int32_t PerHeadElderly70Plus(int32_t count);
+int32_t PerHeadDisabled(int32_t count);
+int32_t PerHeadChildCare(int32_t count);
+int32_t PerHeadBirthAdoption(int32_t count);
+int32_t PerWeddingFuneralMoving(int32_t count);  // each wedding, funeral or move
 // The female householder's fixed amount, whatever the argument.
 int32_t FemaleHouseholderAmount(int32_t);
 

@@ -5,14 +5,16 @@
 
 #include "engine/FormatAmount.h"
 #include "engine/KoreanParticles.h"
-#include "engine/TaxConstants.h"
+#include "engine/TaxYear.h"
 #include "form/HouseholdRules.h"
 #include "form/InputFile.h"
 
 namespace wendrup {
 namespace {
 
-namespace tax = wendrup::tax;
+constexpr const TaxYear& kYear = SettlementYear();
+constexpr auto kAdoptedCaption = WithSettlementYear("자녀: ####년에 입양");
+constexpr auto kBirthDateCaption = WithSettlementYear("생년월일 (####-12-31까지)");
 
 // Which line a keyword may stand on.
 enum Lines { kSelf = 1, kPerson = 2, kBoth = 3 };
@@ -77,7 +79,7 @@ constexpr TokenEntry kTokens[] = {
     {"Married", Token::Married, kSelf, Kind::Flag, "본인: 배우자 있음 (Spouse 줄이 있으면 저절로)"},
     {"HouseholdHead", Token::HouseholdHead, kSelf, Kind::Flag, "본인: 세대주"},
     {"Disabled", Token::Disabled, kBoth, Kind::Flag, "장애인 (나이 제한 없음)"},
-    {"Adopted2008", Token::Adopted2008, kPerson, Kind::Flag, "자녀: 2008년에 입양"},
+    {"Adopted2008", Token::Adopted2008, kPerson, Kind::Flag, kAdoptedCaption.data()},
     {"OverIncome", Token::OverIncome, kPerson, Kind::Flag, "근로소득 외 소득금액이 100만원 초과"},
     {"LivesApart", Token::LivesApart, kPerson, Kind::Flag, "따로 삶 (형제자매만 영향)"},
     {"Salary=", Token::Salary, kPerson, Kind::Amount, "근로소득만 있을 때 그 총급여"},
@@ -95,7 +97,7 @@ constexpr auto kKeywords = [] {
   std::array<HouseholdKeyword, std::size(kTokens) + 3> keywords{};
   keywords[0] = {"Self=", "line", "본인 한 줄: 성별, 생년월일(YYYY-MM-DD), 표시, 금액"};
   keywords[1] = {"Person=", "line", "가족 한 사람에 한 줄: 관계, 성별, 생년월일, 표시, 금액"};
-  keywords[2] = {"YYYY-MM-DD", "date", "생년월일 (2008-12-31까지)"};
+  keywords[2] = {"YYYY-MM-DD", "date", kBirthDateCaption.data()};
   for (size_t i = 0; i < std::size(kTokens); ++i)
     keywords[i + 3] = {kTokens[i].name, KindName(kTokens[i].kind), kTokens[i].caption};
   return keywords;
@@ -289,9 +291,9 @@ std::optional<CalendarDate> ParseBirthDate(std::string_view text, std::string& p
     problem = "없는 날짜입니다";
     return std::nullopt;
   }
-  if (d > tax::kTaxYearLastDay) {
-    problem =
-        "2008년 귀속이라 " + IsoDateText(tax::kTaxYearLastDay) + " 이후의 생년월일은 안 됩니다";
+  if (d > kYear.LastDay()) {
+    problem = std::to_string(kYear.year) + "년 귀속이라 " + IsoDateText(kYear.LastDay()) +
+              " 이후의 생년월일은 안 됩니다";
     return std::nullopt;
   }
   if (d < kEarliest) {

@@ -40,7 +40,7 @@ std::string PersonLineText(const Person& person);
 std::string HouseholdText(const Household& household);
 
 // A birth date "YYYY-MM-DD": a real day from 1900-01-01 to the end of
-// 2008. Returns the date, or sets `problem` (in Korean) and returns none.
+// the tax year. Returns the date, or sets `problem` (in Korean) and returns none.
 std::optional<CalendarDate> ParseBirthDate(std::string_view text, std::string& problem);
 // Why `label` cannot be a person's label (blanks, control characters, "=",
 // more than 20 characters); empty when it can.

@@ -8,10 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "engine/TaxYear.h"
 #include "form/HouseholdControls.h"
 
 namespace wendrup {
 namespace {
+
+constexpr auto kAdoptedHeader = WithSettlementYear("####년\n입양");
+constexpr auto kAdoptedPart = WithSettlementYear("####년 입양");
 
 struct ColumnText {
   const char* header;  // above the column; "\n" breaks a long one
@@ -22,7 +26,7 @@ constexpr ColumnText kColumns[HouseholdRow::kColumnCount] = {
     {"성별", "성별"},
     {"생년월일", "생년월일"},
     {"장애인", "장애인"},
-    {"2008년\n입양", "2008년 입양"},
+    {kAdoptedHeader.data(), kAdoptedPart.data()},
     {"따로\n삶", "따로 삶"},
     {"총급여\n(근로소득만)", "총급여"},
     {"다른 소득\n100만원 초과", "다른 소득 100만원 초과"},
@@ -145,7 +149,7 @@ void HouseholdRow::Rename() {
 }
 
 void HouseholdRow::FollowRelation() {
-  // Adoption in 2008 is a child's mark only; a spouse lives with the taxpayer.
+  // Adoption in the tax year is a child's mark only; a spouse lives with the taxpayer.
   const Relation relation = kRelations[relation_->currentIndex()];
   adopted_->setEnabled(relation == Relation::Child);
   if (relation != Relation::Child) adopted_->setChecked(false);

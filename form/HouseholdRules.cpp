@@ -1,4 +1,4 @@
-// Who counts for what in 2008, and the fields that follow from it.
+// Who counts for what in the tax year, and the fields that follow from it.
 #include "form/HouseholdRules.h"
 
 #include <algorithm>
@@ -7,13 +7,13 @@
 #include "engine/Arithmetic.h"
 #include "engine/EarnedIncome.h"
 #include "engine/FormatAmount.h"
-#include "engine/TaxConstants.h"
+#include "engine/TaxYear.h"
 #include "form/HouseholdFile.h"
 
 namespace wendrup {
 namespace {
 
-namespace tax = wendrup::tax;
+constexpr const TaxYear& kYear = SettlementYear();
 
 constexpr int kSpouse = FieldNamed("Spouse");
 constexpr int kFemaleHouseholder = FieldNamed("FemaleHouseholder");
@@ -56,7 +56,7 @@ void AppendHintDate(std::string& out, CalendarDate d) {
 
 // "100만원": the income limit as the form's hints write it.
 void AppendIncomeLimit(std::string& out) {
-  AppendAmountText(tax::kDependantIncomeLimit / 10'000, out);
+  AppendAmountText(kYear.dependant_income_limit / 10'000, out);
   out += "만원";
 }
 
@@ -74,12 +74,12 @@ bool OutsideAge(const Person& p) {
     case Relation::Spouse:
       return false;
     case Relation::Parent:
-      return !OldEnough(p, tax::kParentMaleBornBy, tax::kParentFemaleBornBy);
+      return !OldEnough(p, kYear.ParentMaleBornBy(), kYear.ParentFemaleBornBy());
     case Relation::Child:
-      return p.birth < tax::kChildBornFrom;
+      return p.birth < kYear.ChildBornFrom();
     case Relation::Sibling:
-      return p.birth < tax::kSiblingYoungBornFrom &&
-             !OldEnough(p, tax::kSiblingMaleBornBy, tax::kSiblingFemaleBornBy);
+      return p.birth < kYear.SiblingYoungBornFrom() &&
+             !OldEnough(p, kYear.SiblingMaleBornBy(), kYear.SiblingFemaleBornBy());
   }
   return false;
 }
@@ -119,19 +119,19 @@ void AppendExclusion(std::string& out, Exclusion why, const Person& p, std::stri
   switch (p.relation) {
     case Relation::Parent:
       out += male ? "만60세 미만(" : "만55세 미만(";
-      AppendHintDate(out, DayAfter(male ? tax::kParentMaleBornBy : tax::kParentFemaleBornBy));
+      AppendHintDate(out, DayAfter(male ? kYear.ParentMaleBornBy() : kYear.ParentFemaleBornBy()));
       out += " 이후 출생)";
       return;
     case Relation::Child:
       out += "만20세 초과(";
-      AppendHintDate(out, DayBefore(tax::kChildBornFrom));
+      AppendHintDate(out, DayBefore(kYear.ChildBornFrom()));
       out += " 이전 출생)";
       return;
     case Relation::Sibling:
       out += male ? "만20세 초과 만60세 미만(" : "만20세 초과 만55세 미만(";
-      AppendHintDate(out, DayAfter(male ? tax::kSiblingMaleBornBy : tax::kSiblingFemaleBornBy));
+      AppendHintDate(out, DayAfter(male ? kYear.SiblingMaleBornBy() : kYear.SiblingFemaleBornBy()));
       out += '~';
-      AppendHintDate(out, DayBefore(tax::kSiblingYoungBornFrom));
+      AppendHintDate(out, DayBefore(kYear.SiblingYoungBornFrom()));
       out += " 출생)";
       return;
     case Relation::Spouse:
@@ -139,7 +139,7 @@ void AppendExclusion(std::string& out, Exclusion why, const Person& p, std::stri
   }
 }
 
-bool InYear(CalendarDate d) { return d >= tax::kTaxYearFirstDay && d <= tax::kTaxYearLastDay; }
+bool InYear(CalendarDate d) { return d >= kYear.FirstDay() && d <= kYear.LastDay(); }
 
 int32_t NonNegative(std::optional<int32_t> amount) {
   return std::max<int32_t>(amount.value_or(0), 0);
@@ -148,8 +148,9 @@ int32_t NonNegative(std::optional<int32_t> amount) {
 // The additional deductions by age and disability, for anyone who has the
 // basic deduction.
 void AddAgeAndDisability(CalendarDate birth, bool disabled, PersonVerdict& v) {
-  v.elderly_70_plus = birth <= tax::kElderly70PlusBornBy;
-  v.elderly_65_to_69 = birth >= tax::kElderly65To69BornFrom && birth <= tax::kElderly65To69BornBy;
+  v.elderly_70_plus = birth <= kYear.Elderly70PlusBornBy();
+  v.elderly_65_to_69 =
+      birth >= kYear.Elderly65To69BornFrom() && birth <= kYear.Elderly65To69BornBy();
   v.disabled = disabled;
 }
 
@@ -158,13 +159,13 @@ CountedEducation PersonEducation(const Person& p) {
   CountedEducation e;
   if (p.disabled) e.disabled = NonNegative(p.education.disabled);
   if (p.relation == Relation::Parent) return e;  // only their special education counts
-  const int64_t school_ceiling = tax::kEducationSchoolCeilingPerPerson;
+  const int64_t school_ceiling = kYear.education_school_ceiling_per_person;
   e.preschool =
       static_cast<int32_t>(std::min<int64_t>(NonNegative(p.education.preschool), school_ceiling));
   e.school = static_cast<int32_t>(
       std::min<int64_t>(NonNegative(p.education.school), school_ceiling - e.preschool));
-  e.university = static_cast<int32_t>(std::min<int64_t>(NonNegative(p.education.university),
-                                                        tax::kEducationUniversityCeilingPerPerson));
+  e.university = static_cast<int32_t>(std::min<int64_t>(
+      NonNegative(p.education.university), kYear.education_university_ceiling_per_person));
   return e;
 }
 
@@ -199,11 +200,11 @@ constexpr size_t kVerdictCapacity = 200;
 PersonVerdict DecidePerson(const Person& p, bool texts) {
   PersonVerdict v;
   v.medical = NonNegative(p.medical);
-  v.medical_uncapped = p.disabled || p.birth <= tax::kMedicalUncappedBornBy;
+  v.medical_uncapped = p.disabled || p.birth <= kYear.MedicalUncappedBornBy();
   Exclusion why = Exclusion::None;
   if (p.over_income)
     why = Exclusion::OtherIncome;
-  else if (p.salary && EarnedIncomeAmount(*p.salary) > tax::kDependantIncomeLimit)
+  else if (p.salary && EarnedIncomeAmount(*p.salary) > kYear.dependant_income_limit)
     why = Exclusion::SalaryIncome;
   else if (p.relation == Relation::Sibling && p.lives_apart)
     why = Exclusion::LivesApart;
@@ -217,7 +218,7 @@ PersonVerdict DecidePerson(const Person& p, bool texts) {
     v.basic = true;
     AddAgeAndDisability(p.birth, p.disabled, v);
     if (p.relation == Relation::Child) {
-      v.child_care = p.birth >= tax::kChildCareBornFrom;
+      v.child_care = p.birth >= kYear.ChildCareBornFrom();
       v.birth_adoption = InYear(p.birth) || p.adopted_2008;
     }
   }
@@ -362,8 +363,8 @@ std::string HouseholdProblem(const Household& household) {
   const auto negative = [](std::optional<int32_t> amount) { return amount && *amount < 0; };
   if (household.persons.size() > static_cast<size_t>(kMaxPersons))
     return "가족은 " + std::to_string(kMaxPersons) + "명까지 적을 수 있습니다";
-  if (household.self.birth > tax::kTaxYearLastDay || !IsRealDay(household.self.birth))
-    return "본인의 생년월일이 " + HintDateText(tax::kTaxYearLastDay) + " 이후이거나 없는 날입니다";
+  if (household.self.birth > kYear.LastDay() || !IsRealDay(household.self.birth))
+    return "본인의 생년월일이 " + HintDateText(kYear.LastDay()) + " 이후이거나 없는 날입니다";
   if (negative(household.self.medical) || negative(household.self.education))
     return "본인의 금액이 음수입니다";
   int spouses = 0;
@@ -371,8 +372,8 @@ std::string HouseholdProblem(const Household& household) {
     const Person& p = household.persons[i];
     const std::string who = std::to_string(i + 1) + "번째 가족(" + PersonName(p) + "): ";
     if (p.relation == Relation::Spouse && ++spouses > 1) return who + "배우자는 한 사람뿐입니다";
-    if (p.birth > tax::kTaxYearLastDay || !IsRealDay(p.birth))
-      return who + "생년월일이 " + HintDateText(tax::kTaxYearLastDay) + " 이후이거나 없는 날입니다";
+    if (p.birth > kYear.LastDay() || !IsRealDay(p.birth))
+      return who + "생년월일이 " + HintDateText(kYear.LastDay()) + " 이후이거나 없는 날입니다";
     if (p.adopted_2008 && p.relation != Relation::Child)
       return who + "입양은 자녀에게만 표시합니다";
     if (p.salary && p.over_income)

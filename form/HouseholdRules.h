@@ -1,4 +1,4 @@
-// The 2008 rules that turn a household into the form's fields: who counts
+// The tax year's rules that turn a household into the form's fields: who counts
 // for the basic deduction and for which additional ones, the expenses that
 // count, and each person's verdict in Korean. One decision function; the
 // window and the settle tool both use it. No Qt here.

@@ -13,6 +13,7 @@
 
 #include "engine/FormatAmount.h"
 #include "engine/KoreanParticles.h"
+#include "engine/TaxYear.h"
 #include "form/HouseholdFile.h"
 #include "form/HouseholdRules.h"
 
@@ -201,7 +202,7 @@ InputFile ParseInputFile(std::string_view text, Audience audience) {
 }
 
 std::string InputFileText(const FieldValues& values, const Household* household) {
-  std::string out = "# Wendrup 2008 입력 (이름=값)\n";
+  std::string out = "# Wendrup " + std::to_string(SettlementYear().year) + " 입력 (이름=값)\n";
   FieldSet decided;
   if (household) {
     out += HouseholdText(*household);

@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "engine/FormatAmount.h"
-#include "engine/TaxConstants.h"
+#include "engine/TaxYear.h"
 
 namespace wendrup {
 namespace {
+
+constexpr const TaxYear& kYear = SettlementYear();
 
 // How a sentence names a field and what a person does to raise it: the
 // subject with its particle, the verb as "if ..." and as "must ...".
@@ -100,9 +102,9 @@ struct SalaryShare {
 const SalaryShare kSalaryShares[] = {
     {Line46Cards,
      "신용카드 등 사용액이",
-     tax::kCardThresholdRate,
+     kYear.card_threshold_rate,
      {"CardSpending", "CashReceipts", "TuitionGiro"}},
-    {Line35Medical, "의료비가", tax::kMedicalFloorRate, {"MedicalTotal"}},
+    {Line35Medical, "의료비가", kYear.medical_floor_rate, {"MedicalTotal"}},
 };
 
 }  // namespace
