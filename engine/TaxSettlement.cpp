@@ -55,14 +55,14 @@ int64_t EarnedIncomeCredit(int64_t tax_amount, Explanations* why) {
   const int64_t credit = exact.Trunc();
   if (why) {
     if (low)
-      why->Say(line, "산출세액 ", Won{tax_amount}, "이 ", Won{kYear.earned_credit_threshold},
-               " 이하: ", Won{tax_amount}, " × ", Percent{kYear.earned_credit_low_rate}, " = ",
-               CutWon{exact});
+      why->Say(line, LineName(Line51CalculatedTax), " ", Won{tax_amount}, "이 ",
+               Won{kYear.earned_credit_threshold}, " 이하: ", Won{tax_amount}, " × ",
+               Percent{kYear.earned_credit_low_rate}, " = ", CutWon{exact});
     else
-      why->Say(line, "산출세액 ", Won{tax_amount}, "이 ", Won{kYear.earned_credit_threshold},
-               " 초과: (", Won{tax_amount}, " − ", Won{kYear.earned_credit_threshold}, ") × ",
-               Percent{kYear.earned_credit_high_rate}, " + ", Won{kYear.EarnedCreditAtThreshold()},
-               " = ", CutWon{exact});
+      why->Say(line, LineName(Line51CalculatedTax), " ", Won{tax_amount}, "이 ",
+               Won{kYear.earned_credit_threshold}, " 초과: (", Won{tax_amount}, " − ",
+               Won{kYear.earned_credit_threshold}, ") × ", Percent{kYear.earned_credit_high_rate},
+               " + ", Won{kYear.EarnedCreditAtThreshold()}, " = ", CutWon{exact});
     AddCeiling(*why, line, credit, kYear.earned_credit_ceiling);
   }
   return std::min(credit, kYear.earned_credit_ceiling);
@@ -105,8 +105,8 @@ void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount, Explanations* why
   if (total <= tax_amount) {
     s.Set(Line63CreditsTotal, total);
     if (why && total != 0)
-      why->Add(Line63CreditsTotal, ", ", LineName(Line51CalculatedTax), " ", Won{tax_amount}, " 이내이므로 ",
-               Won{total});
+      why->Add(Line63CreditsTotal, ", ", LineName(Line51CalculatedTax), " ", Won{tax_amount},
+               " 이내이므로 ", Won{total});
     return;
   }
   s.Set(Line63CreditsTotal, tax_amount);
@@ -125,7 +125,8 @@ void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount, Explanations* why
     // A credit of nothing is not cut and not listed among the cuts.
     if (why && before != 0) {
       // The credit's own text says how it was cut; line 63 lists the cuts.
-      why->Add(credit, ", 세액공제 합계가 ", LineName(Line51CalculatedTax), " ", Won{tax_amount}, "을 넘어 ");
+      why->Add(credit, ", 세액공제 합계가 ", LineName(Line51CalculatedTax), " ", Won{tax_amount},
+               "을 넘어 ");
       if (last) {
         why->Add(credit, LineName(Line51CalculatedTax), " ", Won{tax_amount});
         for (int earlier = Line56EarnedIncomeCredit; earlier < credit; ++earlier)
@@ -134,15 +135,17 @@ void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount, Explanations* why
                      Won{s.Value(earlier)});
         why->Add(credit, " = ", Won{s[credit]}, "으로 줄임");
       } else {
-        why->Add(credit, "앞의 공제만으로 ", LineName(Line51CalculatedTax), "을 채우므로 ", Won{s[credit]});
+        why->Add(credit, "앞의 공제만으로 ", LineName(Line51CalculatedTax), "을 채우므로 ",
+                 Won{s[credit]});
       }
       why->Add(Line63CreditsTotal, " ", LineCaption(credit), " ", Won{before}, " → ",
                Won{s[credit]}, ";");
     }
     if (last) break;
   }
-  if (why) why->Add(Line63CreditsTotal, " ", LineName(Line63CreditsTotal), " ",
-                     Won{s[Line63CreditsTotal]});
+  if (why)
+    why->Add(Line63CreditsTotal, " ", LineName(Line63CreditsTotal), " ",
+             Won{s[Line63CreditsTotal]});
 }
 
 // Line 67. A refund is said as a refund, in the positive amounts the table
@@ -153,7 +156,8 @@ void ExplainDifference(const SettlementSheet& s, int64_t tax_difference, Explana
   const std::string_view kind = refund ? "환급 " : "";
   const int64_t income_tax = sign * s[Line67IncomeTax];
   why.Say(Line67IncomeTax, LineName(Line64IncomeTax), " ", Won{s[Line64IncomeTax]}, " − ",
-          LineName(Line65IncomeTax), " ", Won{s[Line65IncomeTax]}, " = ", kind, Won{sign * tax_difference});
+          LineName(Line65IncomeTax), " ", Won{s[Line65IncomeTax]}, " = ", kind,
+          Won{sign * tax_difference});
   if (s[Line67IncomeTax] != tax_difference)
     why.Add(Line67IncomeTax, " (계가 32비트에 들도록 ", Won{kMaxIncomeTaxOfATotal}, "까지) ", kind,
             Won{income_tax});
@@ -195,8 +199,8 @@ void Rules(SettlementSheet& s, Explanations* why) {
 
   const int64_t decided = tax_amount - s[Line63CreditsTotal];
   if (why)
-    why->Say(Line64IncomeTax, LineName(Line51CalculatedTax), " ", Won{tax_amount}, " − ", LineName(Line63CreditsTotal),
-             " ", Won{s[Line63CreditsTotal]}, " = ", Won{decided});
+    why->Say(Line64IncomeTax, LineName(Line51CalculatedTax), " ", Won{tax_amount}, " − ",
+             LineName(Line63CreditsTotal), " ", Won{s[Line63CreditsTotal]}, " = ", Won{decided});
   SetIncomeTaxOfATotal(s, why, Line64IncomeTax, decided);
   s.Set(Line64LocalTax, LocalTax(s[Line64IncomeTax]));
   s.Set(Line64Total, int64_t{s[Line64IncomeTax]} + s[Line64LocalTax]);
