@@ -25,8 +25,10 @@ int WriteFully(int fd, std::string_view bytes);
 
 // What a write to a path does with the node already there.
 enum class ExistingNode {
-  // Whatever is there is replaced, never followed: for names the program
+  // A file or link there is replaced, never followed: for names the program
   // chooses itself, where a planted link must not lead the write elsewhere.
+  // Any other node (a device, FIFO, socket or directory) stays, and the
+  // write fails.
   kReplace,
   // For a name the person gave: a character device, FIFO or socket there (or
   // at the end of its links) is written as it stands, as the shell's `>`
