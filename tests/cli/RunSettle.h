@@ -23,4 +23,7 @@ Outcome RunSettle(const std::filesystem::path& program, const std::filesystem::p
 
 std::string ReadFile(const std::filesystem::path& path);
 
+// The lines of `text`, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+
 }  // namespace wendrup::testing

@@ -23,6 +23,7 @@ namespace wendrup {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Lines;
 using testing::FifoReader;
 using testing::MakeCharDevice;
 using testing::Outcome;
@@ -33,13 +34,6 @@ const fs::path kWorkedExample = kExamples / "worked-example.txt";
 constexpr char kRefundInput[] = "TotalSalary=30,000,000\nWithheldIncomeTax=2,000,000\n";
 
 std::string ReadAll(const fs::path& path) { return testing::ReadFile(path); }
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 class SettleTool : public ::testing::Test {
  protected:

@@ -14,14 +14,8 @@ namespace wendrup {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Lines;
 using testing::Outcome;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 class SettleWhatIf : public ::testing::Test {
  protected:

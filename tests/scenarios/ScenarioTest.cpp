@@ -18,6 +18,7 @@ namespace wendrup {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Lines;
 
 const fs::path kScenarios = WENDRUP_SCENARIOS_DIR;
 
@@ -54,13 +55,6 @@ std::vector<Scenario> Scenarios() {
   std::vector<Scenario> scenarios;
   for (const fs::path& input : YearFiles(".txt")) scenarios.push_back({CaseName(input), input});
   return scenarios;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 class ScenarioFile : public ::testing::TestWithParam<Scenario> {
