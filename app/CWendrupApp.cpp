@@ -38,8 +38,10 @@ int Refuse(const QString& what) {
 }  // namespace
 
 int CWendrupApp::InitInstance() {
-  // A file-size limit makes a write fail with its error, not end the program.
+  // A file-size limit, or a saved file's FIFO whose reader went away, makes
+  // a write fail with its error shown to the person, not end the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   // Qt has taken its own options (-platform, -style...) out already.
   QStringList files;
   bool help = false, options_end = false, no_notices = false;

@@ -1,5 +1,4 @@
 // wendrup: the settlement calculator's window.
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,9 +36,6 @@ int main(int argc, char** argv) {
                stderr);
     return 1;
   }
-  // A saved file's FIFO whose reader goes away is a write error (EPIPE)
-  // shown to the person, not the end of the window and its form.
-  std::signal(SIGPIPE, SIG_IGN);
   wendrup::CWendrupApp app;
   return app.Run(argc, argv);
 }
