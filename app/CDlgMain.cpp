@@ -15,8 +15,8 @@
 
 #include "BuildSettings.h"
 #include "app/CAboutDlg.h"
-#include "form/EntryWarnings.h"
-#include "form/HouseholdExplanations.h"
+#include "inputs/EntryWarnings.h"
+#include "inputs/HouseholdExplanations.h"
 #include "platform/ControlIds.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceIds.h"

@@ -1,8 +1,8 @@
 // The saving tips view.
 #include "app/CTaxTipsView.h"
 
-#include "form/SavingTips.h"
-#include "form/WhatIf.h"
+#include "inputs/SavingTips.h"
+#include "inputs/WhatIf.h"
 
 namespace wendrup {
 

@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QStringList>
 
-#include "form/InputFields.h"
+#include "inputs/InputFields.h"
 
 namespace wendrup {
 

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "app/CDlgMain.h"
-#include "form/InputFile.h"
+#include "inputs/InputFile.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceIds.h"
 #include "platform/Resources.h"

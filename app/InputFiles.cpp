@@ -10,7 +10,7 @@
 #include <QFileInfo>
 
 #include "form/CDlgBody1.h"
-#include "form/InputFile.h"
+#include "inputs/InputFile.h"
 #include "platform/MessageBox.h"
 #include "results/ReportFile.h"
 

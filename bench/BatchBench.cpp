@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "cli/CsvBatch.h"
-#include "cli/CsvReader.h"
+#include "inputs/CsvReader.h"
 #include "engine/FormatAmount.h"
 #include "engine/SettlementSheet.h"
-#include "form/InputFile.h"
-#include "form/SheetInputs.h"
+#include "inputs/InputFile.h"
+#include "inputs/SheetInputs.h"
 
 namespace {
 

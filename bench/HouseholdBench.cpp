@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/SheetFromFields.h"
-#include "form/HouseholdExplanations.h"
-#include "form/HouseholdRules.h"
+#include "inputs/HouseholdExplanations.h"
+#include "inputs/HouseholdRules.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/SheetFromFields.h"
-#include "form/WhatIf.h"
+#include "inputs/WhatIf.h"
 
 namespace {
 

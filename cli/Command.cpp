@@ -1,9 +1,9 @@
 // Reading the fields of an input file, and their warnings as lines.
 #include "cli/Command.h"
 
-#include "form/EntryWarnings.h"
-#include "form/HouseholdRules.h"
-#include "form/InputFile.h"
+#include "inputs/EntryWarnings.h"
+#include "inputs/HouseholdRules.h"
+#include "inputs/InputFile.h"
 
 namespace wendrup {
 

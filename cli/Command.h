@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "form/InputFields.h"
+#include "inputs/InputFields.h"
 
 namespace wendrup {
 

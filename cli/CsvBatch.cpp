@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "cli/CsvReader.h"
+#include "inputs/CsvReader.h"
 #include "cli/SheetFromFields.h"
 #include "engine/KoreanParticles.h"
-#include "form/InputFile.h"
+#include "inputs/InputFile.h"
 
 namespace wendrup {
 namespace {

@@ -2,7 +2,7 @@
 #include "cli/DiffCommand.h"
 
 #include "cli/SheetFromFields.h"
-#include "form/InputFile.h"
+#include "inputs/InputFile.h"
 
 namespace wendrup {
 namespace {

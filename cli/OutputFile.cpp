@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "engine/KoreanParticles.h"
-#include "form/InputFile.h"
+#include "inputs/InputFile.h"
 
 namespace wendrup {
 namespace {

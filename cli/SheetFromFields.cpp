@@ -1,7 +1,7 @@
 // Field values through the form's fill rules into a sheet of its own.
 #include "cli/SheetFromFields.h"
 
-#include "form/SheetInputs.h"
+#include "inputs/SheetInputs.h"
 
 namespace wendrup {
 

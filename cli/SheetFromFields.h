@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/SettlementSheet.h"
-#include "form/InputFields.h"
+#include "inputs/InputFields.h"
 
 namespace wendrup {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/Command.h"
-#include "form/WhatIf.h"
+#include "inputs/WhatIf.h"
 
 namespace wendrup {
 

@@ -20,9 +20,9 @@
 #include "cli/WhatIfCommand.h"
 #include "engine/KoreanParticles.h"
 #include "engine/TaxYear.h"
-#include "form/HouseholdExplanations.h"
-#include "form/HouseholdFile.h"
-#include "form/InputFile.h"
+#include "inputs/HouseholdExplanations.h"
+#include "inputs/HouseholdFile.h"
+#include "inputs/InputFile.h"
 #include "results/ReportBuilder.h"
 #include "results/ReportFile.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/FormatAmount.h"
 #include "form/CMoneyEdit.h"
-#include "form/FillRules.h"
+#include "inputs/FillRules.h"
 #include "form/InputBoxAccessible.h"
 
 namespace wendrup {

@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "form/FillRules.h"
+#include "inputs/FillRules.h"
 #include "form/FilledAmountAccessible.h"
 #include "platform/ControlIds.h"
 #include "platform/ScrollRule.h"

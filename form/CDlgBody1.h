@@ -1,5 +1,5 @@
 // CDlgBody1: the input form. A child panel of rows of labels and edits
-// (form/FormRows.h) that binds one edit to each input slot of the settlement
+// (inputs/FormRows.h) that binds one edit to each input slot of the settlement
 // sheet, turns head counts, payments and the total salary into amounts by the
 // fill rules, and scrolls its tall content inside the main window's frame.
 #pragma once
@@ -19,10 +19,10 @@
 #include "form/CMoneyEdit.h"
 #include "form/CSubEdit.h"
 #include "form/FieldFigures.h"
-#include "form/FormRows.h"
-#include "form/Household.h"
-#include "form/HouseholdRules.h"
-#include "form/InputFields.h"
+#include "inputs/FormRows.h"
+#include "inputs/Household.h"
+#include "inputs/HouseholdRules.h"
+#include "inputs/InputFields.h"
 #include "platform/CDialog.h"
 #include "platform/ResourceIds.h"
 
@@ -59,7 +59,7 @@ class CDlgBody1 : public CDialog {
   // scroll position stay; a household in use is no longer used.
   void StartOver();
 
-  // The fields as the form shows them (form/InputFields.h): an empty edit,
+  // The fields as the form shows them (inputs/InputFields.h): an empty edit,
   // or a payment edit showing its prompt, is a field without a value; a
   // switch is 1 while its amount is not 0.
   FieldValues Fields() const;

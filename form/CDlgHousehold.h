@@ -10,7 +10,7 @@
 
 #include <QDialog>
 
-#include "form/HouseholdEntries.h"
+#include "inputs/HouseholdEntries.h"
 #include "form/HouseholdRow.h"
 
 class QCheckBox;

@@ -14,7 +14,7 @@
 
 #include "engine/FormatAmount.h"
 #include "engine/ReadAmount.h"
-#include "form/FillRules.h"
+#include "inputs/FillRules.h"
 #include "platform/CBitmapButton.h"
 
 namespace wendrup {

@@ -7,7 +7,7 @@
 
 #include "engine/FormatAmount.h"
 #include "form/CMoneyEdit.h"
-#include "form/PaymentPrompts.h"
+#include "inputs/PaymentPrompts.h"
 
 namespace wendrup {
 namespace {

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "form/CEditTrans.h"
-#include "form/FillRules.h"
+#include "inputs/FillRules.h"
 
 namespace wendrup {
 

@@ -5,8 +5,8 @@
 #include <QToolTip>
 
 #include "form/CDlgBody1.h"
-#include "form/SavingTips.h"
-#include "form/WhatIf.h"
+#include "inputs/SavingTips.h"
+#include "inputs/WhatIf.h"
 
 namespace wendrup {
 

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QTimer>
 
-#include "form/InputFields.h"
+#include "inputs/InputFields.h"
 
 namespace wendrup {
 

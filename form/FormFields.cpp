@@ -1,7 +1,7 @@
 // The input form's fields: reading them from its edits and showing them.
 #include "form/CDlgBody1.h"
-#include "form/FillRules.h"
-#include "form/SheetInputs.h"
+#include "inputs/FillRules.h"
+#include "inputs/SheetInputs.h"
 
 namespace wendrup {
 

@@ -1,8 +1,8 @@
 // The input form with a household in use: the fields it decides shown and
 // their rows locked.
 #include "form/CDlgBody1.h"
-#include "form/FillRules.h"
-#include "form/SheetInputs.h"
+#include "inputs/FillRules.h"
+#include "inputs/SheetInputs.h"
 
 namespace wendrup {
 

@@ -7,7 +7,7 @@
 #include <QRegularExpressionValidator>
 
 #include "engine/FormatAmount.h"
-#include "form/FillRules.h"
+#include "inputs/FillRules.h"
 
 namespace wendrup {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "form/HouseholdEntries.h"
+#include "inputs/HouseholdEntries.h"
 
 class QLabel;
 class QLineEdit;

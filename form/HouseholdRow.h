@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "form/HouseholdEntries.h"
+#include "inputs/HouseholdEntries.h"
 
 class QCheckBox;
 class QComboBox;

@@ -73,10 +73,12 @@ class AccessibilityBusTest : public ::testing::Test {
 
 // A name that starts with a blank or a dash reads as noise.
 void ExpectNoLeadingPunctuation(const std::vector<AtSpiNode>& nodes) {
-  for (const AtSpiNode& node : nodes)
-    if (!node.name.isEmpty())
+  for (const AtSpiNode& node : nodes) {
+    if (!node.name.isEmpty()) {
       EXPECT_FALSE(node.name.front().isPunct() || node.name.front().isSpace())
           << node.name.toStdString();
+    }
+  }
 }
 
 TEST_F(AccessibilityBusTest, TheInputViewSaysWhatEachControlIsAndWhetherABoxIsPressed) {

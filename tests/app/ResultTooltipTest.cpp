@@ -10,7 +10,7 @@
 #include <QToolTip>
 
 #include "app/CDlgMain.h"
-#include "form/InputFields.h"
+#include "inputs/InputFields.h"
 #include "tests/app/OfflineNotices.h"
 #include "tests/support/PointerInput.h"
 

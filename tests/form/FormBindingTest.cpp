@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "form/FillRules.h"
+#include "inputs/FillRules.h"
 #include "tests/form/FormTestSupport.h"
 
 namespace wendrup::testing {

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "form/InputFile.h"
+#include "inputs/InputFile.h"
 #include "tests/cli/RunSettle.h"
 #include "tests/form/FormTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "form/FormRows.h"
+#include "inputs/FormRows.h"
 #include "tests/support/PointerInput.h"
 
 namespace wendrup::testing {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/ResultTable.h"
-#include "form/InputFile.h"
+#include "inputs/InputFile.h"
 #include "results/ReportBuilder.h"
 #include "tests/cli/RunSettle.h"
 #include "tests/form/FormTestSupport.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "form/HouseholdExplanations.h"
-#include "form/InputFile.h"
+#include "inputs/HouseholdExplanations.h"
+#include "inputs/InputFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -9,7 +9,7 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include "form/HouseholdExplanations.h"
+#include "inputs/HouseholdExplanations.h"
 #include "results/CDlgBody2.h"
 #include "tests/engine/TestSheet.h"
 

@@ -14,8 +14,8 @@
 
 #include "engine/KoreanParticles.h"
 #include "engine/SettlementSheet.h"
-#include "form/HouseholdExplanations.h"
-#include "form/HouseholdRules.h"
+#include "inputs/HouseholdExplanations.h"
+#include "inputs/HouseholdRules.h"
 #include "tests/engine/TestSheet.h"
 
 namespace wendrup {

@@ -1,0 +1,184 @@
+// From the household dialog's entries to a household and its verdicts.
+#include "inputs/HouseholdEntries.h"
+
+#include "engine/FormatAmount.h"
+#include "inputs/HouseholdFile.h"
+
+namespace wendrup {
+namespace {
+
+// What applying fills in, by the field's name, as the summary says it.
+struct SummaryName {
+  std::string_view field, words;
+};
+constexpr SummaryName kSummaryNames[] = {
+    {"Spouse", "배우자"},
+    {"ParentsCount", "직계존속"},
+    {"ChildrenCount", "자녀"},
+    {"SiblingsCount", "형제자매"},
+    {"Elderly65To69Count", "경로우대(65~69세)"},
+    {"Elderly70PlusCount", "경로우대(70세 이상)"},
+    {"DisabledCount", "장애인"},
+    {"FemaleHouseholder", "부녀자"},
+    {"ChildCareCount", "자녀양육비"},
+    {"BirthAdoptionCount", "출산·입양"},
+    {"MedicalTotal", "의료비"},
+    {"MedicalUncapped", "그중 한도 없는 의료비"},
+    {"EducationSelf", "본인 교육비"},
+    {"EducationPreschool", "유치원·보육 교육비"},
+    {"EducationSchool", "초·중·고 교육비"},
+    {"EducationUniversity", "대학교 교육비"},
+    {"EducationDisabled", "장애인 특수교육비"},
+};
+
+std::string Summary(const HouseholdDecision& decision) {
+  std::string counted;
+  for (const SummaryName& name : kSummaryNames) {
+    const std::optional<int> field = FindField(name.field);
+    if (!field || !decision.decided.test(*field)) continue;
+    const int32_t value = decision.fields[*field].value_or(0);
+    if (value == 0) continue;
+    if (!counted.empty()) counted += ", ";
+    counted += name.words;
+    switch (kInputFields[*field].kind) {
+      case FieldKind::Switch:
+        break;
+      case FieldKind::Count:
+        counted += " " + AmountText(value) + "명";
+        break;
+      default:
+        counted += " " + AmountText(value) + "원";
+        break;
+    }
+  }
+  if (counted.empty()) return "적용하면: 공제받을 가족이 없습니다 (인원은 모두 0명)";
+  return "적용하면: " + counted;
+}
+
+std::string RowName(int index) { return "가족 " + std::to_string(index + 1); }
+
+// The person of an entry whose birth date reads.
+Person PersonOf(const PersonEntry& entry, const CalendarDate& birth) {
+  Person person;
+  person.relation = entry.relation;
+  person.sex = entry.sex;
+  person.birth = birth;
+  person.disabled = entry.disabled;
+  person.adopted_2008 = entry.adopted_2008;
+  person.lives_apart = entry.lives_apart;
+  person.over_income = entry.over_income;
+  person.salary = entry.over_income ? std::nullopt : entry.salary;
+  person.label = entry.label;
+  person.medical = entry.medical;
+  person.education = {entry.preschool, entry.school, entry.university, entry.special};
+  return person;
+}
+
+Taxpayer TaxpayerOf(const SelfEntry& entry) {
+  Taxpayer self;
+  self.sex = entry.sex;
+  self.married = entry.married;
+  self.household_head = entry.household_head;
+  self.disabled = entry.disabled;
+  self.medical = entry.medical;
+  self.education = entry.education;
+  return self;
+}
+
+std::optional<CalendarDate> BirthOf(const std::string& text, const std::string& who,
+                                    std::string& problem) {
+  if (text.empty()) {
+    problem = who + "의 생년월일을 입력하세요 (예: 1937-03-02)";
+    return std::nullopt;
+  }
+  std::string why;
+  const std::optional<CalendarDate> birth = ParseBirthDate(text, why);
+  if (!birth) problem = who + "의 생년월일 " + text + ": " + why;
+  return birth;
+}
+
+}  // namespace
+
+EntriesDecision DecideEntries(const HouseholdEntries& entries) {
+  EntriesDecision shown;
+  Household household;
+  household.self = TaxpayerOf(entries.self);
+  // Until the taxpayer's date reads, the persons are judged without it; it
+  // matters for the taxpayer's own additional deductions only.
+  std::string self_problem;
+  const std::optional<CalendarDate> self_birth = BirthOf(entries.self.birth, "본인", self_problem);
+  if (self_birth) household.self.birth = *self_birth;
+  shown.persons.resize(entries.persons.size());
+  std::vector<int> judged;  // the entry of each person judged
+  for (int i = 0; i < static_cast<int>(entries.persons.size()); ++i) {
+    std::string problem;
+    if (const auto birth = BirthOf(entries.persons[i].birth, RowName(i), problem)) {
+      household.persons.push_back(PersonOf(entries.persons[i], *birth));
+      judged.push_back(i);
+    } else {
+      shown.persons[i] = {problem, false};
+    }
+  }
+  const HouseholdDecision decision = DecideHousehold(household);
+  for (size_t k = 0; k < judged.size(); ++k)
+    shown.persons[judged[k]] = {decision.persons[k].text, decision.persons[k].basic};
+  shown.self =
+      self_birth ? EntryVerdict{decision.self.text, true} : EntryVerdict{self_problem, false};
+  shown.summary = Summary(decision);
+  return shown;
+}
+
+std::optional<Household> HouseholdOf(const HouseholdEntries& entries, EntryProblem* problem) {
+  EntryProblem found;
+  Household household;
+  household.self = TaxpayerOf(entries.self);
+  if (const auto birth = BirthOf(entries.self.birth, "본인", found.message))
+    household.self.birth = *birth;
+  else
+    found.birth = true;
+  for (int i = 0; i < static_cast<int>(entries.persons.size()) && found.message.empty(); ++i) {
+    const auto birth = BirthOf(entries.persons[i].birth, RowName(i), found.message);
+    if (!birth) {
+      found.person = i;
+      found.birth = true;
+      break;
+    }
+    household.persons.push_back(PersonOf(entries.persons[i], *birth));
+    // The first person with whom the household turns undecidable is where
+    // to look (a second spouse, an adoption of someone not a child, ...).
+    found.message = HouseholdProblem(household);
+    if (!found.message.empty()) found.person = i;
+  }
+  if (found.message.empty()) found.message = HouseholdProblem(household);
+  if (found.message.empty()) return household;
+  if (problem) *problem = std::move(found);
+  return std::nullopt;
+}
+
+HouseholdEntries EntriesOf(const Household& household) {
+  HouseholdEntries entries;
+  const Taxpayer& self = household.self;
+  entries.self = {
+      self.sex,     IsoDateText(self.birth), self.married, self.household_head, self.disabled,
+      self.medical, self.education};
+  for (const Person& person : household.persons) {
+    PersonEntry& entry = entries.persons.emplace_back();
+    entry.relation = person.relation;
+    entry.sex = person.sex;
+    entry.birth = IsoDateText(person.birth);
+    entry.disabled = person.disabled;
+    entry.adopted_2008 = person.adopted_2008;
+    entry.lives_apart = person.lives_apart;
+    entry.over_income = person.over_income;
+    entry.salary = person.salary;
+    entry.label = person.label;
+    entry.medical = person.medical;
+    entry.preschool = person.education.preschool;
+    entry.school = person.education.school;
+    entry.university = person.education.university;
+    entry.special = person.education.disabled;
+  }
+  return entries;
+}
+
+}  // namespace wendrup

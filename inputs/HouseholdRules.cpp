@@ -1,0 +1,390 @@
+// Who counts for what in the tax year, and the fields that follow from it.
+#include "inputs/HouseholdRules.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/Arithmetic.h"
+#include "engine/EarnedIncome.h"
+#include "engine/FormatAmount.h"
+#include "engine/TaxYear.h"
+#include "inputs/HouseholdFile.h"
+
+namespace wendrup {
+namespace {
+
+constexpr const TaxYear& kYear = SettlementYear();
+
+constexpr int kSpouse = FieldNamed("Spouse");
+constexpr int kFemaleHouseholder = FieldNamed("FemaleHouseholder");
+constexpr int kParents = FieldNamed("ParentsCount");
+constexpr int kChildren = FieldNamed("ChildrenCount");
+constexpr int kSiblings = FieldNamed("SiblingsCount");
+constexpr int kElderly65To69 = FieldNamed("Elderly65To69Count");
+constexpr int kElderly70Plus = FieldNamed("Elderly70PlusCount");
+constexpr int kDisabled = FieldNamed("DisabledCount");
+constexpr int kChildCare = FieldNamed("ChildCareCount");
+constexpr int kBirthAdoption = FieldNamed("BirthAdoptionCount");
+constexpr int kMedicalTotal = FieldNamed("MedicalTotal");
+constexpr int kMedicalUncapped = FieldNamed("MedicalUncapped");
+constexpr int kEducationFields[] = {
+    FieldNamed("EducationSelf"), FieldNamed("EducationPreschool"), FieldNamed("EducationSchool"),
+    FieldNamed("EducationUniversity"), FieldNamed("EducationDisabled")};
+constexpr int kCountFields[] = {kSpouse,    kFemaleHouseholder, kParents,       kChildren,
+                                kSiblings,  kElderly65To69,     kElderly70Plus, kDisabled,
+                                kChildCare, kBirthAdoption};
+
+void AppendWon(std::string& out, int64_t amount) {
+  AppendAmountText(amount, out);
+  out += "원";
+}
+
+void AppendNumber(std::string& out, int number) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out.append(digits, end);
+}
+
+// "1949.1.1", as the form's hints write a date.
+void AppendHintDate(std::string& out, CalendarDate d) {
+  AppendNumber(out, d.year);
+  out += '.';
+  AppendNumber(out, d.month);
+  out += '.';
+  AppendNumber(out, d.day);
+}
+
+// "100만원": the income limit as the form's hints write it.
+void AppendIncomeLimit(std::string& out) {
+  AppendAmountText(kYear.dependant_income_limit / 10'000, out);
+  out += "만원";
+}
+
+// Why a person counts for nothing.
+enum class Exclusion { None, OtherIncome, SalaryIncome, LivesApart, Age };
+
+bool OldEnough(const Person& p, CalendarDate male_by, CalendarDate female_by) {
+  return p.birth <= (p.sex == Sex::Male ? male_by : female_by);
+}
+
+// True when the person's age is outside the rule of their relation, before
+// the exemption of the disabled.
+bool OutsideAge(const Person& p) {
+  switch (p.relation) {
+    case Relation::Spouse:
+      return false;
+    case Relation::Parent:
+      return !OldEnough(p, kYear.ParentMaleBornBy(), kYear.ParentFemaleBornBy());
+    case Relation::Child:
+      return p.birth < kYear.ChildBornFrom();
+    case Relation::Sibling:
+      return p.birth < kYear.SiblingYoungBornFrom() &&
+             !OldEnough(p, kYear.SiblingMaleBornBy(), kYear.SiblingFemaleBornBy());
+  }
+  return false;
+}
+
+// "만55세 미만(1954.1.1 이후 출생)" and the like, then the particle that joins
+// it to the rest of a sentence ("이라" after a final consonant, else "라")
+// into `particle`.
+void AppendExclusion(std::string& out, Exclusion why, const Person& p, std::string_view& particle) {
+  const bool male = p.sex == Sex::Male;
+  particle = "이라";
+  switch (why) {
+    case Exclusion::None:
+      return;
+    case Exclusion::OtherIncome:
+      out += "근로소득 외 소득금액 ";
+      AppendIncomeLimit(out);
+      out += " 초과";
+      particle = "라";
+      return;
+    case Exclusion::SalaryIncome:
+      out += "소득금액 ";
+      AppendWon(out, EarnedIncomeAmount(*p.salary));
+      out += "(총급여 ";
+      AppendWon(out, *p.salary);
+      out += ") ";
+      AppendIncomeLimit(out);
+      out += " 초과";
+      particle = "라";
+      return;
+    case Exclusion::LivesApart:
+      out += "따로 사는 형제자매";
+      particle = "라";
+      return;
+    case Exclusion::Age:
+      break;
+  }
+  switch (p.relation) {
+    case Relation::Parent:
+      out += male ? "만60세 미만(" : "만55세 미만(";
+      AppendHintDate(out, DayAfter(male ? kYear.ParentMaleBornBy() : kYear.ParentFemaleBornBy()));
+      out += " 이후 출생)";
+      return;
+    case Relation::Child:
+      out += "만20세 초과(";
+      AppendHintDate(out, DayBefore(kYear.ChildBornFrom()));
+      out += " 이전 출생)";
+      return;
+    case Relation::Sibling:
+      out += male ? "만20세 초과 만60세 미만(" : "만20세 초과 만55세 미만(";
+      AppendHintDate(out, DayAfter(male ? kYear.SiblingMaleBornBy() : kYear.SiblingFemaleBornBy()));
+      out += '~';
+      AppendHintDate(out, DayBefore(kYear.SiblingYoungBornFrom()));
+      out += " 출생)";
+      return;
+    case Relation::Spouse:
+      return;
+  }
+}
+
+bool InYear(CalendarDate d) { return d >= kYear.FirstDay() && d <= kYear.LastDay(); }
+
+int32_t NonNegative(std::optional<int32_t> amount) {
+  return std::max<int32_t>(amount.value_or(0), 0);
+}
+
+// The additional deductions by age and disability, for anyone who has the
+// basic deduction.
+void AddAgeAndDisability(CalendarDate birth, bool disabled, PersonVerdict& v) {
+  v.elderly_70_plus = birth <= kYear.Elderly70PlusBornBy();
+  v.elderly_65_to_69 =
+      birth >= kYear.Elderly65To69BornFrom() && birth <= kYear.Elderly65To69BornBy();
+  v.disabled = disabled;
+}
+
+// Education of a person other than the taxpayer who meets the income limit.
+CountedEducation PersonEducation(const Person& p) {
+  CountedEducation e;
+  if (p.disabled) e.disabled = NonNegative(p.education.disabled);
+  if (p.relation == Relation::Parent) return e;  // only their special education counts
+  const int64_t school_ceiling = kYear.education_school_ceiling_per_person;
+  e.preschool =
+      static_cast<int32_t>(std::min<int64_t>(NonNegative(p.education.preschool), school_ceiling));
+  e.school = static_cast<int32_t>(
+      std::min<int64_t>(NonNegative(p.education.school), school_ceiling - e.preschool));
+  e.university = static_cast<int32_t>(std::min<int64_t>(
+      NonNegative(p.education.university), kYear.education_university_ceiling_per_person));
+  return e;
+}
+
+int64_t GivenEducation(const Person& p) {
+  return int64_t{NonNegative(p.education.preschool)} + NonNegative(p.education.school) +
+         NonNegative(p.education.university) + NonNegative(p.education.disabled);
+}
+
+// ", 교육비 2,000,000원(한도 적용)" and ", 의료비 1,200,000원(한도 없음)".
+void AppendExpenses(const PersonVerdict& v, int64_t education_given, std::string& text) {
+  if (const int64_t counted = v.education.Total(); education_given > 0) {
+    text += ", 교육비 ";
+    AppendWon(text, counted);
+    if (counted == 0) {
+      text += "(해당 없음)";
+    } else if (counted < education_given) {
+      text += "(";
+      AppendWon(text, education_given);
+      text += " 중 한도 적용)";
+    }
+  }
+  if (v.medical > 0) {
+    text += ", 의료비 ";
+    AppendWon(text, v.medical);
+    if (v.medical_uncapped) text += "(한도 없음)";
+  }
+}
+
+// Verdicts are a line of the dialog: room for the longest without regrowing.
+constexpr size_t kVerdictCapacity = 200;
+
+PersonVerdict DecidePerson(const Person& p, bool texts) {
+  PersonVerdict v;
+  v.medical = NonNegative(p.medical);
+  v.medical_uncapped = p.disabled || p.birth <= kYear.MedicalUncappedBornBy();
+  Exclusion why = Exclusion::None;
+  if (p.over_income)
+    why = Exclusion::OtherIncome;
+  else if (p.salary && EarnedIncomeAmount(*p.salary) > kYear.dependant_income_limit)
+    why = Exclusion::SalaryIncome;
+  else if (p.relation == Relation::Sibling && p.lives_apart)
+    why = Exclusion::LivesApart;
+  v.eligible = why == Exclusion::None;
+  const bool outside_age = OutsideAge(p);
+  if (v.eligible && outside_age && !p.disabled) why = Exclusion::Age;
+
+  if (v.eligible) v.education = PersonEducation(p);
+  const bool outside = why != Exclusion::None;
+  if (!outside) {
+    v.basic = true;
+    AddAgeAndDisability(p.birth, p.disabled, v);
+    if (p.relation == Relation::Child) {
+      v.child_care = p.birth >= kYear.ChildCareBornFrom();
+      v.birth_adoption = InYear(p.birth) || p.adopted_2008;
+    }
+  }
+  if (!texts) return v;
+
+  const int64_t education_given = GivenEducation(p);
+  std::string& t = v.text;
+  t.reserve(kVerdictCapacity);
+  if (outside) {
+    std::string_view particle;
+    AppendExclusion(t, why, p, particle);
+    v.excluded = t;
+    t += particle;
+    const bool something = v.education.Total() > 0 || v.medical > 0;
+    t += something ? " 기본공제 대상이 아닙니다" : " 공제 대상이 아닙니다";
+    if (something) {
+      const size_t at = t.size();
+      AppendExpenses(v, education_given, t);
+      t.replace(at, 2, "; ");  // the expenses' leading ", "
+      t += " 공제";
+    }
+    return v;
+  }
+
+  t += RelationName(p.relation);
+  t += " 기본공제";
+  if (outside_age) t += "(장애인이라 나이 제한 없음)";
+  if (v.elderly_65_to_69) t += ", 경로우대(65-69세)";
+  if (v.elderly_70_plus) t += ", 경로우대(70세 이상)";
+  if (v.disabled) t += ", 장애인";
+  if (v.child_care) t += ", 자녀양육비";
+  if (v.birth_adoption) t += InYear(p.birth) ? ", 출산" : ", 입양";
+  AppendExpenses(v, education_given, t);
+  return v;
+}
+
+PersonVerdict DecideSelf(const Household& h, const std::vector<PersonVerdict>& persons,
+                         bool texts) {
+  const Taxpayer& self = h.self;
+  PersonVerdict v;
+  v.basic = true;
+  AddAgeAndDisability(self.birth, self.disabled, v);
+  bool dependant = false;
+  for (size_t i = 0; i < h.persons.size(); ++i)
+    dependant = dependant || (persons[i].basic && h.persons[i].relation != Relation::Spouse);
+  v.female_householder =
+      self.sex == Sex::Female && (h.Married() || (self.household_head && dependant));
+  v.medical = NonNegative(self.medical);
+  v.medical_uncapped = true;
+  v.education.self = NonNegative(self.education);
+  if (!texts) return v;
+
+  std::string& t = v.text;
+  t.reserve(kVerdictCapacity);
+  t = "본인 기본공제";
+  if (v.elderly_65_to_69) t += ", 경로우대(65-69세)";
+  if (v.elderly_70_plus) t += ", 경로우대(70세 이상)";
+  if (v.disabled) t += ", 장애인";
+  if (v.female_householder) t += ", 부녀자";
+  AppendExpenses(v, v.education.self, t);
+  return v;
+}
+
+void Put(HouseholdDecision& d, int field, int64_t value) {
+  d.fields[field] = ToSlotValue(value);
+  d.decided.set(field);
+}
+
+}  // namespace
+
+FieldSet HouseholdFields(const Household& household) {
+  FieldSet set;
+  for (const int field : kCountFields) set.set(field);
+  if (household.AnyMedical()) set.set(kMedicalTotal).set(kMedicalUncapped);
+  if (household.AnyEducation())
+    for (const int field : kEducationFields) set.set(field);
+  return set;
+}
+
+HouseholdDecision DecideHousehold(const Household& household, VerdictTexts texts) {
+  const bool written = texts == VerdictTexts::Written;
+  HouseholdDecision d;
+  d.persons.reserve(household.persons.size());
+  for (const Person& person : household.persons) d.persons.push_back(DecidePerson(person, written));
+  d.self = DecideSelf(household, d.persons, written);
+
+  int64_t counts[kFieldCount] = {};
+  int64_t medical_total = 0, medical_uncapped = 0;
+  int64_t education_sums[5] = {};
+  const auto add = [&](const PersonVerdict& v) {
+    if (v.basic) {
+      counts[kElderly65To69] += v.elderly_65_to_69;
+      counts[kElderly70Plus] += v.elderly_70_plus;
+      counts[kDisabled] += v.disabled;
+      counts[kChildCare] += v.child_care;
+      counts[kBirthAdoption] += v.birth_adoption;
+    }
+    medical_total += v.medical;
+    if (v.medical_uncapped) medical_uncapped += v.medical;
+    const int32_t kinds[] = {v.education.self, v.education.preschool, v.education.school,
+                             v.education.university, v.education.disabled};
+    for (int k = 0; k < 5; ++k) education_sums[k] += kinds[k];
+  };
+  add(d.self);
+  for (size_t i = 0; i < household.persons.size(); ++i) {
+    const PersonVerdict& v = d.persons[i];
+    add(v);
+    if (!v.basic) continue;
+    switch (household.persons[i].relation) {
+      case Relation::Spouse:
+        counts[kSpouse] = 1;
+        break;
+      case Relation::Parent:
+        ++counts[kParents];
+        break;
+      case Relation::Child:
+        ++counts[kChildren];
+        break;
+      case Relation::Sibling:
+        ++counts[kSiblings];
+        break;
+    }
+  }
+  counts[kFemaleHouseholder] = d.self.female_householder;
+  for (const int field : kCountFields) Put(d, field, counts[field]);
+  const FieldSet decided = HouseholdFields(household);
+  if (decided.test(kMedicalTotal)) {
+    Put(d, kMedicalTotal, medical_total);
+    Put(d, kMedicalUncapped, medical_uncapped);
+  }
+  if (decided.test(kEducationFields[0]))
+    for (int k = 0; k < 5; ++k) Put(d, kEducationFields[k], education_sums[k]);
+  return d;
+}
+
+void ApplyHousehold(const HouseholdDecision& decision, FieldValues& values) {
+  for (int i = 0; i < kFieldCount; ++i)
+    if (decision.decided.test(i)) values[i] = decision.fields[i];
+}
+
+std::string HouseholdProblem(const Household& household) {
+  const auto negative = [](std::optional<int32_t> amount) { return amount && *amount < 0; };
+  if (household.persons.size() > static_cast<size_t>(kMaxPersons))
+    return "가족은 " + std::to_string(kMaxPersons) + "명까지 적을 수 있습니다";
+  if (household.self.birth > kYear.LastDay() || !IsRealDay(household.self.birth))
+    return "본인의 생년월일이 " + HintDateText(kYear.LastDay()) + " 이후이거나 없는 날입니다";
+  if (negative(household.self.medical) || negative(household.self.education))
+    return "본인의 금액이 음수입니다";
+  int spouses = 0;
+  for (size_t i = 0; i < household.persons.size(); ++i) {
+    const Person& p = household.persons[i];
+    const std::string who = std::to_string(i + 1) + "번째 가족(" + PersonName(p) + "): ";
+    if (p.relation == Relation::Spouse && ++spouses > 1) return who + "배우자는 한 사람뿐입니다";
+    if (p.birth > kYear.LastDay() || !IsRealDay(p.birth))
+      return who + "생년월일이 " + HintDateText(kYear.LastDay()) + " 이후이거나 없는 날입니다";
+    if (p.adopted_2008 && p.relation != Relation::Child)
+      return who + "입양은 자녀에게만 표시합니다";
+    if (p.salary && p.over_income)
+      return who + "총급여와 '그 밖의 소득 초과' 표시는 함께 입력할 수 없습니다";
+    if (negative(p.salary) || negative(p.medical) || negative(p.education.preschool) ||
+        negative(p.education.school) || negative(p.education.university) ||
+        negative(p.education.disabled))
+      return who + "금액이 음수입니다";
+    if (std::string problem = LabelProblem(p.label); !problem.empty()) return who + problem;
+  }
+  return {};
+}
+
+}  // namespace wendrup

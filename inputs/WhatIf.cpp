@@ -1,0 +1,221 @@
+// The what-if table: raised fields computed, bisection over the results.
+#include "inputs/WhatIf.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+
+#include "engine/LineCaptions.h"
+#include "engine/SettlementSheet.h"
+#include "inputs/SheetInputs.h"
+
+namespace wendrup {
+namespace {
+
+constexpr int kMaximumCount = 8;  // where the count arrows stop
+
+// A binding to one of the texts the raised sheet keeps.
+struct TextOf final : InputBinding {
+  const std::string* text = nullptr;
+  std::string_view CurrentText() const override { return *text; }
+};
+
+// The sheet of the given fields with at most one of them raised. Only the
+// raised field's row is filled afresh for each computation.
+class RaisedSheet {
+ public:
+  explicit RaisedSheet(const FieldValues& values) : given_(values), values_(values) {
+    for (int i = 0; i < kInputSlotCount; ++i) {
+      bindings_[i].text = &texts_[i];
+      sheet_.Bind(static_cast<Slot>(i), &bindings_[i]);
+    }
+    FillSheetInputs(values_, texts_);
+  }
+  RaisedSheet(const RaisedSheet&) = delete;
+  RaisedSheet& operator=(const RaisedSheet&) = delete;
+
+  const SettlementSheet& AsGiven() {
+    Restore();
+    return Compute();
+  }
+
+  // The sheet with field `i` at `value`, every other field as given.
+  const SettlementSheet& With(int i, int32_t value) {
+    if (raised_ != i) Restore();
+    raised_ = i;
+    values_[i] = value;
+    FillRowInputs(values_, kInputFields[i].row, texts_);
+    return Compute();
+  }
+
+  int Computes() const { return computes_; }
+
+ private:
+  void Restore() {
+    if (raised_ < 0) return;
+    values_[raised_] = given_[raised_];
+    FillRowInputs(values_, kInputFields[raised_].row, texts_);
+    raised_ = -1;
+  }
+  const SettlementSheet& Compute() {
+    sheet_.Compute();
+    ++computes_;
+    return sheet_;
+  }
+
+  const FieldValues& given_;
+  FieldValues values_;
+  int raised_ = -1;
+  int computes_ = 0;
+  std::array<std::string, kInputSlotCount> texts_;
+  std::array<TextOf, kInputSlotCount> bindings_;
+  SettlementSheet sheet_;
+};
+
+// One field raised by amounts up to the reach: its line and line 67 for
+// each amount, computed once and remembered, so the searches share what
+// they learnt.
+class RaisedField {
+ public:
+  struct Point {
+    int64_t raise;
+    int32_t line;
+    int32_t line67;
+  };
+
+  RaisedField(RaisedSheet& sheet, int field, int32_t value, Slot line, const SettlementSheet& now)
+      : sheet_(sheet), field_(field), value_(value), line_(line) {
+    known_.push_back({0, now[line], now[Line67Total]});
+  }
+
+  const Point& At(int64_t raise) {
+    for (const Point& p : known_)
+      if (p.raise == raise) return p;
+    const SettlementSheet& raised = sheet_.With(field_, static_cast<int32_t>(value_ + raise));
+    known_.push_back({raise, raised[line_], raised[Line67Total]});
+    return known_.back();
+  }
+  int32_t LineAt(int64_t raise) { return At(raise).line; }
+
+  // The least raise in (lo, hi] whose line satisfies `reached`, given that
+  // the line at lo does not and the line at hi does: as no line falls as
+  // its field grows, every raise beyond a satisfying one satisfies too.
+  template <typename Reached>
+  int64_t LeastRaise(int64_t lo, int64_t hi, Reached reached) {
+    for (const Point& p : known_) {  // what is known already narrows it
+      if (p.raise <= lo || p.raise >= hi) continue;
+      if (reached(p.line))
+        hi = p.raise;
+      else
+        lo = p.raise;
+    }
+    while (hi - lo > 1) {
+      const int64_t mid = lo + (hi - lo) / 2;
+      if (reached(LineAt(mid)))
+        hi = mid;
+      else
+        lo = mid;
+    }
+    return hi;
+  }
+
+ private:
+  RaisedSheet& sheet_;
+  int field_;
+  int32_t value_;
+  Slot line_;
+  std::vector<Point> known_;
+};
+
+int32_t StepOf(const InputField& field, int32_t value, int64_t reach) {
+  switch (field.kind) {
+    case FieldKind::Count:
+      return value < kMaximumCount ? 1 : 0;
+    case FieldKind::Switch:
+      return value != 0 ? 0 : 1;
+    default:
+      return static_cast<int32_t>(std::min<int64_t>(kWhatIfAmountStep, reach));
+  }
+}
+
+FieldWhatIf WhatIfOf(RaisedSheet& sheet, const SettlementSheet& now, const FieldValues& values,
+                     int i) {
+  const InputField& field = kInputFields[i];
+  const int32_t value = values[i].value_or(0);
+  const int64_t reach =
+      std::min<int64_t>(kWhatIfReach, int64_t{std::numeric_limits<int32_t>::max()} - value);
+  FieldWhatIf row;
+  row.field = i;
+  row.line = FieldLine(i);
+  row.step = StepOf(field, value, reach);
+  if (row.step == 0) return row;
+
+  RaisedField raised(sheet, i, value, row.line, now);
+  row.saving = int64_t{now[Line67Total]} - raised.At(row.step).line67;
+  if (field.kind == FieldKind::Count || field.kind == FieldKind::Switch) return row;
+
+  const int32_t start = now[row.line];
+  const int32_t at_reach = raised.LineAt(reach);
+  row.most_saving = int64_t{now[Line67Total]} - raised.At(reach).line67;
+  if (at_reach == start) {  // flat all the way: it never starts, and nothing is left
+    row.room = 0;
+    return row;
+  }
+  // Most lines rise from the first won.
+  const int64_t first =
+      raised.LineAt(1) > start
+          ? 1
+          : raised.LeastRaise(1, reach, [start](int32_t at) { return at > start; });
+  row.starts = static_cast<int32_t>(first - 1);
+  if (raised.LineAt(reach - row.step) < at_reach) return row;  // still growing at the end
+  row.room = static_cast<int32_t>(raised.LeastRaise(
+      first - 1, reach - row.step, [at_reach](int32_t at) { return at == at_reach; }));
+  return row;
+}
+
+// Each field's line, worked out once from the captions.
+const std::array<Slot, kFieldCount>& FieldLines() {
+  static const std::array<Slot, kFieldCount> lines = [] {
+    std::array<Slot, kFieldCount> table{};
+    for (int i = 0; i < kFieldCount; ++i) {
+      const std::string caption = FieldCaption(kInputFields[i]);
+      const std::string_view number =
+          std::string_view(caption).substr(0, caption.find_first_not_of("0123456789-"));
+      table[i] = Line21Salary;
+      for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot)
+        if (LineNumber(static_cast<Slot>(slot)) == number && caption.size() > number.size() &&
+            caption[number.size()] == '.') {
+          table[i] = static_cast<Slot>(slot);
+          break;
+        }
+    }
+    return table;
+  }();
+  return lines;
+}
+
+}  // namespace
+
+Slot FieldLine(int field) { return FieldLines()[field]; }
+
+std::string_view LineNumber(Slot line) {
+  const std::string_view caption = LineCaption(line);
+  return caption.substr(0, caption.find('.'));
+}
+
+WhatIfTable ComputeWhatIf(const FieldValues& values) {
+  RaisedSheet sheet(values);
+  const SettlementSheet now = sheet.AsGiven();  // a copy: the sheet computes on
+  WhatIfTable table;
+  table.line67_total = now[Line67Total];
+  for (int i = 0; i < kFieldCount; ++i) {
+    const std::string_view name = kInputFields[i].name;
+    if (name == kSlotNames[TotalSalary] || name == kSlotNames[WithheldIncomeTax]) continue;
+    table.rows.push_back(WhatIfOf(sheet, now, values, i));
+  }
+  table.computes = sheet.Computes();
+  return table;
+}
+
+}  // namespace wendrup

@@ -1,0 +1,60 @@
+// What would change the settlement: for every field a person could still
+// raise, what the next step of it saves, how far it can grow before its line
+// does, and how far until its line grows no more. Everything is found by
+// computing the sheet with the field raised, so no rule of the settlement
+// is repeated here; the searches are bisections, which hold because no line
+// falls as its field grows. No Qt here.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/Slots.h"
+#include "inputs/InputFields.h"
+
+namespace wendrup {
+
+// How far the searches raise a field: this much, or what the 32-bit limit
+// leaves above it when that is less.
+inline constexpr int32_t kWhatIfReach = 1'000'000'000;
+// The step of an amount, an estimate or a payment.
+inline constexpr int32_t kWhatIfAmountStep = 100'000;
+
+struct FieldWhatIf {
+  int field = 0;  // index in kInputFields
+  // 100,000 won; one head up to the arrows' limit; on for a switch that is
+  // off. 0 when the field cannot be raised.
+  int32_t step = 0;
+  // Line67Total now less Line67Total with the field raised by its step:
+  // positive when the person pays less or gets more back.
+  int64_t saving = 0;
+  // The same with the field raised as far as the searches go: more than
+  // any raise saves. Amounts only.
+  int64_t most_saving = 0;
+  Slot line = Line21Salary;  // the line whose number begins the field's caption
+  // How much the field can grow without raising its line (0: the first won
+  // raises it); none when nothing within the reach would. Amounts only.
+  std::optional<int32_t> starts;
+  // How much more raises the line (beyond it the line stays); none when the
+  // line still grows at the end of the reach. Amounts only.
+  std::optional<int32_t> room;
+};
+
+struct WhatIfTable {
+  int32_t line67_total = 0;  // as the fields stand
+  // Every field but TotalSalary and WithheldIncomeTax, in field order.
+  std::vector<FieldWhatIf> rows;
+  int computes = 0;  // how many times the sheet was computed for it
+};
+
+WhatIfTable ComputeWhatIf(const FieldValues& values);
+
+// The computed line the caption of field `field` (an index in kInputFields)
+// begins with: "35.의료비 A.의료비 총액" gives Line35Medical.
+Slot FieldLine(int field);
+// The number of a computed line as its caption writes it: "35", "30-1".
+std::string_view LineNumber(Slot line);
+
+}  // namespace wendrup
