@@ -71,7 +71,7 @@ bool InputFiles::Save(const QString& path) {
   // without a reader fails rather than freezing the window.
   const WriteOutcome outcome = WriteReplacing(QFile::encodeName(path).toStdString(),
                                               Text(), kUserOnly,
-                                              ExistingNode::kWriteIntoNoWait);
+                                              ExistingNode::WriteIntoNoWait);
   if (outcome.ok()) return true;
   Show(QStringLiteral("입력을 저장할 수 없습니다: %1")
            .arg(FromUtf8(Quoted(outcome.file) + ": " + std::strerror(outcome.error))));

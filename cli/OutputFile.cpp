@@ -50,10 +50,10 @@ OutputFile::OutputFile(std::string path) {
   }
   name_ = Quoted(path);
   mode_ = NewFileMode(path);
-  file_.emplace(path, ExistingNode::kWriteInto);
-  if (file_->error())
+  file_.emplace(path, ExistingNode::WriteInto);
+  if (file_->Error())
     error_ = WithParticle(name_, Particle::Object) +
-             " 만들 수 없습니다: " + std::strerror(file_->error());
+             " 만들 수 없습니다: " + std::strerror(file_->Error());
 }
 
 void OutputFile::Write(std::string_view bytes) {
@@ -67,7 +67,7 @@ void OutputFile::FlushIfFull() {
 
 bool OutputFile::Flush() {
   if (!error_.empty()) return false;
-  const int error = file_ ? (file_->Write(buffer_) ? 0 : file_->error()) : WriteFully(fd_, buffer_);
+  const int error = file_ ? (file_->Write(buffer_) ? 0 : file_->Error()) : WriteFully(fd_, buffer_);
   buffer_.clear();
   if (error != 0) error_ = name_ + "에 쓸 수 없습니다: " + std::strerror(error);
   return error == 0;
@@ -77,7 +77,7 @@ bool OutputFile::Commit() {
   if (!Flush()) return false;
   if (!file_ || file_->Commit(mode_)) return true;
   error_ =
-      WithParticle(name_, Particle::Object) + " 쓸 수 없습니다: " + std::strerror(file_->error());
+      WithParticle(name_, Particle::Object) + " 쓸 수 없습니다: " + std::strerror(file_->Error());
   return false;
 }
 

@@ -236,11 +236,11 @@ int Finish(const wendrup::CommandOutput& output) {
 std::string WriteReport(const std::string& path, std::string_view page) {
   const mode_t mode = wendrup::NewFileMode(path);
   wendrup::EndingSignalsHeld held;
-  wendrup::StagedFile file(path, wendrup::ExistingNode::kWriteInto);
+  wendrup::StagedFile file(path, wendrup::ExistingNode::WriteInto);
   const wendrup::StagedFileTracked tracked(file.StagedName());
   held.Release();
   if (file.Write(page) && file.Commit(mode)) return {};
-  return wendrup::Quoted(path) + ": " + std::strerror(file.error());
+  return wendrup::Quoted(path) + ": " + std::strerror(file.Error());
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ int WriteFully(int fd, std::string_view bytes) {
 }
 
 StagedFile::StagedFile(const std::string& path, ExistingNode existing) : target_(path) {
-  if (existing != ExistingNode::kReplace &&
-      OpenExisting(existing == ExistingNode::kWriteInto))
+  if (existing != ExistingNode::Replace &&
+      OpenExisting(existing == ExistingNode::WriteInto))
     return;
   const size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);

@@ -29,28 +29,28 @@ enum class ExistingNode {
   // chooses itself, where a planted link must not lead the write elsewhere.
   // Any other node (a device, FIFO, socket or directory) stays, and the
   // write fails.
-  kReplace,
+  Replace,
   // For a name the person gave: a character device, FIFO or socket there (or
   // at the end of its links) is written as it stands, as the shell's `>`
   // writes it, so /dev/stdout, /dev/null, a FIFO and >(cmd) work; a
   // directory or block device is refused; anything else is replaced.
-  kWriteInto,
+  WriteInto,
   // The same, but a FIFO with no reader fails at once (ENXIO) instead of
   // waiting for one: for the window, which must not freeze.
-  kWriteIntoNoWait,
+  WriteIntoNoWait,
 };
 
 // A file written through a new file of its own, streamed in by Write and put
 // in place by Commit. Dropped without a Commit, the new file is removed, so a
 // failure never leaves a half-written file. A device, FIFO or socket written
-// into (ExistingNode::kWriteInto) takes the bytes as they come instead.
+// into (ExistingNode::WriteInto) takes the bytes as they come instead.
 class StagedFile {
  public:
   // To replace `path`: the new file is made beside it and renamed over it,
   // so a link or file planted at `path` is replaced, never followed or
   // written through, unless `existing` says to write into what is there.
   explicit StagedFile(const std::string& path,
-                      ExistingNode existing = ExistingNode::kReplace);
+                      ExistingNode existing = ExistingNode::Replace);
   // A file of a fresh name made from `name_template`, whose six characters
   // before its last `suffix_length` are "XXXXXX" (mkstemps): it is new, so
   // nothing planted can be followed. Commit keeps it under that name.
@@ -61,11 +61,11 @@ class StagedFile {
 
   // 0, or the system's error number of the first failure; every call after
   // one does nothing.
-  int error() const { return error_; }
+  int Error() const { return error_; }
   // The file for messages: the path replaced, or the fresh name (the
   // template while none was made).
-  const std::string& file() const { return target_.empty() ? name_ : target_; }
-  WriteOutcome Outcome() const { return {file(), error_}; }
+  const std::string& File() const { return target_.empty() ? name_ : target_; }
+  WriteOutcome Outcome() const { return {File(), error_}; }
   // The new file while it exists under its own name, for removing it should
   // the program be ended; null before it is made and once it is in place.
   const char* StagedName() const { return created_ && !kept_ ? name_.c_str() : nullptr; }
@@ -93,11 +93,11 @@ class StagedFile {
 // Replaces the file at `path` with `bytes` through a StagedFile; the new file
 // gets `mode`.
 WriteOutcome WriteReplacing(const std::string& path, std::string_view bytes, mode_t mode,
-                            ExistingNode existing = ExistingNode::kReplace);
+                            ExistingNode existing = ExistingNode::Replace);
 
 // The same, giving only what went wrong: empty on success.
 std::string ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode,
-                        ExistingNode existing = ExistingNode::kReplace);
+                        ExistingNode existing = ExistingNode::Replace);
 
 // Writes `bytes` to a file of a fresh name (StagedFile's second form) with
 // `mode`. On success `file` is the name made.

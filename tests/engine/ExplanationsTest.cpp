@@ -33,7 +33,7 @@ void ExpectTexts(const std::vector<Case>& cases) {
     TestSheet sheet;
     for (const auto& [slot, value] : c.inputs) sheet.Type(slot, std::to_string(value));
     Explanations why;
-    sheet.sheet().Compute(&why);
+    sheet.Sheet().Compute(&why);
     EXPECT_EQ(why[c.line], c.text);
   }
 }
@@ -522,8 +522,8 @@ TEST(Explanations, EveryTextEndsOnTheFigureItsLineShows) {
         sheet.Type(static_cast<Slot>(i), std::to_string(is_count ? count(random) : amount(random)));
     }
     Explanations why;
-    sheet.sheet().Compute(&why);
-    const bool refund = IsRefund(sheet.sheet());
+    sheet.Sheet().Compute(&why);
+    const bool refund = IsRefund(sheet.Sheet());
     for (int i = kFirstComputedSlot; i <= kLastComputedSlot; ++i) {
       const Slot slot = static_cast<Slot>(i);
       SCOPED_TRACE(std::string(kSlotNames[i]) + ": " + std::string(why[slot]));
@@ -543,7 +543,7 @@ TEST(Explanations, EveryInputAtEachLimitIsExplained) {
     for (int i = 0; i < kInputSlotCount; ++i)
       sheet.Type(static_cast<Slot>(i), std::to_string(value));
     Explanations why;
-    sheet.sheet().Compute(&why);
+    sheet.Sheet().Compute(&why);
     for (int i = kFirstComputedSlot; i <= kLastComputedSlot; ++i)
       EXPECT_TRUE(LastFigure(why[static_cast<Slot>(i)])) << kSlotNames[i];
   }
@@ -556,9 +556,9 @@ TEST(Explanations, ComputeGivesTheSameLinesWithOrWithoutThem) {
       sheet->Type(static_cast<Slot>(i), std::to_string(1'234'567 + 1'000 * i));
   plain.Compute();
   Explanations why;
-  explained.sheet().Compute(&why);
+  explained.Sheet().Compute(&why);
   for (int i = 0; i < kSlotCount; ++i)
-    EXPECT_EQ(plain.sheet().Value(i), explained.sheet().Value(i)) << kSlotNames[i];
+    EXPECT_EQ(plain.Sheet().Value(i), explained.Sheet().Value(i)) << kSlotNames[i];
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ TEST(ExtremeInputs, TotalsAreTheSumOfTheirShownParts) {
       sheet.Compute();
       for (const auto& [income, local, total] : kTotals) {
         SCOPED_TRACE(std::string(kSlotNames[total]) + " at " + std::to_string(value));
-        EXPECT_EQ(int64_t{ShownValue(sheet.sheet(), income)} + ShownValue(sheet.sheet(), local),
-                  ShownValue(sheet.sheet(), total));
+        EXPECT_EQ(int64_t{ShownValue(sheet.Sheet(), income)} + ShownValue(sheet.Sheet(), local),
+                  ShownValue(sheet.Sheet(), total));
       }
     }
   }

@@ -26,7 +26,7 @@ TEST(SettlementSheet, ReadsEachInputFromItsOwnControl) {
   for (int i = 0; i < kInputSlotCount; ++i) {
     // MedicalUncapped (1,018) is above MedicalTotal (1,017) and is lowered.
     const int32_t expected = i == MedicalUncapped ? 1'000 + MedicalTotal : 1'000 + i;
-    EXPECT_EQ(sheet.sheet().Value(i), expected) << kSlotNames[i];
+    EXPECT_EQ(sheet.Sheet().Value(i), expected) << kSlotNames[i];
   }
 }
 
@@ -60,30 +60,30 @@ TEST(SettlementSheet, ShownValueTurnsTheSignOfARefundOnLine67Only) {
   // 2,200,000, so line 67 is -902,500 / -90,250 / -992,750: a refund.
   const TestSheet refund({{TotalSalary, 30'000'000}, {WithheldIncomeTax, 2'000'000}});
   ASSERT_EQ(refund[Line67Total], -992'750);
-  EXPECT_EQ(ShownValue(refund.sheet(), Line67IncomeTax), 902'500);
-  EXPECT_EQ(ShownValue(refund.sheet(), Line67LocalTax), 90'250);
-  EXPECT_EQ(ShownValue(refund.sheet(), Line67Total), 992'750);
-  EXPECT_EQ(ShownValue(refund.sheet(), Line65Total), 2'200'000);
-  EXPECT_EQ(ShownValue(refund.sheet(), Line64IncomeTax), 1'097'500);
+  EXPECT_EQ(ShownValue(refund.Sheet(), Line67IncomeTax), 902'500);
+  EXPECT_EQ(ShownValue(refund.Sheet(), Line67LocalTax), 90'250);
+  EXPECT_EQ(ShownValue(refund.Sheet(), Line67Total), 992'750);
+  EXPECT_EQ(ShownValue(refund.Sheet(), Line65Total), 2'200'000);
+  EXPECT_EQ(ShownValue(refund.Sheet(), Line64IncomeTax), 1'097'500);
 
   // The worked example pays 97,500 / 9,750 / 107,250: shown as it is.
   const TestSheet payment({{TotalSalary, 30'000'000}, {WithheldIncomeTax, 1'000'000}});
-  EXPECT_EQ(ShownValue(payment.sheet(), Line67IncomeTax), 97'500);
-  EXPECT_EQ(ShownValue(payment.sheet(), Line67Total), 107'250);
+  EXPECT_EQ(ShownValue(payment.Sheet(), Line67IncomeTax), 97'500);
+  EXPECT_EQ(ShownValue(payment.Sheet(), Line67Total), 107'250);
 
   // The largest refund: a salary of 1,000,000 is all deducted on line 22,
   // so line 64 is 0; the withheld 2,147,483,647 is held at 1,952,257,861,
   // whose total with 195,225,786 is the largest value, shown turned.
   const TestSheet huge({{TotalSalary, 1'000'000}, {WithheldIncomeTax, 2'147'483'647}});
   ASSERT_EQ(huge[Line67Total], -2'147'483'647);
-  EXPECT_EQ(ShownValue(huge.sheet(), Line67IncomeTax), 1'952'257'861);
-  EXPECT_EQ(ShownValue(huge.sheet(), Line67LocalTax), 195'225'786);
-  EXPECT_EQ(ShownValue(huge.sheet(), Line67Total), 2'147'483'647);
+  EXPECT_EQ(ShownValue(huge.Sheet(), Line67IncomeTax), 1'952'257'861);
+  EXPECT_EQ(ShownValue(huge.Sheet(), Line67LocalTax), 195'225'786);
+  EXPECT_EQ(ShownValue(huge.Sheet(), Line67Total), 2'147'483'647);
 
   // Empty, line 67 is 0: a refund of 0, shown as 0.
   TestSheet empty;
   empty.Compute();
-  EXPECT_EQ(ShownValue(empty.sheet(), Line67Total), 0);
+  EXPECT_EQ(ShownValue(empty.Sheet(), Line67Total), 0);
 }
 
 TEST(SettlementSheet, NoBoundControlsIsARefundOfZero) {
@@ -113,10 +113,10 @@ class RepeatedCompute : public ::testing::Test {
 };
 
 TEST_F(RepeatedCompute, SecondRunGivesIdenticalSlots) {
-  const auto first = AllSlots(sheet_.sheet());
+  const auto first = AllSlots(sheet_.Sheet());
   ASSERT_EQ(sheet_[MedicalUncapped], 3'000'000);
   sheet_.Compute();
-  EXPECT_EQ(AllSlots(sheet_.sheet()), first);
+  EXPECT_EQ(AllSlots(sheet_.Sheet()), first);
 }
 
 TEST_F(RepeatedCompute, LoweredInputIsReadAgainFromItsControl) {
@@ -126,11 +126,11 @@ TEST_F(RepeatedCompute, LoweredInputIsReadAgainFromItsControl) {
 }
 
 TEST_F(RepeatedCompute, EveryComputedSlotIsRewritten) {
-  for (int i = 0; i < kInputSlotCount; ++i) sheet_.sheet().Bind(static_cast<Slot>(i), nullptr);
+  for (int i = 0; i < kInputSlotCount; ++i) sheet_.Sheet().Bind(static_cast<Slot>(i), nullptr);
   sheet_.Compute();
   SettlementSheet fresh;
   fresh.Compute();
-  EXPECT_EQ(AllSlots(sheet_.sheet()), AllSlots(fresh));
+  EXPECT_EQ(AllSlots(sheet_.Sheet()), AllSlots(fresh));
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ class TestSheet {
   void Compute() { sheet_.Compute(); }
 
   int32_t operator[](Slot slot) const { return sheet_[slot]; }
-  SettlementSheet& sheet() { return sheet_; }
-  const SettlementSheet& sheet() const { return sheet_; }
+  SettlementSheet& Sheet() { return sheet_; }
+  const SettlementSheet& Sheet() const { return sheet_; }
 
  private:
   std::array<FixedText, kInputSlotCount> controls_;

@@ -250,7 +250,7 @@ TEST(HttpClientTls, AnUntrustedCertificateIsRefused) {
       [](const std::string&, const std::string&) {
         return LoopbackServer::Reply{LoopbackServer::Response(200, "secret"), false};
       },
-      LoopbackServer::Transport::kSelfSignedTls);
+      LoopbackServer::Transport::SelfSignedTls);
   GenericHTTPClient client;
   EXPECT_EQ(client.Fetch(Q("https://" + server.HostPort() + "/x")), 0u);
   EXPECT_TRUE(WaitUntil([&] { return server.FailedHandshakes() == 1; }));

@@ -72,7 +72,7 @@ struct LoopbackServer::Tls {
 
 LoopbackServer::LoopbackServer(Handler handler, Transport transport)
     : handler_(std::move(handler)) {
-  if (transport == Transport::kSelfSignedTls) tls_ = std::make_unique<Tls>();
+  if (transport == Transport::SelfSignedTls) tls_ = std::make_unique<Tls>();
   if (::pipe(stop_pipe_) != 0) throw std::runtime_error("pipe");
   listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};

@@ -26,9 +26,9 @@ class LoopbackServer {
   // (request line and headers); it may block, for a test that holds a reply back.
   using Handler = std::function<Reply(const std::string& path, const std::string& head)>;
 
-  enum class Transport { kPlain, kSelfSignedTls };
+  enum class Transport { Plain, SelfSignedTls };
 
-  explicit LoopbackServer(Handler handler, Transport transport = Transport::kPlain);
+  explicit LoopbackServer(Handler handler, Transport transport = Transport::Plain);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;

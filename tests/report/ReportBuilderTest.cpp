@@ -186,7 +186,7 @@ TEST(BuildReport, LineSixtySevenCaptionAndSign) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const TestSheet sheet({{TotalSalary, 30'000'000}, {WithheldIncomeTax, c.withheld}});
-    EXPECT_EQ(BuildReport(sheet.sheet(), {TemplateStatus::Loaded, probe}).page, c.page);
+    EXPECT_EQ(BuildReport(sheet.Sheet(), {TemplateStatus::Loaded, probe}).page, c.page);
   }
 }
 
@@ -215,7 +215,7 @@ TEST(BuildReport, FailedTemplateGivesAnEmptyPageAndItsMessage) {
   const TestSheet sheet({{TotalSalary, 30'000'000}});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    const Report report = BuildReport(sheet.sheet(), {c.status, "DATA(21)"});
+    const Report report = BuildReport(sheet.Sheet(), {c.status, "DATA(21)"});
     EXPECT_EQ(report.status, c.status);
     EXPECT_EQ(report.page, "");
     EXPECT_EQ(TemplateFailureMessage(c.status), c.message);

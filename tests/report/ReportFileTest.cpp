@@ -144,7 +144,7 @@ TEST_F(ReplaceFileTest, StagedFileAppearsWholeAtCommit) {
   WriteAll(path, "old");
   {
     StagedFile file(path.string());
-    ASSERT_EQ(file.error(), 0);
+    ASSERT_EQ(file.Error(), 0);
     EXPECT_TRUE(file.Write("id,"));
     EXPECT_TRUE(file.Write("Line21Salary\n"));
     EXPECT_EQ(ReadAll(path), "old");
@@ -164,7 +164,7 @@ TEST_F(ReplaceFileTest, StagedFileAppearsWholeAtCommit) {
 
   // A path naming no file in its directory is refused before anything is made.
   StagedFile no_name((dir_.string() + "/"));
-  EXPECT_EQ(no_name.error(), EISDIR);
+  EXPECT_EQ(no_name.Error(), EISDIR);
   EXPECT_FALSE(no_name.Write("x"));
   EXPECT_FALSE(no_name.Commit(0600));
   EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.csv"});
@@ -191,7 +191,7 @@ TEST_F(ReplaceFileTest, PersonsNameWritesIntoAFifoAsItStands) {
   fs::create_symlink(fifo, link);
   for (const fs::path& path : {fifo, link}) {
     FifoReader reader(fifo);
-    const WriteOutcome written = WriteReplacing(path, "page", 0644, ExistingNode::kWriteInto);
+    const WriteOutcome written = WriteReplacing(path, "page", 0644, ExistingNode::WriteInto);
     EXPECT_TRUE(written.ok()) << written.Text();
     EXPECT_EQ(reader.Bytes(), "page") << path;
   }
@@ -206,7 +206,7 @@ TEST_F(ReplaceFileTest, FifoWithoutAReaderFailsAtOnceWithoutWaiting) {
   const fs::path fifo = dir_ / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const WriteOutcome written =
-      WriteReplacing(fifo, "page", 0644, ExistingNode::kWriteIntoNoWait);
+      WriteReplacing(fifo, "page", 0644, ExistingNode::WriteIntoNoWait);
   EXPECT_EQ(written.error, ENXIO);
   EXPECT_EQ(NodeType(fifo), fs::file_type::fifo);
   EXPECT_EQ(Entries(dir_), std::vector<std::string>{"fifo"});
@@ -220,8 +220,8 @@ TEST_F(ReplaceFileTest, PersonsNameWritesIntoACharacterDevice) {
   if (!MakeCharDevice(null, 3) || !MakeCharDevice(full, 7))
     GTEST_SKIP() << "mknod is not permitted here";
   chmod(null.c_str(), 0666);  // as made, whatever the umask
-  EXPECT_EQ(ReplaceFile(null, "page", 0600, ExistingNode::kWriteInto), "");
-  EXPECT_EQ(WriteReplacing(full, "page", 0600, ExistingNode::kWriteInto).error, ENOSPC);
+  EXPECT_EQ(ReplaceFile(null, "page", 0600, ExistingNode::WriteInto), "");
+  EXPECT_EQ(WriteReplacing(full, "page", 0600, ExistingNode::WriteInto).error, ENOSPC);
   for (const fs::path& device : {null, full})
     EXPECT_EQ(NodeType(device), fs::file_type::character) << device;
   EXPECT_EQ(fs::status(null).permissions() & fs::perms::all, fs::perms(0666));
@@ -232,13 +232,13 @@ TEST_F(ReplaceFileTest, PersonsNameWritesIntoACharacterDevice) {
 TEST_F(ReplaceFileTest, PersonsNameRefusesADirectoryOrBlockDevice) {
   const fs::path directory = dir_ / "directory";
   fs::create_directory(directory);
-  EXPECT_EQ(WriteReplacing(directory, "page", 0644, ExistingNode::kWriteInto).error, EISDIR);
+  EXPECT_EQ(WriteReplacing(directory, "page", 0644, ExistingNode::WriteInto).error, EISDIR);
   EXPECT_TRUE(fs::is_directory(directory));
 
   const fs::path block = dir_ / "block";
   if (mknod(block.c_str(), S_IFBLK | 0600, makedev(7, 0)) != 0)
     GTEST_SKIP() << "mknod is not permitted here";
-  EXPECT_EQ(WriteReplacing(block, "page", 0644, ExistingNode::kWriteInto).error, ENOTSUP);
+  EXPECT_EQ(WriteReplacing(block, "page", 0644, ExistingNode::WriteInto).error, ENOTSUP);
   EXPECT_EQ(NodeType(block), fs::file_type::block);
   EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"block", "directory"}));
 }
@@ -254,7 +254,7 @@ TEST_F(ReplaceFileTest, PersonsNameOfAFileIsStillReplacedInOneStep) {
   fs::create_symlink(target, link);
   fs::create_hard_link(file, dir_ / "old");
   for (const fs::path& path : {file, link, dir_ / "new"})
-    EXPECT_EQ(ReplaceFile(path, "page", 0600, ExistingNode::kWriteInto), "") << path;
+    EXPECT_EQ(ReplaceFile(path, "page", 0600, ExistingNode::WriteInto), "") << path;
   EXPECT_EQ(ReadAll(file), "page");
   EXPECT_EQ(ReadAll(dir_ / "old"), "old");
   EXPECT_EQ(NodeType(link), fs::file_type::regular);

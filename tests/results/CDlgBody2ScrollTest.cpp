@@ -52,7 +52,7 @@ class ResultPanelScroll : public ::testing::Test {
 
   testing::TestSheet sheet;
   QWidget host;
-  Panel panel{&host, sheet.sheet()};
+  Panel panel{&host, sheet.Sheet()};
   int content_height = 0;
   int first_label_top = 0;
 };

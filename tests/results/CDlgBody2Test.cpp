@@ -42,7 +42,7 @@ class ResultPanel : public ::testing::Test {
 
   TestSheet sheet;
   QWidget host;
-  CDlgBody2 panel{&host, sheet.sheet()};
+  CDlgBody2 panel{&host, sheet.Sheet()};
 };
 
 TEST_F(ResultPanel, BeforeAnyComputeShowsZerosAndTheRefundCaption) {
@@ -243,7 +243,7 @@ TEST_F(ResultPanel, EachRowShowsItsOwnLines) {
   for (const auto& settlement : kSettlements) {
     TestSheet inputs;
     for (const auto& [slot, text] : settlement) inputs.Type(slot, text);
-    CDlgBody2 shown{&host, inputs.sheet()};
+    CDlgBody2 shown{&host, inputs.Sheet()};
     ASSERT_TRUE(shown.Create(&host));
     shown.ComputeAndShow();
     for (std::size_t r = 0; r < std::size(kTableRows); ++r) {

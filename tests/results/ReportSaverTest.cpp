@@ -51,7 +51,7 @@ class ReportSaverTest : public ::testing::Test {
     sheet.Compute();
   }
   QByteArray ExpectedPage() const {
-    return QByteArray::fromStdString(BuildReport(sheet.sheet()).page);
+    return QByteArray::fromStdString(BuildReport(sheet.Sheet()).page);
   }
 
   QTemporaryDir dir;
@@ -68,7 +68,7 @@ TEST_F(ReportSaverTest, APageNothingCouldOpenIsToldWithWhereItIs) {
     return false;  // no browser started
   };
   Enter("1,000,000");
-  EXPECT_EQ(SaveReport(sheet.sheet(), nullptr, options), target);
+  EXPECT_EQ(SaveReport(sheet.Sheet(), nullptr, options), target);
   EXPECT_EQ(opened, QStringList{target});
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages.front().contains(target)) << messages.front().toStdString();
@@ -77,7 +77,7 @@ TEST_F(ReportSaverTest, APageNothingCouldOpenIsToldWithWhereItIs) {
 
 TEST_F(ReportSaverTest, WritesThePageAsUtf8AndOpensIt) {
   Enter("1,000,000");
-  EXPECT_EQ(SaveReport(sheet.sheet(), nullptr, options), target);
+  EXPECT_EQ(SaveReport(sheet.Sheet(), nullptr, options), target);
 
   const QByteArray bytes = ReadAll(target);
   EXPECT_EQ(bytes, ExpectedPage());
@@ -92,9 +92,9 @@ TEST_F(ReportSaverTest, WritesThePageAsUtf8AndOpensIt) {
 
 TEST_F(ReportSaverTest, SavingAgainOverwritesTheSameFile) {
   Enter("1,000,000");
-  SaveReport(sheet.sheet(), nullptr, options);
+  SaveReport(sheet.Sheet(), nullptr, options);
   Enter("2,000,000");  // now a refund
-  SaveReport(sheet.sheet(), nullptr, options);
+  SaveReport(sheet.Sheet(), nullptr, options);
 
   EXPECT_EQ(ReadAll(target), ExpectedPage());
   EXPECT_TRUE(ReadAll(target).contains("992,750원"));
@@ -150,7 +150,7 @@ TEST_F(ReportSaverTest, ANameHeldByAnythingElseGivesAFreshName) {
     if (!c.plant()) continue;
     opened.clear();
 
-    const QString saved = SaveReport(sheet.sheet(), nullptr, options);
+    const QString saved = SaveReport(sheet.Sheet(), nullptr, options);
     EXPECT_EQ(QFileInfo(saved).absolutePath(), dir.path());
     EXPECT_TRUE(fresh.match(QFileInfo(saved).fileName()).hasMatch()) << saved.toStdString();
     EXPECT_EQ(ReadAll(saved), ExpectedPage());
@@ -175,10 +175,10 @@ TEST_F(ReportSaverTest, SavesWhileTheNameIsHeldReuseTheirFreshPage) {
   };
   ReportSaveMemory memory;
   Enter("1,000,000");
-  const QString first = SaveReport(sheet.sheet(), nullptr, options, &memory);
+  const QString first = SaveReport(sheet.Sheet(), nullptr, options, &memory);
   ASSERT_FALSE(first.isEmpty());
   Enter("2,000,000");  // now a refund
-  EXPECT_EQ(SaveReport(sheet.sheet(), nullptr, options, &memory), first);
+  EXPECT_EQ(SaveReport(sheet.Sheet(), nullptr, options, &memory), first);
   EXPECT_TRUE(ReadAll(first).contains("992,750원"));
   EXPECT_EQ(fresh_pages().size(), 1);
 
@@ -186,7 +186,7 @@ TEST_F(ReportSaverTest, SavesWhileTheNameIsHeldReuseTheirFreshPage) {
   const QString victim = dir.filePath(QStringLiteral("victim.html"));
   ASSERT_TRUE(QFile::remove(first));
   ASSERT_TRUE(QFile::link(victim, first));
-  const QString second = SaveReport(sheet.sheet(), nullptr, options, &memory);
+  const QString second = SaveReport(sheet.Sheet(), nullptr, options, &memory);
   EXPECT_NE(second, first);
   EXPECT_EQ(ReadAll(second), ExpectedPage());
   EXPECT_EQ(QFileInfo(first).symLinkTarget(), victim);
@@ -223,7 +223,7 @@ TEST_F(ReportSaverTest, AFailedWriteIsToldAndNothingOpens) {
     if (c.error == EACCES && geteuid() == 0) continue;
     messages.clear();
     options.temp_dir = c.temp_dir;
-    EXPECT_TRUE(SaveReport(sheet.sheet(), nullptr, options).isEmpty());
+    EXPECT_TRUE(SaveReport(sheet.Sheet(), nullptr, options).isEmpty());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("결과 파일을 저장할 수 없습니다.")));
     EXPECT_TRUE(messages[0].contains(c.temp_dir + QStringLiteral("/result_back_tax.html")))
@@ -263,7 +263,7 @@ TEST_F(ReportSaverTest, AWriteThatFailsHalfWayLeavesNothingBehind) {
     SCOPED_TRACE(c.name);
     messages.clear();
     options.temp_dir = c.temp_dir;
-    EXPECT_TRUE(SaveReport(sheet.sheet(), nullptr, options).isEmpty());
+    EXPECT_TRUE(SaveReport(sheet.Sheet(), nullptr, options).isEmpty());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
         << messages[0].toStdString();
@@ -289,7 +289,7 @@ TEST_F(ReportSaverTest, TheFailureIsShownInAMessageBox) {
       box->accept();
     }
   });
-  EXPECT_TRUE(SaveReport(sheet.sheet(), nullptr, options).isEmpty());
+  EXPECT_TRUE(SaveReport(sheet.Sheet(), nullptr, options).isEmpty());
   EXPECT_EQ(title, QStringLiteral("Orvanta"));
   EXPECT_TRUE(text.contains(QStringLiteral("gone/result_back_tax.html"))) << text.toStdString();
   EXPECT_TRUE(opened.isEmpty());
@@ -298,7 +298,7 @@ TEST_F(ReportSaverTest, TheFailureIsShownInAMessageBox) {
 TEST_F(ReportSaverTest, AMissingTemplateIsToldAndGivesAnEmptyPage) {
   options.template_id = 1;  // no such resource
   Enter("1,000,000");
-  EXPECT_EQ(SaveReport(sheet.sheet(), nullptr, options), target);
+  EXPECT_EQ(SaveReport(sheet.Sheet(), nullptr, options), target);
   EXPECT_EQ(messages, QStringList{QStringLiteral("리소스를 찾을 수 없거나 불러올 수 없습니다.")});
   EXPECT_TRUE(QFileInfo::exists(target));
   EXPECT_EQ(ReadAll(target), QByteArray());

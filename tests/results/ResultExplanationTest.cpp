@@ -31,7 +31,7 @@ class ResultExplanations : public ::testing::Test {
 
   testing::TestSheet sheet;
   QWidget host;
-  CDlgBody2 panel{&host, sheet.sheet()};
+  CDlgBody2 panel{&host, sheet.Sheet()};
 };
 
 TEST_F(ResultExplanations, EveryValueCellCarriesItsLinesWorking) {

@@ -165,7 +165,7 @@ TEST(KoreanTexts, NoWorkingLeavesAParticleApart) {
     ApplyHousehold(decision, values);
     Explanations why;
     ExplainInputSources(values, &household, &decision, why);
-    sheet.sheet().Compute(&why);
+    sheet.Sheet().Compute(&why);
     ExplainHousehold(household, decision, why);
     for (int i = kFirstComputedSlot; i <= kLastComputedSlot; ++i) {
       const std::string text(why[static_cast<Slot>(i)]);
