@@ -34,20 +34,33 @@ QRect Edges(int left, int top, int right, int bottom) {
   return QRect(left, top, right - left, bottom - top);
 }
 
+// Cells stand this far apart, inside a frame as wide.
+constexpr int kCellGap = 2;
+
 // Rows of the lines table, 22 pixels apart from the first at 10.
 constexpr int kFirstRowTop = 10, kRowStep = 22, kRowHeight = 20;
 
 constexpr int RowTop(int row) { return kFirstRowTop + row * kRowStep; }
 
-// The top and bottom of each line of the tax table. Line 67 is taller for
-// its two-line caption, which compute and show sets.
-struct TaxRow {
-  int top;
-  int bottom;
-};
+// Columns of both tables, right edges exclusive: a group's caption, then a
+// line's caption (a grouped line's after its group's), the line's head count
+// when it has one, and its value, which ends this far short of the panel's
+// width.
+constexpr int kTableLeft = 5;
+constexpr int kGroupRight = 89;
+constexpr int kGroupedCaptionLeft = kGroupRight + kCellGap;
+constexpr int kCountLeft = 218;
+constexpr int kCaptionRight = 272;
+constexpr int kValueLeft = kCaptionRight + kCellGap;
+constexpr int kValueRightMargin = 50;
 
-constexpr TaxRow kTaxRows[] = {{881, 901}, {903, 923}, {925, 955}};
-static_assert(std::size(kTaxRows) == std::size(kTaxLines));
+// The tax table starts this far below the lines table's frame; its caption
+// column is narrower than the lines table's.
+constexpr int kTaxTableSpace = 11;
+constexpr int kTaxCaptionRight = 100;
+constexpr int kTaxColumnShortfall = 12;
+// Line 67 is taller for its two-line caption, which compute and show sets.
+constexpr int kLine67RowHeight = 30;
 
 // A caption as one line, for the accessible names of its values.
 QString SpokenCaption(std::string_view caption) { return QString::fromUtf8(caption).simplified(); }
@@ -162,8 +175,11 @@ void CDlgBody2::ShowWorking(const CLabel& label, const QPoint& pointer) {
 
 void CDlgBody2::BuildLinesTable() {
   constexpr int kLineCount = static_cast<int>(std::size(kResultLines));
-  const int value_right = width_ - 50;
-  AddCell(QString(), Edges(3, RowTop(0) - 2, width_ - 48, RowTop(kLineCount)), kFrameColour);
+  const int value_right = width_ - kValueRightMargin;
+  AddCell(QString(),
+          Edges(kTableLeft - kCellGap, RowTop(0) - kCellGap, value_right + kCellGap,
+                RowTop(kLineCount)),
+          kFrameColour);
 
   QWidget* first_of_group = nullptr;  // the background of a group's first row
   int group_top = 0;
@@ -179,31 +195,37 @@ void CDlgBody2::BuildLinesTable() {
     const int bottom = top + kRowHeight;
     if (!line.count) {
       if (grouped)
-        AddCell(caption, Edges(91, top, 272, bottom), kGroupedColour).SetUnspoken(true);
+        AddCell(caption, Edges(kGroupedCaptionLeft, top, kCaptionRight, bottom), kGroupedColour)
+            .SetUnspoken(true);
       else
-        AddCell(caption, Edges(5, top, 272, bottom), kCaptionColour)
+        AddCell(caption, Edges(kTableLeft, top, kCaptionRight, bottom), kCaptionColour)
             .SetFontBold(true)
             .SetUnspoken(true);  // its value says it
     } else {
       // A line with a head count outside a group (line 31) is bold, in the
       // colour of a grouped line.
-      CLabel& label = AddCell(caption, Edges(grouped ? 91 : 5, top, 216, bottom), kGroupedColour);
+      CLabel& label =
+          AddCell(caption,
+                  Edges(grouped ? kGroupedCaptionLeft : kTableLeft, top, kCountLeft - kCellGap,
+                        bottom),
+                  kGroupedColour);
       label.SetUnspoken(true);
       if (!grouped) label.SetFontBold(true);
       // Only line 31 counts from the start; the other counts stay blank
       // until the first compute.
       CLabel& count = AddCell(grouped ? QString() : QStringLiteral("0명"),
-                              Edges(218, top, 272, bottom), kGroupedColour);
+                              Edges(kCountLeft, top, kCaptionRight, bottom), kGroupedColour);
       AddValue(count, *line.count, SpokenCaption(line.caption) + QStringLiteral(" 인원"));
     }
     CLabel& value =
-        AddCell(QStringLiteral("0원"), Edges(274, top, value_right, bottom), kValueColour);
+        AddCell(QStringLiteral("0원"), Edges(kValueLeft, top, value_right, bottom), kValueColour);
     AddValue(value, line.amount, SpokenCaption(line.caption));
 
     // A group's caption after its last row, over all its rows.
     if (grouped && (i + 1 == kLineCount || kResultLines[i + 1].group != line.group)) {
       CLabel& group =
-          AddCell(QString::fromUtf8(line.group), Edges(5, group_top, 89, bottom), kCaptionColour)
+          AddCell(QString::fromUtf8(line.group), Edges(kTableLeft, group_top, kGroupRight, bottom),
+                  kCaptionColour)
               .SetFontBold(true);
       // A screen reader meets the group's caption before its rows.
       backgrounds_[last_label_].stackUnder(first_of_group);
@@ -214,38 +236,55 @@ void CDlgBody2::BuildLinesTable() {
 }
 
 void CDlgBody2::BuildTaxTable() {
-  const int q = (width_ - 50) / 4;
-  // Left and right edges of the caption column and the three value columns.
-  const int columns[4][2] = {
-      {5, 100}, {102, q + 90}, {q + 92, 2 * q + 80}, {2 * q + 82, width_ - 50}};
+  constexpr int kLineCount = static_cast<int>(std::size(kResultLines));
+  const int right = width_ - kValueRightMargin;
+  // Left and right edges of the caption column and the three value
+  // columns, each a quarter of the width less kTaxColumnShortfall; the last
+  // runs to the right edge.
+  int columns[4][2] = {{kTableLeft, kTaxCaptionRight}};
+  for (int c = 1, left = kTaxCaptionRight + kCellGap; c < 4; ++c) {
+    columns[c][0] = left;
+    columns[c][1] = c == 3 ? right : left + right / 4 - kTaxColumnShortfall;
+    left = columns[c][1] + kCellGap;
+  }
+  const auto row_height = [](const TaxLine& line) {
+    return IsLine67(line.columns[0].slot) ? kLine67RowHeight : kRowHeight;
+  };
 
-  AddCell(QString(), Edges(3, 857, width_ - 48, 957), kFrameColour);
-  AddCell(QString(), Edges(columns[0][0], 859, columns[0][1], 879), kCaptionColour);
+  // The frame, then the column captions' row, then a row per line.
+  const int frame_top = RowTop(kLineCount) + kTaxTableSpace;
+  int frame_bottom = frame_top + kCellGap + kRowHeight + kCellGap;
+  for (const TaxLine& line : kTaxLines) frame_bottom += row_height(line) + kCellGap;
+  AddCell(QString(), Edges(kTableLeft - kCellGap, frame_top, right + kCellGap, frame_bottom),
+          kFrameColour);
+  int top = frame_top + kCellGap;
+  AddCell(QString(), Edges(columns[0][0], top, columns[0][1], top + kRowHeight), kCaptionColour);
   // The column and row captions are said with each value.
   for (int c = 1; c < 4; ++c)
     AddCell(QString::fromUtf8(kTaxColumnCaptions[c - 1]),
-            Edges(columns[c][0], 859, columns[c][1], 879), kCaptionColour)
+            Edges(columns[c][0], top, columns[c][1], top + kRowHeight), kCaptionColour)
         .SetFontBold(true)
         .SetUnspoken(true);
+  top += kRowHeight + kCellGap;
 
-  for (size_t r = 0; r < std::size(kTaxLines); ++r) {
-    const TaxRow& row = kTaxRows[r];
-    const TaxLine& line = kTaxLines[r];
+  for (const TaxLine& line : kTaxLines) {
     const bool line67 = IsLine67(line.columns[0].slot);
+    const int bottom = top + row_height(line);
     const std::string_view caption = line.caption;
     CLabel& caption_label =
         AddCell(QString::fromUtf8(caption),
-                Edges(columns[0][0], row.top, columns[0][1], row.bottom), kCaptionColour);
+                Edges(columns[0][0], top, columns[0][1], bottom), kCaptionColour);
     caption_label.SetFontBold(true).SetUnspoken(true);
     if (line67) line67_caption_ = &caption_label;
     for (int c = 1; c < 4; ++c) {
       CLabel& value =
-          AddCell(QStringLiteral("0원"), Edges(columns[c][0], row.top, columns[c][1], row.bottom),
+          AddCell(QStringLiteral("0원"), Edges(columns[c][0], top, columns[c][1], bottom),
                   kValueColour);
       AddValue(
           value, line.columns[c - 1],
           SpokenCaption(caption) + QLatin1Char(' ') + QString::fromUtf8(kTaxColumnCaptions[c - 1]));
     }
+    top = bottom + kCellGap;
   }
   line67_caption_->setAccessibleName(SpokenCaption(kRefundCaption));
 }
