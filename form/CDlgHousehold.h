@@ -38,7 +38,6 @@ class CDlgHousehold : public QDialog {
   QPushButton* AddButton() const { return add_; }
   QPushButton* ApplyButton() const { return apply_; }
   QPushButton* StopButton() const { return stop_; }
-  QLabel* SelfVerdict() const { return self_verdict_; }
   QLabel* Summary() const { return summary_; }
   QLabel* Problem() const { return problem_; }
 
