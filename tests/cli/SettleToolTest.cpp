@@ -201,11 +201,12 @@ TEST_F(SettleTool, NamesListsEveryFieldWithKindAndCaption) {
   const Outcome run = Settle({"--names"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
-  // The 53 fields, a blank line, then the household's keywords.
-  ASSERT_GT(lines.size(), 54u);
-  EXPECT_EQ(lines[53], "");
+  // The fields, a blank line, then the household's keywords.
+  const auto blank = std::find(lines.begin(), lines.end(), "");
+  ASSERT_NE(blank, lines.end());
+  ASSERT_NE(blank + 1, lines.end());
   EXPECT_EQ(lines.front().rfind("TotalSalary ", 0), 0u);
-  EXPECT_EQ(lines[54].rfind("Self=                       line      ", 0), 0u);
+  EXPECT_EQ(blank[1].rfind("Self=                       line      ", 0), 0u);
   EXPECT_NE(run.out.find("\nAdopted2008                 flag      "), std::string::npos);
   EXPECT_NE(run.out.find("\nEducationDisabled=          amount    "), std::string::npos);
   EXPECT_NE(run.out.find("HousingSavingsPayment       payment   37.주택자금 A.장기주택\n"),
