@@ -29,6 +29,9 @@ struct ResultLine {
   std::string_view group;  // the group the line stands in, empty for none
   LineValue amount;
   std::optional<LineValue> count = std::nullopt;
+  // The caption as the report spaces it, where that is more than the caption
+  // with a blank after the line's number, which the report shows otherwise.
+  std::string_view report_caption = {};
 };
 
 constexpr LineValue LineAmount(Slot slot, std::string_view placeholder) {
@@ -67,13 +70,17 @@ inline constexpr ResultLine kResultLines[] = {
     {"36.교육비", kSpecialGroup, LineAmount(Line36Education, "36")},
     {"37.주택자금", kSpecialGroup, LineAmount(Line37Housing, "37")},
     {"38.기부금", kSpecialGroup, LineAmount(Line38Donations, "38")},
-    {"39.혼인/이사/장례비", kSpecialGroup, LineAmount(Line39WeddingFuneralMoving, "39")},
-    {"40.계(또는 표준공제)", kSpecialGroup, LineAmount(Line40SpecialOrStandard, "40")},
+    {"39.혼인/이사/장례비", kSpecialGroup, LineAmount(Line39WeddingFuneralMoving, "39"), {},
+     "39. 혼인/ 이사/ 장례비"},
+    {"40.계(또는 표준공제)", kSpecialGroup, LineAmount(Line40SpecialOrStandard, "40"), {},
+     "40. 계 (또는 표준공제)"},
     {"42.차감소득금액", {}, LineAmount(Line42IncomeAfterDeductions, "42")},
     {"43.개인연금저축소득공제", kOtherGroup, LineAmount(Line43PersonalPension, "43")},
     {"44.연금저축소득공제", kOtherGroup, LineAmount(Line44PensionSavings, "44")},
-    {"45.투자조합출자등소득공제", kOtherGroup, LineAmount(Line45InvestmentUnion, "45")},
-    {"46.신용카드등소득공제", kOtherGroup, LineAmount(Line46Cards, "46")},
+    {"45.투자조합출자등소득공제", kOtherGroup, LineAmount(Line45InvestmentUnion, "45"), {},
+     "45. 투자조합출자등 소득공제"},
+    {"46.신용카드등소득공제", kOtherGroup, LineAmount(Line46Cards, "46"), {},
+     "46. 신용카드 등 소득공제"},
     {"47.우리사주조합소득공제", kOtherGroup, LineAmount(Line47StockUnion, "47")},
     {"48.장기주식형저축", kOtherGroup, LineAmount(Line48LongTermStock, "48")},
     {"49.그 밖의 소득공제 계", kOtherGroup, LineAmount(Line49OtherDeductionsTotal, "49")},

@@ -155,6 +155,7 @@ TEST(BuildReport, BuiltInTemplateIsFilledCompletely) {
   const Report report = BuildReport(DistinctSlots());
   ASSERT_EQ(report.status, TemplateStatus::Loaded);
   EXPECT_EQ(report.page.find("DATA("), std::string::npos);
+  EXPECT_EQ(report.page.find("CAPTION("), std::string::npos);
   EXPECT_EQ(report.page.rfind("<!DOCTYPE", 0), 0u);  // no byte-order mark in front
   for (const Placeholder& p : kValues)
     EXPECT_EQ(Count(report.page, "&nbsp;" + ValueText(p.slot) + p.unit + "</td>"), 1u) << p.key;

@@ -1,9 +1,11 @@
-// The report template's caption cells say what the table of result lines
-// says: a caption changed in the table and not in the template, or the other
-// way round, fails here. The template spaces its captions for the page
-// ("39. 혼인/ 이사/ 장례비"), so blanks, tags and &nbsp; do not count.
+// The report's captions are the table of result lines': each line's caption
+// cell in the template is its CAPTION(key), filled from the table, and each
+// group's caption, which the template spells itself, says the table's group.
+// The report spaces its captions for the page ("39. 혼인/ 이사/ 장례비"), so
+// blanks, tags and &nbsp; do not count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,12 +51,12 @@ std::vector<std::string> RowCells(std::string_view page, std::string_view key) {
   return cells;
 }
 
-// Where the template's captions differ from the table: one message a line
-// or group, none when they agree.
+// Where the template's caption cells differ from the table: one message a
+// line or group, none when they agree.
 std::vector<std::string> CaptionMismatches(std::string_view page) {
   std::vector<std::string> found;
   const auto expect = [&](const std::vector<std::string>& cells, size_t index,
-                          std::string_view caption, std::string_view key) {
+                          const std::string& caption, std::string_view key) {
     const std::string wanted = Letters(caption);
     if (index >= cells.size() || cells[index] != wanted)
       found.push_back("DATA(" + std::string(key) + "): the template lacks " + wanted);
@@ -67,15 +69,18 @@ std::vector<std::string> CaptionMismatches(std::string_view page) {
     size_t at = cells.size();
     for (size_t i = 0; i < cells.size(); ++i)
       if (!cells[i].empty() && cells[i].rfind("DATA(", 0) != 0) at = i;
-    expect(cells, at, line.caption, line.amount.placeholder);
+    expect(cells, at, "CAPTION(" + std::string(line.amount.placeholder) + ")",
+           line.amount.placeholder);
     if (!line.group.empty() && line.group != group)
-      expect(cells, at == 0 ? cells.size() : at - 1, line.group, line.amount.placeholder);
+      expect(cells, at == 0 ? cells.size() : at - 1, std::string(line.group),
+             line.amount.placeholder);
     group = line.group;
   }
   for (const TaxLine& line : kTaxLines) {
     const std::vector<std::string> cells = RowCells(page, line.columns[0].placeholder);
     if (line.caption != kLine67RefundCaption)
-      expect(cells, 0, line.caption, line.columns[0].placeholder);
+      expect(cells, 0, "CAPTION(" + std::string(line.columns[2].placeholder) + ")",
+             line.columns[0].placeholder);
   }
   return found;
 }
@@ -92,16 +97,45 @@ TEST(ReportTemplate, LineSixtySevenSaysThePanelsWords) {
   EXPECT_EQ(Letters(kReportPaymentCaption), Letters(kLine67PaymentCaption));
 }
 
-// A caption edited on one side only is caught, line or group.
+// Each line's caption as the page shows it: the table's caption, spaced for
+// the page.
+TEST(ReportTemplate, EachLineShowsTheTablesCaption) {
+  std::string probe;
+  for (const ResultLine& line : kResultLines)
+    probe += "CAPTION(" + std::string(line.amount.placeholder) + ")\n";
+  for (const TaxLine& line : kTaxLines)
+    if (line.caption != kLine67RefundCaption)
+      probe += "CAPTION(" + std::string(line.columns[2].placeholder) + ")\n";
+  const std::string page = BuildReport(SettlementSheet(), {TemplateStatus::Loaded, probe}).page;
+
+  std::vector<std::string> shown;
+  for (size_t at = 0, end; (end = page.find('\n', at)) != std::string::npos; at = end + 1)
+    shown.push_back(page.substr(at, end - at));
+  std::vector<std::string> wanted;
+  for (const ResultLine& line : kResultLines) wanted.push_back(Letters(line.caption));
+  for (const TaxLine& line : kTaxLines)
+    if (line.caption != kLine67RefundCaption) wanted.push_back(Letters(line.caption));
+  ASSERT_EQ(shown.size(), wanted.size());
+  for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(Letters(shown[i]), wanted[i]) << shown[i];
+
+  // The page's own spacing, as the template spelled it.
+  for (const char* caption : {"21. 총급여", "30-1. 출산·입양자", "39. 혼인/ 이사/ 장례비",
+                              "40. 계 (또는 표준공제)", "45. 투자조합출자등 소득공제",
+                              "46. 신용카드 등 소득공제", "49. 그 밖의 소득공제 계", "64. 결정세액"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), caption), shown.end()) << caption;
+}
+
+// A caption written into the template instead of its placeholder, or a
+// group's caption edited there, is caught.
 TEST(ReportTemplate, AnEditedCaptionIsCaught) {
   const std::string page(BuiltInReportTemplate().text);
   const struct {
     std::string_view from, to, key;
   } kEdits[] = {
-      {"22. 근로소득공제", "22. 근로소득 공제액", "DATA(22)"},
-      {"30-1. 출산·입양자", "30-1. 출산입양", "DATA(30_1)"},
+      {"CAPTION(22)", "22. 근로소득공제", "DATA(22)"},
+      {"CAPTION(30_1)", "30-1. 출산·입양자", "DATA(30_1)"},
       {"<b>특별공제</b>", "<b>특별 공제들</b>", "DATA(34)"},
-      {"<b>64. 결정세액</b>", "<b>64. 결정된 세액</b>", "DATA(70)"},
+      {"<b>CAPTION(64)</b>", "<b>64. 결정세액</b>", "DATA(70)"},
   };
   for (const auto& edit : kEdits) {
     std::string edited = page;
