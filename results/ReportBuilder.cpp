@@ -17,7 +17,7 @@ struct Placeholder {
   std::string_view key;  // the text between "DATA(" or "CAPTION(" and ")"
   Slot slot;
   Unit unit;
-  std::string_view caption = {};  // a line caption's text, as the report shows it
+  std::string_view caption = {};  // a line's caption, as the page shows it
 };
 
 // Every value of the result lines, then line 67's caption; then each line's
@@ -29,6 +29,43 @@ constexpr int kCaptionCount = [] {
   for (const TaxLine& line : kTaxLines) n += HasOwnCaption(line) ? 1 : 0;
   return n;
 }();
+
+// A line's caption as the page shows it, made at compile time: the panel's
+// caption with a blank after the line's number, unless the line spells it
+// for the report itself.
+struct CaptionText {
+  std::array<char, 96> bytes{};
+  size_t size = 0;
+  constexpr std::string_view View() const { return {bytes.data(), size}; }
+};
+
+constexpr CaptionText ReportSpelling(std::string_view caption, std::string_view own = {}) {
+  CaptionText out;
+  const auto put = [&out](std::string_view part) {
+    for (char c : part) out.bytes[out.size++] = c;
+  };
+  if (!own.empty()) {
+    put(own);
+  } else {
+    const size_t dot = caption.find('.');
+    put(caption.substr(0, dot + 1));
+    put(" ");
+    put(caption.substr(dot + 1));
+  }
+  return out;
+}
+
+// The captions in the order of their placeholders below.
+constexpr std::array<CaptionText, kCaptionCount> kCaptionTexts = [] {
+  std::array<CaptionText, kCaptionCount> all{};
+  size_t n = 0;
+  for (const ResultLine& line : kResultLines)
+    all[n++] = ReportSpelling(line.caption, line.report_caption);
+  for (const TaxLine& line : kTaxLines)
+    if (HasOwnCaption(line)) all[n++] = ReportSpelling(line.caption);
+  return all;
+}();
+
 using Placeholders = std::array<Placeholder, kValueCount + kCaptionCount>;
 
 constexpr Placeholders MakePlaceholders() {
@@ -45,13 +82,14 @@ constexpr Placeholders MakePlaceholders() {
   for (const TaxLine& line : kTaxLines)
     for (const LineValue& column : line.columns) add(column);
   all[n++] = {kLine67CaptionPlaceholder, Line67Total, Unit::Line67Caption};
+  const CaptionText* caption = kCaptionTexts.data();
   for (const ResultLine& line : kResultLines)
     all[n++] = {line.amount.placeholder, line.amount.slot, Unit::LineCaption,
-                line.report_caption.empty() ? line.caption : line.report_caption};
+                (caption++)->View()};
   for (const TaxLine& line : kTaxLines)
     if (HasOwnCaption(line))  // line 67's is the one above, by the sign
       all[n++] = {line.columns[2].placeholder, line.columns[2].slot, Unit::LineCaption,
-                  line.caption};
+                  (caption++)->View()};
   return all;
 }
 constexpr Placeholders kPlaceholders = MakePlaceholders();
@@ -83,27 +121,13 @@ int FindPlaceholder(const PlaceholderIndex& index, std::string_view key) {
   return p ? static_cast<int>(p - kPlaceholders.data()) : -1;
 }
 
-// A caption as the report shows it: the panel's caption with a blank after
-// its line number, unless the line spells it for the report itself.
-void AppendCaption(const Placeholder& p, std::string& page) {
-  const size_t dot = p.caption.find('.');
-  if (dot == std::string_view::npos || p.caption.substr(dot + 1, 1) == " ") {
-    page += p.caption;
-    return;
-  }
-  page += p.caption.substr(0, dot + 1);
-  page += ' ';
-  page += p.caption.substr(dot + 1);
-}
-
 void AppendValue(const Placeholder& p, const SettlementSheet& sheet, bool refund,
                  std::string& page) {
   switch (p.unit) {
     case Unit::Line67Caption:
       page += refund ? kReportRefundCaption : kReportPaymentCaption;
       return;
-    case Unit::LineCaption:
-      AppendCaption(p, page);
+    case Unit::LineCaption:  // joined to the text when the template was split
       return;
     case Unit::Won:
     case Unit::Persons:
@@ -130,30 +154,67 @@ std::string_view TemplateFailureMessage(TemplateStatus status) {
 ReportBuilder::ReportBuilder(const ReportTemplate& source) : status_(source.status) {
   if (status_ != TemplateStatus::Loaded) return;
   const std::string_view text = source.text;
-  constexpr std::string_view kValue = "DATA(", kCaption = "CAPTION(";
+  constexpr std::string_view kValue = "DATA", kCaption = "CAPTION";
   size_ = text.size();
 
+  // Each "(" of the template, after one of the two words, may open a
+  // placeholder. A caption never changes, so it joins the text around it:
+  // a run that holds one is kept in runs_, as its offset and size there.
+  struct Run {
+    std::string_view text;  // in the template, unless joined
+    bool joined = false;    // then at offset in runs_, size bytes long
+    size_t offset = 0, size = 0;
+    int placeholder = -1;
+  };
+  std::vector<Run> runs;
+  runs.reserve(kValueCount + 1);
+  bool joining = false;  // the run so far is in runs_
+  size_t joined_from = 0;
+  const auto end_run = [&](std::string_view tail, int placeholder) {
+    if (!joining) {
+      runs.push_back({tail, false, 0, 0, placeholder});
+      return;
+    }
+    runs_ += tail;
+    runs.push_back({{}, true, joined_from, runs_.size() - joined_from, placeholder});
+    joining = false;
+  };
+
   size_t from = 0;
-  size_t value_at = text.find(kValue), caption_at = text.find(kCaption);
-  while (value_at != std::string_view::npos || caption_at != std::string_view::npos) {
-    const bool caption = caption_at < value_at;
-    const size_t at = caption ? caption_at : value_at;
-    if (caption)
-      caption_at = text.find(kCaption, at + 1);
-    else
-      value_at = text.find(kValue, at + 1);
+  for (size_t open = text.find('('); open != std::string_view::npos;
+       open = text.find('(', open + 1)) {
+    const std::string_view before = text.substr(from, open - from);
+    const bool caption = before.ends_with(kCaption);
+    if (!caption && !before.ends_with(kValue)) continue;
     // Keys are at most four characters long: look no further for the ")".
-    const size_t key_at = at + (caption ? kCaption : kValue).size();
+    const size_t key_at = open + 1;
     size_t close = key_at;
     while (close < text.size() && close < key_at + 5 && text[close] != ')') ++close;
-    if (close == text.size() || text[close] != ')' || at < from) continue;
+    if (close == text.size() || text[close] != ')') continue;
     const int placeholder = FindPlaceholder(caption ? kCaptionIndex : kValueIndex,
                                             text.substr(key_at, close - key_at));
     if (placeholder < 0) continue;  // not one of ours: it stays text
-    pieces_.push_back({text.substr(from, at - from), placeholder});
+    const std::string_view run = text.substr(from, open - from - (caption ? kCaption : kValue).size());
     from = close + 1;
+    if (caption) {
+      if (!joining) {
+        joining = true;
+        joined_from = runs_.size();
+      }
+      runs_ += run;
+      runs_ += kPlaceholders[placeholder].caption;
+    } else {
+      end_run(run, placeholder);
+    }
   }
-  pieces_.push_back({text.substr(from), -1});
+  end_run(text.substr(from), -1);
+
+  // Only now is runs_ whole, so the views into it hold.
+  pieces_.reserve(runs.size());
+  for (const Run& run : runs)
+    pieces_.push_back(
+        {run.joined ? std::string_view(runs_).substr(run.offset, run.size) : run.text,
+         run.placeholder});
 }
 
 Report ReportBuilder::Build(const SettlementSheet& sheet) const {

@@ -39,11 +39,15 @@ struct Report {
 };
 
 // A template split once into its runs of text and its placeholders, so that
-// each page is one copy of every run and one value per placeholder. Keeps a
-// view of the template text, which must outlive it.
+// each page is one copy of every run and one value per placeholder; the line
+// captions are filled in then, as they never change. Keeps a view of the
+// template text, which must outlive it.
 class ReportBuilder {
  public:
   explicit ReportBuilder(const ReportTemplate& source = BuiltInReportTemplate());
+  // Its runs point into itself.
+  ReportBuilder(const ReportBuilder&) = delete;
+  ReportBuilder& operator=(const ReportBuilder&) = delete;
 
   // The page for an already computed sheet. A refund (Line67Total of 0 or
   // less) shows the refund caption and the three line-67 amounts negated.
@@ -56,6 +60,7 @@ class ReportBuilder {
   };
   TemplateStatus status_;
   size_t size_ = 0;
+  std::string runs_;  // the runs of text that hold a caption, captions filled in
   std::vector<Piece> pieces_;
 };
 
