@@ -19,6 +19,7 @@
 #include "cli/SheetFromFields.h"
 #include "cli/WhatIfCommand.h"
 #include "engine/KoreanParticles.h"
+#include "engine/Result.h"
 #include "engine/TaxYear.h"
 #include "inputs/HouseholdExplanations.h"
 #include "inputs/HouseholdFile.h"
@@ -233,14 +234,14 @@ int Finish(const wendrup::CommandOutput& output) {
 }
 
 // The report at `path`, through a staged file the ending signals remove.
-std::string WriteReport(const std::string& path, std::string_view page) {
+wendrup::Result<void> WriteReport(const std::string& path, std::string_view page) {
   const mode_t mode = wendrup::NewFileMode(path);
   wendrup::EndingSignalsHeld held;
   wendrup::StagedFile file(path, wendrup::ExistingNode::WriteInto);
   const wendrup::StagedFileTracked tracked(file.StagedName());
   held.Release();
   if (file.Write(page) && file.Commit(mode)) return {};
-  return wendrup::Quoted(path) + ": " + std::strerror(file.Error());
+  return wendrup::Failure{wendrup::Quoted(path) + ": " + std::strerror(file.Error())};
 }
 
 }  // namespace
@@ -294,8 +295,9 @@ int main(int argc, char** argv) {
     const wendrup::Report report = wendrup::BuildReport(sheet);
     if (report.status != wendrup::TemplateStatus::Loaded)
       return Fail(kWriteError, std::string(wendrup::TemplateFailureMessage(report.status)));
-    if (const std::string error = WriteReport(*options.report, report.page); !error.empty())
-      return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
+    if (const wendrup::Result<void> written = WriteReport(*options.report, report.page);
+        !written.Ok())
+      return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + written.Message());
   }
   return WriteOut(options.explain ? wendrup::ExplainedLines(sheet, why)
                   : options.lines ? wendrup::ComputedLines(sheet)
