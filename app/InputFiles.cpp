@@ -80,18 +80,15 @@ bool InputFiles::Save(const QString& path) {
 
 bool InputFiles::Load(const QString& path) {
   const std::string name = QFile::encodeName(path).toStdString();
-  std::string text;
-  // The read error names the file; a parse error is named here.
-  std::string error = ReadInputFile(name, text, true);
-  InputFile file;
-  if (error.empty()) {
-    file = ParseInputFile(text, Audience::Window);
-    if (file.error) error = Quoted(name) + ": " + DescribeError(*file.error);
-  }
-  if (!error.empty()) {
+  const auto refuse = [&](const std::string& error) {
     Show(QStringLiteral("입력을 불러올 수 없습니다: %1").arg(FromUtf8(error)));
     return false;
-  }
+  };
+  // The read error names the file; a parse error is named here.
+  const Result<std::string> text = ReadInputFile(name, true);
+  if (!text.Ok()) return refuse(text.Message());
+  const InputFile file = ParseInputFile(text.Value(), Audience::Window);
+  if (file.error) return refuse(Quoted(name) + ": " + DescribeError(*file.error));
   form_.SetFields(file.values);
   form_.UseHousehold(file.household);
   return true;

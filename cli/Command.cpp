@@ -8,9 +8,9 @@
 namespace wendrup {
 
 std::string ReadFields(const std::string& path, FieldValues& values, bool named) {
-  std::string text;
-  if (std::string error = ReadInputFile(path, text); !error.empty()) return error;  // names it
-  const InputFile file = ParseInputFile(text);
+  const Result<std::string> text = ReadInputFile(path);
+  if (!text.Ok()) return text.Message();  // names it
+  const InputFile file = ParseInputFile(text.Value());
   if (file.error) return (named ? Quoted(path) + ": " : "") + DescribeError(*file.error);
   values = file.values;
   // The fields a household decides are those of its decision, as the

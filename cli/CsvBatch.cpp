@@ -100,11 +100,11 @@ std::string SettleCsv(int in, std::string_view in_name, OutputFile& out) {
       const std::string_view text = TrimBlanks(cells[c]);
       if (text.empty()) continue;
       const InputField& field = kInputFields[field_of[c]];
-      int32_t value = 0;
-      if (std::string problem = ParseFieldValue(field, text, value); !problem.empty())
+      const Result<int32_t> value = ParseFieldValue(field, text);
+      if (!value.Ok())
         return Where(reader.Line()) + std::string(field.name) + ": " + Quoted(text) + ": " +
-               problem;
-      values[field_of[c]] = value;
+               value.Message();
+      values[field_of[c]] = value.Value();
     }
     if (const std::string problem = has_id ? IdProblem(cells[0]) : std::string(); !problem.empty())
       return Where(reader.Line()) + "1번째 칸(id): " + problem;

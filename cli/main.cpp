@@ -267,10 +267,9 @@ int main(int argc, char** argv) {
   if (options.report && wendrup::SameFile(input, *options.report))
     return Fail(kInputError,
                 "보고서 파일이 입력 파일과 같습니다: " + wendrup::Quoted(*options.report));
-  std::string text;
-  if (const std::string error = wendrup::ReadInputFile(input, text); !error.empty())
-    return Fail(kInputError, error);
-  const wendrup::InputFile file = wendrup::ParseInputFile(text);
+  const wendrup::Result<std::string> text = wendrup::ReadInputFile(input);
+  if (!text.Ok()) return Fail(kInputError, text.Message());
+  const wendrup::InputFile file = wendrup::ParseInputFile(text.Value());
   if (file.error) return Fail(kInputError, wendrup::DescribeError(*file.error));
 
   wendrup::FieldValues values = file.values;
