@@ -74,8 +74,8 @@ void BM_CsvBatchPerRow(benchmark::State& state) {
   for (auto _ : state) {
     lseek(in, 0, SEEK_SET);
     wendrup::OutputFile out(sink, "/dev/null");
-    const std::string error = wendrup::SettleCsv(in, "입력", out);
-    if (!error.empty() || !out.Commit()) state.SkipWithError(error.c_str());
+    const wendrup::Result<void> settled = wendrup::SettleCsv(in, "입력", out);
+    if (!settled.Ok() || !out.Commit()) state.SkipWithError(settled.Message().c_str());
   }
   state.SetItemsProcessed(state.iterations() * kRows);
   state.counters["ns_per_row"] =

@@ -216,10 +216,11 @@ int SettleCsv(const Options& options) {
   const wendrup::StagedFileTracked tracked(out.StagedName());
   held.Release();
   if (!out.Error().empty()) return Fail(kWriteError, out.Error());
-  const std::string error =
+  const wendrup::Result<void> settled =
       wendrup::SettleCsv(fd, input == "-" ? "표준 입력" : wendrup::Quoted(input), out);
   if (fd != 0) close(fd);
-  if (!error.empty()) return Fail(out.Error().empty() ? kInputError : kWriteError, error);
+  if (!settled.Ok())
+    return Fail(out.Error().empty() ? kInputError : kWriteError, settled.Message());
   return out.Commit() ? 0 : Fail(kWriteError, out.Error());
 }
 
