@@ -69,29 +69,26 @@ std::string InputFiles::Text() const {
 bool InputFiles::Save(const QString& path) {
   // A device or FIFO the person chose is written into, never replaced; one
   // without a reader fails rather than freezing the window.
-  const WriteOutcome outcome = WriteReplacing(QFile::encodeName(path).toStdString(),
-                                              Text(), kUserOnly,
-                                              ExistingNode::WriteIntoNoWait);
-  if (outcome.ok()) return true;
+  const std::string file = QFile::encodeName(path).toStdString();
+  const Result<std::string> written =
+      WriteReplacing(file, Text(), kUserOnly, ExistingNode::WriteIntoNoWait);
+  if (written.Ok()) return true;
   Show(QStringLiteral("입력을 저장할 수 없습니다: %1")
-           .arg(FromUtf8(Quoted(outcome.file) + ": " + std::strerror(outcome.error))));
+           .arg(FromUtf8(Quoted(file) + ": " + std::strerror(written.Error()))));
   return false;
 }
 
 bool InputFiles::Load(const QString& path) {
   const std::string name = QFile::encodeName(path).toStdString();
-  std::string text;
-  // The read error names the file; a parse error is named here.
-  std::string error = ReadInputFile(name, text, true);
-  InputFile file;
-  if (error.empty()) {
-    file = ParseInputFile(text, Audience::Window);
-    if (file.error) error = Quoted(name) + ": " + DescribeError(*file.error);
-  }
-  if (!error.empty()) {
+  const auto refuse = [&](const std::string& error) {
     Show(QStringLiteral("입력을 불러올 수 없습니다: %1").arg(FromUtf8(error)));
     return false;
-  }
+  };
+  // The read error names the file; a parse error is named here.
+  const Result<std::string> text = ReadInputFile(name, true);
+  if (!text.Ok()) return refuse(text.Message());
+  const InputFile file = ParseInputFile(text.Value(), Audience::Window);
+  if (file.error) return refuse(Quoted(name) + ": " + DescribeError(*file.error));
   form_.SetFields(file.values);
   form_.UseHousehold(file.household);
   return true;
@@ -125,7 +122,8 @@ void InputFiles::KeepLast() {
   for (qsizetype at = 1; at <= dir.size(); ++at)
     if (at == dir.size() || dir[at] == '/') mkdir(dir.left(at).constData(), 0700);
   // Silent: nothing can be done about it while the program ends.
-  ReplaceFile(QFile::encodeName(LastInputsPath()).toStdString(), Text(), kUserOnly);
+  [[maybe_unused]] const Result<void> kept =
+      ReplaceFile(QFile::encodeName(LastInputsPath()).toStdString(), Text(), kUserOnly);
 }
 
 }  // namespace wendrup

@@ -74,8 +74,8 @@ void BM_CsvBatchPerRow(benchmark::State& state) {
   for (auto _ : state) {
     lseek(in, 0, SEEK_SET);
     wendrup::OutputFile out(sink, "/dev/null");
-    const std::string error = wendrup::SettleCsv(in, "입력", out);
-    if (!error.empty() || !out.Commit()) state.SkipWithError(error.c_str());
+    const wendrup::Result<void> settled = wendrup::SettleCsv(in, "입력", out);
+    if (!settled.Ok() || !out.Commit()) state.SkipWithError(settled.Message().c_str());
   }
   state.SetItemsProcessed(state.iterations() * kRows);
   state.counters["ns_per_row"] =
@@ -101,11 +101,10 @@ void BM_ComputeAlonePerRow(benchmark::State& state) {
   while (reader.Next()) {
     wendrup::FieldValues values{};
     for (size_t c = 1; c < reader.CellCount(); ++c) {
-      int32_t value = 0;
       const wendrup::InputField& field = wendrup::kInputFields[field_of[c - 1]];
-      if (!reader.Cells()[c].empty() &&
-          wendrup::ParseFieldValue(field, reader.Cells()[c], value).empty())
-        values[field_of[c - 1]] = value;
+      if (reader.Cells()[c].empty()) continue;
+      const wendrup::Result<int32_t> value = wendrup::ParseFieldValue(field, reader.Cells()[c]);
+      if (value.Ok()) values[field_of[c - 1]] = value.Value();
     }
     wendrup::FillSheetInputs(values, texts);
     std::vector<wendrup::FixedText>& row = rows.emplace_back(wendrup::kInputSlotCount);

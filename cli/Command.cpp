@@ -7,17 +7,17 @@
 
 namespace wendrup {
 
-std::string ReadFields(const std::string& path, FieldValues& values, bool named) {
-  std::string text;
-  if (std::string error = ReadInputFile(path, text); !error.empty()) return error;  // names it
-  const InputFile file = ParseInputFile(text);
-  if (file.error) return (named ? Quoted(path) + ": " : "") + DescribeError(*file.error);
-  values = file.values;
+Result<FieldValues> ReadFields(const std::string& path, bool named) {
+  const Result<std::string> text = ReadInputFile(path);
+  if (!text.Ok()) return text.Fault();  // names it
+  const InputFile file = ParseInputFile(text.Value());
+  if (file.error) return Failure{(named ? Quoted(path) + ": " : "") + DescribeError(*file.error)};
+  FieldValues values = file.values;
   // The fields a household decides are those of its decision, as the
   // settlement itself takes them.
   if (file.household)
     ApplyHousehold(DecideHousehold(*file.household, VerdictTexts::Skipped), values);
-  return {};
+  return values;
 }
 
 std::string WarningLines(const FieldValues& values, const std::string& source) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/Result.h"
 #include "inputs/InputFields.h"
 
 namespace wendrup {
@@ -26,10 +27,10 @@ inline CommandOutput InputFailure(std::string error) {
   return output;
 }
 
-// Reads and parses the input file `path` ("-": standard input), the fields
-// its household decides included. Returns an empty string, or what is wrong
-// with it, naming the file when `named`.
-std::string ReadFields(const std::string& path, FieldValues& values, bool named = false);
+// The fields of the input file `path` ("-": standard input), those its
+// household decides included; or what is wrong with it, naming the file
+// when `named`.
+Result<FieldValues> ReadFields(const std::string& path, bool named = false);
 
 // The entries of `values` that cannot be right, a line each, prefixed
 // "주의: " and then `source` (a file name with ": ") when given.

@@ -52,15 +52,15 @@ std::string Where(int line) { return std::to_string(line) + "번째 줄: "; }
 
 }  // namespace
 
-std::string SettleCsv(int in, std::string_view in_name, OutputFile& out) {
+Result<void> SettleCsv(int in, std::string_view in_name, OutputFile& out) {
   CsvReader reader(in, kCsvRecordCap);
   const auto failure = [&] {
-    return reader.ReadFailed()
-               ? WithParticle(in_name, Particle::Object) + " 읽을 수 없습니다: " + reader.Error()
-               : Where(reader.Line()) + reader.Error();
+    return Failure{reader.ReadFailed() ? WithParticle(in_name, Particle::Object) +
+                                             " 읽을 수 없습니다: " + reader.Error()
+                                       : Where(reader.Line()) + reader.Error()};
   };
   if (!reader.Next())
-    return reader.Error().empty() ? "입력이 비어 있습니다: 첫 줄은 항목 이름이어야 합니다"
+    return reader.Error().empty() ? Failure{"입력이 비어 있습니다: 첫 줄은 항목 이름이어야 합니다"}
                                   : failure();
 
   // The header: which field each column holds; the id column has none.
@@ -73,9 +73,10 @@ std::string SettleCsv(int in, std::string_view in_name, OutputFile& out) {
   for (size_t c = has_id ? 1 : 0; c < columns; ++c) {
     const std::string_view name = TrimBlanks(header[c]);
     if (std::string problem = NameProblem(name); !problem.empty())
-      return Where(header_line) + Quoted(name) + ": " + problem;
+      return Failure{Where(header_line) + Quoted(name) + ": " + problem};
     const int field = *FindField(name);
-    if (seen[field]) return Where(header_line) + Quoted(name) + ": 같은 항목이 두 번 나옵니다";
+    if (seen[field])
+      return Failure{Where(header_line) + Quoted(name) + ": 같은 항목이 두 번 나옵니다"};
     seen[field] = true;
     field_of[c] = field;
   }
@@ -93,21 +94,21 @@ std::string SettleCsv(int in, std::string_view in_name, OutputFile& out) {
   for (int row = 1; reader.Next(); ++row) {
     const std::vector<std::string>& cells = reader.Cells();
     if (reader.CellCount() != columns)
-      return Where(reader.Line()) + "칸이 " + std::to_string(columns) + "개여야 하는데 " +
-             std::to_string(reader.CellCount()) + "개입니다";
+      return Failure{Where(reader.Line()) + "칸이 " + std::to_string(columns) + "개여야 하는데 " +
+                     std::to_string(reader.CellCount()) + "개입니다"};
     values.fill(std::nullopt);
     for (size_t c = has_id ? 1 : 0; c < columns; ++c) {
       const std::string_view text = TrimBlanks(cells[c]);
       if (text.empty()) continue;
       const InputField& field = kInputFields[field_of[c]];
-      int32_t value = 0;
-      if (std::string problem = ParseFieldValue(field, text, value); !problem.empty())
-        return Where(reader.Line()) + std::string(field.name) + ": " + Quoted(text) + ": " +
-               problem;
-      values[field_of[c]] = value;
+      const Result<int32_t> value = ParseFieldValue(field, text);
+      if (!value.Ok())
+        return Failure{Where(reader.Line()) + std::string(field.name) + ": " + Quoted(text) + ": " +
+                       value.Message()};
+      values[field_of[c]] = value.Value();
     }
     if (const std::string problem = has_id ? IdProblem(cells[0]) : std::string(); !problem.empty())
-      return Where(reader.Line()) + "1번째 칸(id): " + problem;
+      return Failure{Where(reader.Line()) + "1번째 칸(id): " + problem};
     const SettlementSheet& sheet = settlement.Compute(values);
 
     std::string& buffer = out.Buffer();
@@ -121,7 +122,7 @@ std::string SettleCsv(int in, std::string_view in_name, OutputFile& out) {
     }
     buffer += '\n';
     out.FlushIfFull();
-    if (!out.Error().empty()) return out.Error();
+    if (!out.Error().empty()) return Failure{out.Error()};
   }
   if (!reader.Error().empty()) return failure();
   return {};

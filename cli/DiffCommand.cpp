@@ -31,8 +31,9 @@ CommandOutput DiffCommand(const std::string& a, const std::string& b) {
   const std::string* paths[2] = {&a, &b};
   CommandOutput output;
   for (int k = 0; k < 2; ++k) {
-    if (std::string error = ReadFields(*paths[k], fields[k], true); !error.empty())
-      return InputFailure(std::move(error));
+    const Result<FieldValues> read = ReadFields(*paths[k], true);
+    if (!read.Ok()) return InputFailure(read.Message());
+    fields[k] = read.Value();
     output.warnings += WarningLines(fields[k], Quoted(*paths[k]) + ": ");
   }
   SheetFromFields sheet_a, sheet_b;

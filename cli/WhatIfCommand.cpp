@@ -24,12 +24,11 @@ std::string WhatIfLines(const WhatIfTable& table) {
 }
 
 CommandOutput WhatIfCommand(const std::string& input) {
-  FieldValues values{};
-  if (std::string error = ReadFields(input, values); !error.empty())
-    return InputFailure(std::move(error));
+  const Result<FieldValues> values = ReadFields(input);
+  if (!values.Ok()) return InputFailure(values.Message());
   CommandOutput output;
-  output.out = WhatIfLines(ComputeWhatIf(values));
-  output.warnings = WarningLines(values);
+  output.out = WhatIfLines(ComputeWhatIf(values.Value()));
+  output.warnings = WarningLines(values.Value());
   return output;
 }
 

@@ -19,6 +19,7 @@
 #include "cli/SheetFromFields.h"
 #include "cli/WhatIfCommand.h"
 #include "engine/KoreanParticles.h"
+#include "engine/Result.h"
 #include "engine/TaxYear.h"
 #include "inputs/HouseholdExplanations.h"
 #include "inputs/HouseholdFile.h"
@@ -215,10 +216,11 @@ int SettleCsv(const Options& options) {
   const wendrup::StagedFileTracked tracked(out.StagedName());
   held.Release();
   if (!out.Error().empty()) return Fail(kWriteError, out.Error());
-  const std::string error =
+  const wendrup::Result<void> settled =
       wendrup::SettleCsv(fd, input == "-" ? "표준 입력" : wendrup::Quoted(input), out);
   if (fd != 0) close(fd);
-  if (!error.empty()) return Fail(out.Error().empty() ? kInputError : kWriteError, error);
+  if (!settled.Ok())
+    return Fail(out.Error().empty() ? kInputError : kWriteError, settled.Message());
   return out.Commit() ? 0 : Fail(kWriteError, out.Error());
 }
 
@@ -233,14 +235,14 @@ int Finish(const wendrup::CommandOutput& output) {
 }
 
 // The report at `path`, through a staged file the ending signals remove.
-std::string WriteReport(const std::string& path, std::string_view page) {
+wendrup::Result<void> WriteReport(const std::string& path, std::string_view page) {
   const mode_t mode = wendrup::NewFileMode(path);
   wendrup::EndingSignalsHeld held;
   wendrup::StagedFile file(path, wendrup::ExistingNode::WriteInto);
   const wendrup::StagedFileTracked tracked(file.StagedName());
   held.Release();
   if (file.Write(page) && file.Commit(mode)) return {};
-  return wendrup::Quoted(path) + ": " + std::strerror(file.Error());
+  return wendrup::Failure{wendrup::Quoted(path) + ": " + std::strerror(file.Error())};
 }
 
 }  // namespace
@@ -266,10 +268,9 @@ int main(int argc, char** argv) {
   if (options.report && wendrup::SameFile(input, *options.report))
     return Fail(kInputError,
                 "보고서 파일이 입력 파일과 같습니다: " + wendrup::Quoted(*options.report));
-  std::string text;
-  if (const std::string error = wendrup::ReadInputFile(input, text); !error.empty())
-    return Fail(kInputError, error);
-  const wendrup::InputFile file = wendrup::ParseInputFile(text);
+  const wendrup::Result<std::string> text = wendrup::ReadInputFile(input);
+  if (!text.Ok()) return Fail(kInputError, text.Message());
+  const wendrup::InputFile file = wendrup::ParseInputFile(text.Value());
   if (file.error) return Fail(kInputError, wendrup::DescribeError(*file.error));
 
   wendrup::FieldValues values = file.values;
@@ -294,8 +295,9 @@ int main(int argc, char** argv) {
     const wendrup::Report report = wendrup::BuildReport(sheet);
     if (report.status != wendrup::TemplateStatus::Loaded)
       return Fail(kWriteError, std::string(wendrup::TemplateFailureMessage(report.status)));
-    if (const std::string error = WriteReport(*options.report, report.page); !error.empty())
-      return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + error);
+    if (const wendrup::Result<void> written = WriteReport(*options.report, report.page);
+        !written.Ok())
+      return Fail(kWriteError, "보고서를 쓸 수 없습니다: " + written.Message());
   }
   return WriteOut(options.explain ? wendrup::ExplainedLines(sheet, why)
                   : options.lines ? wendrup::ComputedLines(sheet)

@@ -85,15 +85,10 @@ Taxpayer TaxpayerOf(const SelfEntry& entry) {
   return self;
 }
 
-std::optional<CalendarDate> BirthOf(const std::string& text, const std::string& who,
-                                    std::string& problem) {
-  if (text.empty()) {
-    problem = who + "의 생년월일을 입력하세요 (예: 1937-03-02)";
-    return std::nullopt;
-  }
-  std::string why;
-  const std::optional<CalendarDate> birth = ParseBirthDate(text, why);
-  if (!birth) problem = who + "의 생년월일 " + text + ": " + why;
+Result<CalendarDate> BirthOf(const std::string& text, const std::string& who) {
+  if (text.empty()) return Failure{who + "의 생년월일을 입력하세요 (예: 1937-03-02)"};
+  Result<CalendarDate> birth = ParseBirthDate(text);
+  if (!birth.Ok()) return Failure{who + "의 생년월일 " + text + ": " + birth.Message()};
   return birth;
 }
 
@@ -105,25 +100,24 @@ EntriesDecision DecideEntries(const HouseholdEntries& entries) {
   household.self = TaxpayerOf(entries.self);
   // Until the taxpayer's date reads, the persons are judged without it; it
   // matters for the taxpayer's own additional deductions only.
-  std::string self_problem;
-  const std::optional<CalendarDate> self_birth = BirthOf(entries.self.birth, "본인", self_problem);
-  if (self_birth) household.self.birth = *self_birth;
+  const Result<CalendarDate> self_birth = BirthOf(entries.self.birth, "본인");
+  if (self_birth.Ok()) household.self.birth = self_birth.Value();
   shown.persons.resize(entries.persons.size());
   std::vector<int> judged;  // the entry of each person judged
   for (int i = 0; i < static_cast<int>(entries.persons.size()); ++i) {
-    std::string problem;
-    if (const auto birth = BirthOf(entries.persons[i].birth, RowName(i), problem)) {
-      household.persons.push_back(PersonOf(entries.persons[i], *birth));
+    if (const Result<CalendarDate> birth = BirthOf(entries.persons[i].birth, RowName(i));
+        birth.Ok()) {
+      household.persons.push_back(PersonOf(entries.persons[i], birth.Value()));
       judged.push_back(i);
     } else {
-      shown.persons[i] = {problem, false};
+      shown.persons[i] = {birth.Message(), false};
     }
   }
   const HouseholdDecision decision = DecideHousehold(household);
   for (size_t k = 0; k < judged.size(); ++k)
     shown.persons[judged[k]] = {decision.persons[k].text, decision.persons[k].basic};
-  shown.self =
-      self_birth ? EntryVerdict{decision.self.text, true} : EntryVerdict{self_problem, false};
+  shown.self = self_birth.Ok() ? EntryVerdict{decision.self.text, true}
+                               : EntryVerdict{self_birth.Message(), false};
   shown.summary = Summary(decision);
   return shown;
 }
@@ -132,18 +126,21 @@ std::optional<Household> HouseholdOf(const HouseholdEntries& entries, EntryProbl
   EntryProblem found;
   Household household;
   household.self = TaxpayerOf(entries.self);
-  if (const auto birth = BirthOf(entries.self.birth, "본인", found.message))
-    household.self.birth = *birth;
-  else
+  if (const Result<CalendarDate> birth = BirthOf(entries.self.birth, "본인"); birth.Ok()) {
+    household.self.birth = birth.Value();
+  } else {
+    found.message = birth.Message();
     found.birth = true;
+  }
   for (int i = 0; i < static_cast<int>(entries.persons.size()) && found.message.empty(); ++i) {
-    const auto birth = BirthOf(entries.persons[i].birth, RowName(i), found.message);
-    if (!birth) {
+    const Result<CalendarDate> birth = BirthOf(entries.persons[i].birth, RowName(i));
+    if (!birth.Ok()) {
+      found.message = birth.Message();
       found.person = i;
       found.birth = true;
       break;
     }
-    household.persons.push_back(PersonOf(entries.persons[i], *birth));
+    household.persons.push_back(PersonOf(entries.persons[i], birth.Value()));
     // The first person with whom the household turns undecidable is where
     // to look (a second spouse, an adoption of someone not a child, ...).
     found.message = HouseholdProblem(household);

@@ -139,11 +139,11 @@ std::optional<HouseholdTokenError> Bad(std::string_view token, std::string messa
 }
 
 // A household amount: as a field's amount, but never negative.
-std::string AmountProblem(std::string_view text, int32_t& value) {
+Result<int32_t> ParseHouseholdAmount(std::string_view text) {
   static const InputField& kAmount = kInputFields[*FindField("MedicalTotal")];
-  if (std::string problem = ParseFieldValue(kAmount, text, value); !problem.empty()) return problem;
-  if (value < 0) return "0 이상이어야 합니다";
-  return {};
+  Result<int32_t> value = ParseFieldValue(kAmount, text);
+  if (value.Ok() && value.Value() < 0) return Failure{"0 이상이어야 합니다"};
+  return value;
 }
 
 // What the tokens of one line set; both kinds of line read into it.
@@ -191,9 +191,9 @@ std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line
 
     if (token.front() >= '0' && token.front() <= '9') {
       if (out.birth) return Bad(token, "생년월일이 두 번 나옵니다");
-      std::string problem;
-      out.birth = ParseBirthDate(token, problem);
-      if (!out.birth) return Bad(token, problem);
+      const Result<CalendarDate> birth = ParseBirthDate(token);
+      if (!birth.Ok()) return Bad(token, birth.Message());
+      out.birth = birth.Value();
       continue;
     }
     const size_t eq = token.find('=');
@@ -229,10 +229,9 @@ std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line
       case Kind::Amount: {
         std::optional<int32_t>& slot = out.amounts[AmountIndex(t)];
         if (slot) return twice();
-        int32_t amount = 0;
-        if (std::string problem = AmountProblem(token.substr(eq + 1), amount); !problem.empty())
-          return Bad(token, std::move(problem));
-        slot = amount;
+        const Result<int32_t> amount = ParseHouseholdAmount(token.substr(eq + 1));
+        if (!amount.Ok()) return Bad(token, amount.Message());
+        slot = amount.Value();
         break;
       }
       case Kind::Text: {  // the label
@@ -271,7 +270,7 @@ std::string_view SexName(Sex sex) {
 
 }  // namespace
 
-std::optional<CalendarDate> ParseBirthDate(std::string_view text, std::string& problem) {
+Result<CalendarDate> ParseBirthDate(std::string_view text) {
   constexpr CalendarDate kEarliest{1900, 1, 1};
   const auto digits = [&](size_t from, size_t count, int& value) {
     value = 0;
@@ -283,23 +282,13 @@ std::optional<CalendarDate> ParseBirthDate(std::string_view text, std::string& p
   };
   CalendarDate d;
   if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !digits(0, 4, d.year) ||
-      !digits(5, 2, d.month) || !digits(8, 2, d.day)) {
-    problem = "생년월일은 YYYY-MM-DD 형식입니다 (예: 1937-03-02)";
-    return std::nullopt;
-  }
-  if (!IsRealDay(d)) {
-    problem = "없는 날짜입니다";
-    return std::nullopt;
-  }
-  if (d > kYear.LastDay()) {
-    problem = std::to_string(kYear.year) + "년 귀속이라 " + IsoDateText(kYear.LastDay()) +
-              " 이후의 생년월일은 안 됩니다";
-    return std::nullopt;
-  }
-  if (d < kEarliest) {
-    problem = IsoDateText(kEarliest) + " 이전의 생년월일은 받지 않습니다";
-    return std::nullopt;
-  }
+      !digits(5, 2, d.month) || !digits(8, 2, d.day))
+    return Failure{"생년월일은 YYYY-MM-DD 형식입니다 (예: 1937-03-02)"};
+  if (!IsRealDay(d)) return Failure{"없는 날짜입니다"};
+  if (d > kYear.LastDay())
+    return Failure{std::to_string(kYear.year) + "년 귀속이라 " + IsoDateText(kYear.LastDay()) +
+                   " 이후의 생년월일은 안 됩니다"};
+  if (d < kEarliest) return Failure{IsoDateText(kEarliest) + " 이전의 생년월일은 받지 않습니다"};
   return d;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Result.h"
 #include "inputs/Household.h"
 #include "inputs/InputFile.h"
 
@@ -40,8 +41,8 @@ std::string PersonLineText(const Person& person);
 std::string HouseholdText(const Household& household);
 
 // A birth date "YYYY-MM-DD": a real day from 1900-01-01 to the end of
-// the tax year. Returns the date, or sets `problem` (in Korean) and returns none.
-std::optional<CalendarDate> ParseBirthDate(std::string_view text, std::string& problem);
+// the tax year; or what is wrong with it.
+Result<CalendarDate> ParseBirthDate(std::string_view text);
 // Why `label` cannot be a person's label (blanks, control characters, "=",
 // more than 20 characters); empty when it can.
 std::string LabelProblem(std::string_view label);

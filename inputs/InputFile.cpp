@@ -122,13 +122,12 @@ std::string NameProblem(std::string_view name, Audience audience) {
   return "알 수 없는 항목 이름입니다";
 }
 
-std::string ParseFieldValue(const InputField& field, std::string_view text, int32_t& value) {
+Result<int32_t> ParseFieldValue(const InputField& field, std::string_view text) {
   if (field.kind == FieldKind::Count && !text.empty() && text.front() == '-')
-    return "인원은 0 이상이어야 합니다";
+    return Failure{"인원은 0 이상이어야 합니다"};
   if (field.kind == FieldKind::Switch) {
-    if (text != "0" && text != "1") return "0(꺼짐) 또는 1(켜짐)이어야 합니다";
-    value = text == "1";
-    return {};
+    if (text != "0" && text != "1") return Failure{"0(꺼짐) 또는 1(켜짐)이어야 합니다"};
+    return text == "1" ? 1 : 0;
   }
   // One leading "-", as the form's read rule takes one sign: a negative
   // amount saved from the form loads back.
@@ -136,17 +135,16 @@ std::string ParseFieldValue(const InputField& field, std::string_view text, int3
   const std::string_view digits = negative ? text.substr(1) : text;
   if (digits.empty() || !IsDigit(digits.front()) || !IsDigit(digits.back()) ||
       digits.find_first_not_of("0123456789,") != std::string_view::npos)
-    return "숫자가 아닙니다";
+    return Failure{"숫자가 아닙니다"};
   if (!WellGrouped(digits))
-    return "자릿수 구분(,)이 잘못되었습니다: 세 자리마다 하나씩 씁니다 (예: 3,000,000)";
+    return Failure{"자릿수 구분(,)이 잘못되었습니다: 세 자리마다 하나씩 씁니다 (예: 3,000,000)"};
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
   const int64_t limit = negative ? kMax + 1 : kMax;
   int64_t number = 0;
   for (const char c : digits)
     if (c != ',') number = std::min(number * 10 + (c - '0'), limit + 1);
-  if (number > limit) return "범위(-2,147,483,648 ~ 2,147,483,647)를 벗어납니다";
-  value = static_cast<int32_t>(negative ? -number : number);
-  return {};
+  if (number > limit) return Failure{"범위(-2,147,483,648 ~ 2,147,483,647)를 벗어납니다"};
+  return static_cast<int32_t>(negative ? -number : number);
 }
 
 InputFile ParseInputFile(std::string_view text, Audience audience) {
@@ -190,11 +188,9 @@ InputFile ParseInputFile(std::string_view text, Audience audience) {
     if (seen[index]) return fail(name, "같은 항목이 두 번 나옵니다");
     seen[index] = true;
     if (value_text.empty()) continue;  // an empty field, as an empty cell of the batch form
-    int32_t value = 0;
-    if (std::string problem = ParseFieldValue(kInputFields[index], value_text, value);
-        !problem.empty())
-      return fail(value_text, std::move(problem));
-    file.values[index] = value;
+    const Result<int32_t> value = ParseFieldValue(kInputFields[index], value_text);
+    if (!value.Ok()) return fail(value_text, value.Message());
+    file.values[index] = value.Value();
     field_lines[index] = number;
   }
   file.error = household.Finish(field_lines, file.household);
@@ -218,15 +214,16 @@ std::string InputFileText(const FieldValues& values, const Household* household)
   return out;
 }
 
-std::string ReadInputFile(const std::string& path, std::string& text, bool regular_only) {
+Result<std::string> ReadInputFile(const std::string& path, bool regular_only) {
   const bool standard_input = path == "-";
   const std::string what = standard_input ? "표준 입력" : Quoted(path);
   // Without blocking, so a FIFO or a device given to the window cannot hang it.
   const int flags = O_RDONLY | O_CLOEXEC | (regular_only ? O_NONBLOCK : 0);
   const int fd = standard_input ? 0 : open(path.c_str(), flags);
   if (fd < 0)
-    return WithParticle(what, Particle::Object) + " 열 수 없습니다: " + std::strerror(errno);
-  text.clear();
+    return Failure{WithParticle(what, Particle::Object) +
+                   " 열 수 없습니다: " + std::strerror(errno)};
+  std::string text;
   char buffer[65536];
   std::string error;
   struct stat st;
@@ -248,7 +245,8 @@ std::string ReadInputFile(const std::string& path, std::string& text, bool regul
     text.append(buffer, static_cast<size_t>(n));
   }
   if (!standard_input) close(fd);
-  return error;
+  if (!error.empty()) return Failure{std::move(error)};
+  return text;
 }
 
 std::string Quoted(std::string_view text) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Result.h"
 #include "inputs/Household.h"
 #include "inputs/InputFields.h"
 
@@ -49,11 +50,11 @@ InputFile ParseInputFile(std::string_view text, Audience audience = Audience::To
 // empty) and household.
 std::string InputFileText(const FieldValues& values, const Household* household = nullptr);
 
-// Reads `path` (at most kInputFileCap bytes) into `text`; "-" is standard
-// input. With `regular_only` the file is opened without blocking and
-// anything but a regular file is refused. Returns an empty string, or what
-// went wrong in Korean, naming the file, with the system's reason.
-std::string ReadInputFile(const std::string& path, std::string& text, bool regular_only = false);
+// The text of the file at `path` (at most kInputFileCap bytes); "-" is
+// standard input. With `regular_only` the file is opened without blocking
+// and anything but a regular file is refused. A failure names the file and
+// gives the system's reason.
+Result<std::string> ReadInputFile(const std::string& path, bool regular_only = false);
 
 // The problem of a CR that no LF follows, in both readers.
 inline constexpr std::string_view kBareCarriageReturn =
@@ -67,9 +68,9 @@ bool IsUtf8(std::string_view text);
 // give instead) or a computed line. Empty when it is a field.
 std::string NameProblem(std::string_view name, Audience audience = Audience::Tool);
 
-// Reads the value of `field` from `text` (blanks around it already gone).
-// Returns an empty string, or what is wrong in Korean.
-std::string ParseFieldValue(const InputField& field, std::string_view text, int32_t& value);
+// The value of `field` in `text` (blanks around it already gone), or what
+// is wrong with it.
+Result<int32_t> ParseFieldValue(const InputField& field, std::string_view text);
 
 // `text` for a message: in double quotes, control characters escaped
 // (\n, \t, \xNN; the byte-order mark, C1 and bidirectional controls as

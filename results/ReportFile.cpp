@@ -12,10 +12,6 @@
 
 namespace wendrup {
 
-std::string WriteOutcome::Text() const {
-  return ok() ? std::string() : file + ": " + std::strerror(error);
-}
-
 namespace {
 
 // 0 when `path` may be renamed over: nothing there, a regular file or a
@@ -137,20 +133,27 @@ bool StagedFile::Commit(mode_t mode) {
   return true;
 }
 
-WriteOutcome WriteReplacing(const std::string& path, std::string_view bytes, mode_t mode,
-                            ExistingNode existing) {
+Result<std::string> StagedFile::Outcome() const {
+  if (error_ != 0) return Failure{File() + ": " + std::strerror(error_), error_};
+  return File();
+}
+
+Result<std::string> WriteReplacing(const std::string& path, std::string_view bytes, mode_t mode,
+                                   ExistingNode existing) {
   StagedFile file(path, existing);
   if (file.Write(bytes)) file.Commit(mode);
   return file.Outcome();
 }
 
-std::string ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode,
-                        ExistingNode existing) {
-  return WriteReplacing(path, bytes, mode, existing).Text();
+Result<void> ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode,
+                         ExistingNode existing) {
+  const Result<std::string> written = WriteReplacing(path, bytes, mode, existing);
+  if (!written.Ok()) return written.Fault();
+  return {};
 }
 
-WriteOutcome WriteUnique(const std::string& name_template, int suffix_length,
-                         std::string_view bytes, mode_t mode) {
+Result<std::string> WriteUnique(const std::string& name_template, int suffix_length,
+                                std::string_view bytes, mode_t mode) {
   StagedFile file(name_template, suffix_length);
   if (file.Write(bytes)) file.Commit(mode);
   return file.Outcome();

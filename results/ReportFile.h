@@ -7,17 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace wendrup {
+#include "engine/Result.h"
 
-// How a write ended: the file it wrote (or meant to write) and the system's
-// error number, 0 on success.
-struct WriteOutcome {
-  std::string file;
-  int error = 0;
-  bool ok() const { return error == 0; }
-  // "file: reason" (the system's error text); empty on success.
-  std::string Text() const;
-};
+namespace wendrup {
 
 // Writes all of `bytes` to the descriptor `fd`, again after a signal: 0, or
 // the system's error number (EIO for a write that takes nothing).
@@ -65,7 +57,9 @@ class StagedFile {
   // The file for messages: the path replaced, or the fresh name (the
   // template while none was made).
   const std::string& File() const { return target_.empty() ? name_ : target_; }
-  WriteOutcome Outcome() const { return {File(), error_}; }
+  // How the write ended, once committed or failed: the file, or "file:
+  // reason" (the system's error text) with the error number.
+  Result<std::string> Outcome() const;
   // The new file while it exists under its own name, for removing it should
   // the program be ended; null before it is made and once it is in place.
   const char* StagedName() const { return created_ && !kept_ ? name_.c_str() : nullptr; }
@@ -91,17 +85,18 @@ class StagedFile {
 };
 
 // Replaces the file at `path` with `bytes` through a StagedFile; the new file
-// gets `mode`.
-WriteOutcome WriteReplacing(const std::string& path, std::string_view bytes, mode_t mode,
-                            ExistingNode existing = ExistingNode::Replace);
+// gets `mode`. Gives the file written, or the failure as Outcome() gives it:
+// "file: reason" and the system's error number.
+Result<std::string> WriteReplacing(const std::string& path, std::string_view bytes, mode_t mode,
+                                   ExistingNode existing = ExistingNode::Replace);
 
-// The same, giving only what went wrong: empty on success.
-std::string ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode,
-                        ExistingNode existing = ExistingNode::Replace);
+// The same, for a caller that needs no file name back.
+Result<void> ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode,
+                         ExistingNode existing = ExistingNode::Replace);
 
 // Writes `bytes` to a file of a fresh name (StagedFile's second form) with
-// `mode`. On success `file` is the name made.
-WriteOutcome WriteUnique(const std::string& name_template, int suffix_length,
-                         std::string_view bytes, mode_t mode);
+// `mode`. Gives the name made, or the failure naming the template.
+Result<std::string> WriteUnique(const std::string& name_template, int suffix_length,
+                                std::string_view bytes, mode_t mode);
 
 }  // namespace wendrup

@@ -50,10 +50,11 @@ bool MayReuse(const std::string& earlier, const std::string& path) {
   return !earlier.empty() && DirectoryOf(earlier) == DirectoryOf(path) && IsOurOwnFile(earlier);
 }
 
-QString SaveFailureMessage(const WriteOutcome& outcome) {
+// The failure to write `file`, with the system's reason for `error`.
+QString SaveFailureMessage(const std::string& file, int error) {
   return QStringLiteral("결과 파일을 저장할 수 없습니다.\n\n파일: %1\n이유: %2")
-      .arg(QFile::decodeName(QByteArray::fromStdString(outcome.file)),
-           QString::fromLocal8Bit(std::strerror(outcome.error)));
+      .arg(QFile::decodeName(QByteArray::fromStdString(file)),
+           QString::fromLocal8Bit(std::strerror(error)));
 }
 
 }  // namespace
@@ -101,21 +102,22 @@ QString SaveReport(const SettlementSheet& sheet, QWidget* parent, const ReportSa
 
   const std::string path = QFile::encodeName(ReportFilePath(options.temp_dir)).toStdString();
   // The page is UTF-8 already; it is written without a byte-order mark.
-  WriteOutcome written;
-  if (MayReplace(path)) {
-    written = WriteReplacing(path, report.page, kUserOnly);
-  } else if (memory && MayReuse(memory->unique_file, path)) {
+  std::string file = path;  // the file written, or the template of a fresh name
+  bool fresh = false;
+  if (!MayReplace(path)) {
     // One fresh page for all the saves while the name stays held.
-    written = WriteReplacing(memory->unique_file, report.page, kUserOnly);
-  } else {
-    written = WriteUnique(UniqueTemplate(path), kUniqueSuffixLength, report.page, kUserOnly);
-    if (memory && written.ok()) memory->unique_file = written.file;
+    fresh = !(memory && MayReuse(memory->unique_file, path));
+    file = fresh ? UniqueTemplate(path) : memory->unique_file;
   }
-  if (!written.ok()) {
-    tell(SaveFailureMessage(written));
+  const Result<std::string> written =
+      fresh ? WriteUnique(file, kUniqueSuffixLength, report.page, kUserOnly)
+            : WriteReplacing(file, report.page, kUserOnly);
+  if (!written.Ok()) {
+    tell(SaveFailureMessage(file, written.Error()));
     return {};
   }
-  const QString saved = QFile::decodeName(QByteArray::fromStdString(written.file));
+  if (fresh && memory) memory->unique_file = written.Value();
+  const QString saved = QFile::decodeName(QByteArray::fromStdString(written.Value()));
   if (options.opener && !options.opener(saved)) tell(ReportNotOpenedMessage(saved));
   return saved;
 }

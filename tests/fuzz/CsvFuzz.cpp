@@ -21,10 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   lseek(in, 0, SEEK_SET);
   wendrup::OutputFile out(sink, "csv-out");
-  const std::string error = wendrup::SettleCsv(in, "입력", out);
+  const wendrup::Result<void> settled = wendrup::SettleCsv(in, "입력", out);
   close(in);
   // An error names its line.
-  if (!error.empty() && error.find("번째 줄") == std::string::npos &&
+  const std::string& error = settled.Message();
+  if (!settled.Ok() && error.find("번째 줄") == std::string::npos &&
       error.find("비어 있습니다") == std::string::npos)
     std::abort();
   return 0;

@@ -57,7 +57,7 @@ class ReplaceFileTest : public ::testing::Test {
 
 TEST_F(ReplaceFileTest, WritesANewFileWithItsMode) {
   const fs::path path = dir_ / "result.html";
-  EXPECT_EQ(ReplaceFile(path, "<html>한글</html>", 0640), "");
+  EXPECT_TRUE(ReplaceFile(path, "<html>한글</html>", 0640).Ok());
   EXPECT_EQ(ReadAll(path), "<html>한글</html>");
   struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0);
@@ -71,7 +71,7 @@ TEST_F(ReplaceFileTest, ReplacesAnExistingFileInOneStep) {
   const fs::path path = dir_ / "result.html";
   WriteAll(path, "an older and much longer page");
   fs::create_hard_link(path, dir_ / "old");
-  EXPECT_EQ(ReplaceFile(path, "new", 0644), "");
+  EXPECT_TRUE(ReplaceFile(path, "new", 0644).Ok());
   EXPECT_EQ(ReadAll(path), "new");
   EXPECT_EQ(ReadAll(dir_ / "old"), "an older and much longer page");
   EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"old", "result.html"}));
@@ -82,15 +82,14 @@ TEST_F(ReplaceFileTest, ReplacesAPlantedLinkWithoutTouchingItsTarget) {
   const fs::path target = dir_ / "target";
   WriteAll(target, "keep me");
   fs::create_symlink(target, path);
-  EXPECT_EQ(ReplaceFile(path, "page", 0644), "");
+  EXPECT_TRUE(ReplaceFile(path, "page", 0644).Ok());
   EXPECT_FALSE(fs::is_symlink(path));
   EXPECT_EQ(ReadAll(path), "page");
   EXPECT_EQ(ReadAll(target), "keep me");
 }
 
 TEST_F(ReplaceFileTest, MissingDirectoryFailsAndCreatesNothing) {
-  const std::string error = ReplaceFile(dir_ / "missing" / "result.html", "page", 0644);
-  EXPECT_NE(error, "");
+  EXPECT_NE(ReplaceFile(dir_ / "missing" / "result.html", "page", 0644).Message(), "");
   EXPECT_TRUE(Entries(dir_).empty());
 }
 
@@ -98,7 +97,7 @@ TEST_F(ReplaceFileTest, MissingDirectoryFailsAndCreatesNothing) {
 TEST_F(ReplaceFileTest, FailedRenameLeavesNoTemporaryFile) {
   const fs::path path = dir_ / "result.html";
   fs::create_directory(path);  // a file cannot be renamed over a directory
-  EXPECT_NE(ReplaceFile(path, "page", 0644), "");
+  EXPECT_NE(ReplaceFile(path, "page", 0644).Message(), "");
   EXPECT_EQ(Entries(dir_), std::vector<std::string>{"result.html"});
   EXPECT_TRUE(fs::is_directory(path));
 }
@@ -106,13 +105,14 @@ TEST_F(ReplaceFileTest, FailedRenameLeavesNoTemporaryFile) {
 // Each call makes a new file beside the others, with the suffix kept.
 TEST_F(ReplaceFileTest, WriteUniqueMakesAFreshFileEachTime) {
   const std::string name_template = (dir_ / "page-XXXXXX.html").string();
-  const WriteOutcome first = WriteUnique(name_template, 5, "one", 0640);
-  const WriteOutcome second = WriteUnique(name_template, 5, "two", 0640);
-  ASSERT_TRUE(first.ok()) << first.Text();
-  ASSERT_TRUE(second.ok()) << second.Text();
-  EXPECT_NE(first.file, second.file);
-  for (const auto& [outcome, bytes] : {std::pair{first, "one"}, std::pair{second, "two"}}) {
-    const fs::path path = outcome.file;
+  const Result<std::string> first = WriteUnique(name_template, 5, "one", 0640);
+  const Result<std::string> second = WriteUnique(name_template, 5, "two", 0640);
+  ASSERT_TRUE(first.Ok()) << first.Message();
+  ASSERT_TRUE(second.Ok()) << second.Message();
+  EXPECT_NE(first.Value(), second.Value());
+  for (const auto& [file, bytes] :
+       {std::pair{first.Value(), "one"}, std::pair{second.Value(), "two"}}) {
+    const fs::path path = file;
     EXPECT_EQ(path.parent_path(), dir_);
     EXPECT_TRUE(path.filename().string().starts_with("page-")) << path;
     EXPECT_EQ(path.extension(), ".html");
@@ -125,15 +125,14 @@ TEST_F(ReplaceFileTest, WriteUniqueMakesAFreshFileEachTime) {
 
 TEST_F(ReplaceFileTest, FailuresNameTheFileAndTheReason) {
   const std::string missing = (dir_ / "missing" / "result.html").string();
-  const WriteOutcome replacing = WriteReplacing(missing, "page", 0644);
-  EXPECT_EQ(replacing.file, missing);
-  EXPECT_EQ(replacing.error, ENOENT);
-  EXPECT_EQ(replacing.Text(), missing + ": No such file or directory");
+  const Result<std::string> replacing = WriteReplacing(missing, "page", 0644);
+  EXPECT_EQ(replacing.Error(), ENOENT);
+  EXPECT_EQ(replacing.Message(), missing + ": No such file or directory");
 
   const std::string name_template = (dir_ / "missing" / "page-XXXXXX.html").string();
-  const WriteOutcome unique = WriteUnique(name_template, 5, "page", 0644);
-  EXPECT_EQ(unique.file, name_template);
-  EXPECT_EQ(unique.error, ENOENT);
+  const Result<std::string> unique = WriteUnique(name_template, 5, "page", 0644);
+  EXPECT_EQ(unique.Message(), name_template + ": No such file or directory");
+  EXPECT_EQ(unique.Error(), ENOENT);
   EXPECT_TRUE(Entries(dir_).empty());
 }
 
@@ -150,7 +149,7 @@ TEST_F(ReplaceFileTest, StagedFileAppearsWholeAtCommit) {
     EXPECT_EQ(ReadAll(path), "old");
     EXPECT_EQ(Entries(dir_).size(), 2u);  // the old file and the new one
     ASSERT_TRUE(file.Commit(0604));
-    EXPECT_EQ(file.Outcome().file, path.string());
+    EXPECT_EQ(file.Outcome().Value(), path.string());
   }
   EXPECT_EQ(ReadAll(path), "id,Line21Salary\n");
   EXPECT_EQ(fs::status(path).permissions(),
@@ -191,8 +190,8 @@ TEST_F(ReplaceFileTest, PersonsNameWritesIntoAFifoAsItStands) {
   fs::create_symlink(fifo, link);
   for (const fs::path& path : {fifo, link}) {
     FifoReader reader(fifo);
-    const WriteOutcome written = WriteReplacing(path, "page", 0644, ExistingNode::WriteInto);
-    EXPECT_TRUE(written.ok()) << written.Text();
+    const Result<std::string> written = WriteReplacing(path, "page", 0644, ExistingNode::WriteInto);
+    EXPECT_TRUE(written.Ok()) << written.Message();
     EXPECT_EQ(reader.Bytes(), "page") << path;
   }
   EXPECT_EQ(NodeType(fifo), fs::file_type::fifo);
@@ -205,9 +204,9 @@ TEST_F(ReplaceFileTest, PersonsNameWritesIntoAFifoAsItStands) {
 TEST_F(ReplaceFileTest, FifoWithoutAReaderFailsAtOnceWithoutWaiting) {
   const fs::path fifo = dir_ / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const WriteOutcome written =
+  const Result<std::string> written =
       WriteReplacing(fifo, "page", 0644, ExistingNode::WriteIntoNoWait);
-  EXPECT_EQ(written.error, ENXIO);
+  EXPECT_EQ(written.Error(), ENXIO);
   EXPECT_EQ(NodeType(fifo), fs::file_type::fifo);
   EXPECT_EQ(Entries(dir_), std::vector<std::string>{"fifo"});
 }
@@ -220,8 +219,8 @@ TEST_F(ReplaceFileTest, PersonsNameWritesIntoACharacterDevice) {
   if (!MakeCharDevice(null, 3) || !MakeCharDevice(full, 7))
     GTEST_SKIP() << "mknod is not permitted here";
   chmod(null.c_str(), 0666);  // as made, whatever the umask
-  EXPECT_EQ(ReplaceFile(null, "page", 0600, ExistingNode::WriteInto), "");
-  EXPECT_EQ(WriteReplacing(full, "page", 0600, ExistingNode::WriteInto).error, ENOSPC);
+  EXPECT_TRUE(ReplaceFile(null, "page", 0600, ExistingNode::WriteInto).Ok());
+  EXPECT_EQ(WriteReplacing(full, "page", 0600, ExistingNode::WriteInto).Error(), ENOSPC);
   for (const fs::path& device : {null, full})
     EXPECT_EQ(NodeType(device), fs::file_type::character) << device;
   EXPECT_EQ(fs::status(null).permissions() & fs::perms::all, fs::perms(0666));
@@ -232,13 +231,13 @@ TEST_F(ReplaceFileTest, PersonsNameWritesIntoACharacterDevice) {
 TEST_F(ReplaceFileTest, PersonsNameRefusesADirectoryOrBlockDevice) {
   const fs::path directory = dir_ / "directory";
   fs::create_directory(directory);
-  EXPECT_EQ(WriteReplacing(directory, "page", 0644, ExistingNode::WriteInto).error, EISDIR);
+  EXPECT_EQ(WriteReplacing(directory, "page", 0644, ExistingNode::WriteInto).Error(), EISDIR);
   EXPECT_TRUE(fs::is_directory(directory));
 
   const fs::path block = dir_ / "block";
   if (mknod(block.c_str(), S_IFBLK | 0600, makedev(7, 0)) != 0)
     GTEST_SKIP() << "mknod is not permitted here";
-  EXPECT_EQ(WriteReplacing(block, "page", 0644, ExistingNode::WriteInto).error, ENOTSUP);
+  EXPECT_EQ(WriteReplacing(block, "page", 0644, ExistingNode::WriteInto).Error(), ENOTSUP);
   EXPECT_EQ(NodeType(block), fs::file_type::block);
   EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"block", "directory"}));
 }
@@ -254,7 +253,7 @@ TEST_F(ReplaceFileTest, PersonsNameOfAFileIsStillReplacedInOneStep) {
   fs::create_symlink(target, link);
   fs::create_hard_link(file, dir_ / "old");
   for (const fs::path& path : {file, link, dir_ / "new"})
-    EXPECT_EQ(ReplaceFile(path, "page", 0600, ExistingNode::WriteInto), "") << path;
+    EXPECT_TRUE(ReplaceFile(path, "page", 0600, ExistingNode::WriteInto).Ok()) << path;
   EXPECT_EQ(ReadAll(file), "page");
   EXPECT_EQ(ReadAll(dir_ / "old"), "old");
   EXPECT_EQ(NodeType(link), fs::file_type::regular);
@@ -268,7 +267,7 @@ TEST_F(ReplaceFileTest, PersonsNameOfAFileIsStillReplacedInOneStep) {
 TEST_F(ReplaceFileTest, ProgramsOwnNameNeverReplacesANode) {
   const fs::path fifo = dir_ / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(WriteReplacing(fifo, "page", 0600).error, EEXIST);
+  EXPECT_EQ(WriteReplacing(fifo, "page", 0600).Error(), EEXIST);
   EXPECT_EQ(NodeType(fifo), fs::file_type::fifo);
   EXPECT_EQ(Entries(dir_), std::vector<std::string>{"fifo"});
 }
