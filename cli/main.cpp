@@ -29,6 +29,7 @@
 
 namespace {
 
+using wendrup::Failure;
 using wendrup::Particle;
 using wendrup::WithParticle;
 
@@ -91,6 +92,7 @@ int Fail(int status, const std::string& message) {
 }
 
 struct Options {
+  bool help = false;
   bool lines = false;
   bool explain = false;
   bool names = false;
@@ -102,13 +104,14 @@ struct Options {
   std::optional<std::string> input;
 };
 
-// Parses the arguments into `options`; returns an empty string or the error.
-std::string ParseArguments(int argc, char** argv, Options& options, bool& help) {
+// The options the arguments give, or what is wrong with them.
+wendrup::Result<Options> ParseArguments(int argc, char** argv) {
+  Options options;
   bool options_end = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (options_end || arg == "-" || arg.empty() || arg[0] != '-') {
-      if (options.input) return "입력은 하나만 줄 수 있습니다: " + wendrup::Quoted(arg);
+      if (options.input) return Failure{"입력은 하나만 줄 수 있습니다: " + wendrup::Quoted(arg)};
       options.input = arg;
       continue;
     }
@@ -117,8 +120,8 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
       continue;
     }
     if (arg == "--help" || arg == "-h") {
-      help = true;
-      return {};
+      options.help = true;
+      return options;
     }
     bool* flag = arg == "--lines"     ? &options.lines
                  : arg == "--explain" ? &options.explain
@@ -126,13 +129,13 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
                  : arg == "--whatif"  ? &options.whatif
                                       : nullptr;
     if (flag) {
-      if (*flag) return "옵션 " + WithParticle(arg, Particle::Subject) + " 두 번 나옵니다";
+      if (*flag) return Failure{"옵션 " + WithParticle(arg, Particle::Subject) + " 두 번 나옵니다"};
       *flag = true;
       continue;
     }
     if (arg == "--diff") {
-      if (options.diff) return "옵션 --diff가 두 번 나옵니다";
-      if (argc - i <= 2) return "--diff 다음에 입력 파일 두 개가 필요합니다";
+      if (options.diff) return Failure{"옵션 --diff가 두 번 나옵니다"};
+      if (argc - i <= 2) return Failure{"--diff 다음에 입력 파일 두 개가 필요합니다"};
       options.diff.emplace(argv[i + 1], argv[i + 2]);
       i += 2;
       continue;
@@ -146,35 +149,36 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
     std::optional<std::string> value;
     for (const Valued& v : valued) {
       if (arg == v.name) {
-        if (i + 1 == argc) return std::string(v.name) + " 다음에 파일 이름이 필요합니다";
+        if (i + 1 == argc) return Failure{std::string(v.name) + " 다음에 파일 이름이 필요합니다"};
         match = &v, value = argv[++i];
       } else if (arg.size() > v.name.size() && arg.compare(0, v.name.size(), v.name) == 0 &&
                  arg[v.name.size()] == '=') {
         match = &v, value = arg.substr(v.name.size() + 1);
       }
     }
-    if (!match) return "알 수 없는 옵션 " + wendrup::Quoted(arg) + " (--help 참고)";
+    if (!match) return Failure{"알 수 없는 옵션 " + wendrup::Quoted(arg) + " (--help 참고)"};
     if (*match->value)
-      return "옵션 " + WithParticle(match->name, Particle::Subject) + " 두 번 나옵니다";
-    if (value->empty()) return std::string(match->name) + "의 파일 이름이 비어 있습니다";
+      return Failure{"옵션 " + WithParticle(match->name, Particle::Subject) + " 두 번 나옵니다"};
+    if (value->empty()) return Failure{std::string(match->name) + "의 파일 이름이 비어 있습니다"};
     *match->value = std::move(*value);
   }
   // The report never goes to standard output, which has the table or lines.
-  if (options.report == "-") return "--report에는 파일 이름이 필요합니다 ('-'는 쓸 수 없습니다)";
-  if (options.lines && options.explain) return "--lines와 --explain은 함께 쓸 수 없습니다";
+  if (options.report == "-")
+    return Failure{"--report에는 파일 이름이 필요합니다 ('-'는 쓸 수 없습니다)"};
+  if (options.lines && options.explain) return Failure{"--lines와 --explain은 함께 쓸 수 없습니다"};
   if (options.names &&
       (options.lines || options.explain || options.report || options.csv || options.input))
-    return "--names는 다른 옵션이나 입력과 함께 쓸 수 없습니다";
+    return Failure{"--names는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
   if (options.csv && (options.lines || options.explain || options.report || options.input))
-    return "--csv는 --lines, --explain, --report, 입력 파일과 함께 쓸 수 없습니다";
-  if (options.output && !options.csv) return "--output은 --csv와 함께만 쓸 수 있습니다";
-  if (options.whatif && (options.lines || options.explain || options.report || options.csv ||
-                         options.names))
-    return "--whatif는 --lines, --explain, --report, --csv, --names와 함께 쓸 수 없습니다";
+    return Failure{"--csv는 --lines, --explain, --report, 입력 파일과 함께 쓸 수 없습니다"};
+  if (options.output && !options.csv) return Failure{"--output은 --csv와 함께만 쓸 수 있습니다"};
+  if (options.whatif &&
+      (options.lines || options.explain || options.report || options.csv || options.names))
+    return Failure{"--whatif는 --lines, --explain, --report, --csv, --names와 함께 쓸 수 없습니다"};
   if (options.diff && (options.lines || options.explain || options.report || options.csv ||
                        options.names || options.whatif || options.input))
-    return "--diff는 다른 옵션이나 입력과 함께 쓸 수 없습니다";
-  return {};
+    return Failure{"--diff는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
+  return options;
 }
 
 std::string Names() {
@@ -225,7 +229,9 @@ int SettleCsv(const Options& options) {
 }
 
 void WriteWarnings(const std::string& lines) {
-  if (!lines.empty()) [[maybe_unused]] const ssize_t ignored = write(2, lines.data(), lines.size());
+  if (!lines.empty()) {
+    [[maybe_unused]] const ssize_t ignored = write(2, lines.data(), lines.size());
+  }
 }
 
 // Writes what a command gave: its warnings, then its output or its failure.
@@ -242,7 +248,7 @@ wendrup::Result<void> WriteReport(const std::string& path, std::string_view page
   const wendrup::StagedFileTracked tracked(file.StagedName());
   held.Release();
   if (file.Write(page) && file.Commit(mode)) return {};
-  return wendrup::Failure{wendrup::Quoted(path) + ": " + std::strerror(file.Error())};
+  return Failure{wendrup::Quoted(path) + ": " + std::strerror(file.Error())};
 }
 
 }  // namespace
@@ -253,11 +259,10 @@ int main(int argc, char** argv) {
   wendrup::HandleEndingSignals();
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
     return WriteOut(std::string("wendrup-settle ") + wendrup::kVersionText + '\n');
-  Options options;
-  bool help = false;
-  if (const std::string error = ParseArguments(argc, argv, options, help); !error.empty())
-    return Fail(kInputError, error);
-  if (help)
+  const wendrup::Result<Options> parsed = ParseArguments(argc, argv);
+  if (!parsed.Ok()) return Fail(kInputError, parsed.Message());
+  const Options& options = parsed.Value();
+  if (options.help)
     return WriteOut(kUsage + std::to_string(wendrup::SettlementYear().year) + kUsageAfterYear);
   if (options.names) return WriteOut(Names());
   if (options.csv) return SettleCsv(options);
@@ -276,9 +281,9 @@ int main(int argc, char** argv) {
   wendrup::FieldValues values = file.values;
   wendrup::HouseholdDecision decision;
   if (file.household) {
-    decision = wendrup::DecideHousehold(*file.household, options.explain
-                                                             ? wendrup::VerdictTexts::Written
-                                                             : wendrup::VerdictTexts::Skipped);
+    const wendrup::VerdictTexts texts =
+        options.explain ? wendrup::VerdictTexts::Written : wendrup::VerdictTexts::Skipped;
+    decision = wendrup::DecideHousehold(*file.household, texts);
     wendrup::ApplyHousehold(decision, values);
   }
   WriteWarnings(wendrup::WarningLines(values));
