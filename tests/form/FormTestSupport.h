@@ -64,5 +64,8 @@ class FormTest : public ::testing::Test {
 // The caption of `row` as the edits carry it in their accessible names,
 // before the part of the row they are.
 QString AccessibleCaption(int row);
+// The number of the row whose caption is `caption` as AccessibleCaption
+// gives it ("직계존속", "21.총급여"); fails the test when no row has it.
+int RowCaptioned(const QString& caption);
 
 }  // namespace wendrup::testing
