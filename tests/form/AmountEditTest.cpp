@@ -11,13 +11,14 @@
 namespace wendrup::testing {
 namespace {
 
-constexpr int kTotalSalaryRow = 1;
-constexpr int kWithheldRow = 2;
-constexpr int kParentsRow = 5;          // count, 1,000,000 per head
-constexpr int kElderly70Row = 10;       // count, 1,500,000 per head
-constexpr int kHousingSavingsRow = 35;  // payment, 40 %
-constexpr int kPoliticalRow = 41;       // payment, above 100,000
-constexpr int kInvestmentRow = 53;      // two payments, 15 % + 10 %
+constexpr int kTotalSalaryRow = RowNumberOf(TotalSalary);
+constexpr int kWithheldRow = RowNumberOf(WithheldIncomeTax);
+constexpr int kSpouseRow = RowNumberOf(SpouseDeduction);
+constexpr int kParentsRow = RowNumberOf(ParentsCount);           // count, 1,000,000 per head
+constexpr int kElderly70Row = RowNumberOf(Elderly70PlusCount);   // count, 1,500,000 per head
+constexpr int kHousingSavingsRow = RowNumberOf(HousingSavings);  // payment, 40 %
+constexpr int kPoliticalRow = RowNumberOf(PoliticalDonation);    // payment, above 100,000
+constexpr int kInvestmentRow = RowNumberOf(InvestmentUnion);     // two payments, 15 % + 10 %
 
 const QColor kGrey(201, 201, 201);
 const QColor kWhite(255, 255, 255);
@@ -163,8 +164,8 @@ TEST_F(AmountEdit, EnterMovesToTheNextEnabledEditLikeTab) {
   Focus(AmountOf(kTotalSalaryRow));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), &AmountOf(kWithheldRow));
-  // Past row 3's fixed amount and its button to the household button, where
-  // Enter moves on as well; past row 5's filled amount.
+  // Past the spouse's fixed amount and its button to the household button,
+  // where Enter moves on as well; past the parents' filled amount.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(QApplication::focusWidget(), form.HouseholdButton());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -189,8 +190,8 @@ TEST_F(AmountEdit, TabVisitsEveryControlInTheOrderOfItsRow) {
   // 5 boxes, 22 arrows and the household button.
   ASSERT_EQ(expected.size(), 32 + 19 + 5 + 22 + 1);
   EXPECT_EQ(expected[1], &AmountOf(kWithheldRow));
-  EXPECT_EQ(expected[2], &InputBoxOf(3));          // the spouse's box
-  EXPECT_EQ(expected[3], form.HouseholdButton());  // on the heading between rows 3 and 5
+  EXPECT_EQ(expected[2], &InputBoxOf(kSpouseRow));
+  EXPECT_EQ(expected[3], form.HouseholdButton());  // on the dependants' heading
   EXPECT_EQ(expected[4], &SecondaryOf(kParentsRow));
   EXPECT_EQ(expected[5], &ArrowOf(kParentsRow, true));
   EXPECT_EQ(expected[6], &ArrowOf(kParentsRow, false));
@@ -246,7 +247,7 @@ TEST_F(AmountEdit, SecondaryEditsFillTheirAmountsAsTheUserTypes) {
       {kInvestmentRow, 1, "1000", "1,000", "250"},  // + 10 % of the second
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.row);
+    SCOPED_TRACE(AccessibleCaption(c.row).toStdString());
     CSubEdit& edit = SecondaryOf(c.row, c.nth);
     Focus(edit);
     edit.clear();

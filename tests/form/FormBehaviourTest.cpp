@@ -10,13 +10,14 @@
 namespace wendrup::testing {
 namespace {
 
-constexpr int kSpouseRow = 3;
-constexpr int kParentsRow = 5;
-constexpr int kFemaleHouseholderRow = 12;
-constexpr int kPensionRow = 16;
-constexpr int kHealthRow = 20;
-constexpr int kEmploymentRow = 21;
-constexpr int kHousingSavingsRow = 35;
+constexpr int kWithheldRow = RowNumberOf(WithheldIncomeTax);
+constexpr int kSpouseRow = RowNumberOf(SpouseDeduction);
+constexpr int kParentsRow = RowNumberOf(ParentsCount);
+constexpr int kFemaleHouseholderRow = RowNumberOf(FemaleHouseholderDeduction);
+constexpr int kPensionRow = RowNumberOf(NationalPension);
+constexpr int kHealthRow = RowNumberOf(HealthInsurance);
+constexpr int kEmploymentRow = RowNumberOf(EmploymentInsurance);
+constexpr int kHousingSavingsRow = RowNumberOf(HousingSavings);
 
 constexpr int kInput = CBtnInputBox::kInputBitmap;
 constexpr int kCancel = CBtnInputBox::kCancelBitmap;
@@ -29,7 +30,7 @@ TEST_F(FormBehaviour, FixedInputBoxesToggleBetweenTheirAmountAndZero) {
     const char* amount;
   } const cases[] = {{kSpouseRow, "1,000,000"}, {kFemaleHouseholderRow, "500,000"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.row);
+    SCOPED_TRACE(AccessibleCaption(c.row).toStdString());
     CBtnInputBox& button = InputBoxOf(c.row);
     CMoneyEdit& amount = AmountOf(c.row);
     EXPECT_FALSE(amount.isEnabled()) << "typed only through the button";
@@ -90,12 +91,17 @@ TEST_F(FormBehaviour, EachCountRowFillsItsAmountPerHead) {
     int row;
     const char* for_three;  // the amount that a count of 3 fills
   } const cases[] = {
-      {5, "3,000,000"},  {6, "3,000,000"},  {7, "3,000,000"},
-      {9, "3,000,000"},                      // 65 to 69: 1,000,000 a head
-      {10, "4,500,000"},                     // 70 and over: 1,500,000 a head
-      {11, "6,000,000"},                     // 28.장애인: 2,000,000 a head
-      {13, "3,000,000"}, {14, "6,000,000"},  // child care; birth or adoption 2,000,000
-      {48, "3,000,000"}, {49, "3,000,000"}, {50, "3,000,000"},
+      {RowNumberOf(ParentsCount), "3,000,000"},
+      {RowNumberOf(ChildrenCount), "3,000,000"},
+      {RowNumberOf(SiblingsCount), "3,000,000"},
+      {RowNumberOf(Elderly65To69Count), "3,000,000"},  // 1,000,000 a head
+      {RowNumberOf(Elderly70PlusCount), "4,500,000"},  // 1,500,000 a head
+      {RowNumberOf(DisabledCount), "6,000,000"},       // 2,000,000 a head
+      {RowNumberOf(ChildCareCount), "3,000,000"},
+      {RowNumberOf(BirthAdoptionCount), "6,000,000"},  // 2,000,000 a head
+      {RowNumberOf(WeddingCost), "3,000,000"},
+      {RowNumberOf(FuneralCost), "3,000,000"},
+      {RowNumberOf(MovingCost), "3,000,000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(AccessibleCaption(c.row).toStdString());
@@ -179,7 +185,7 @@ TEST_F(FormBehaviour, StartOverOnTheHiddenFormLeavesTheKeyboardWhereItIs) {
 TEST_F(FormBehaviour, SpaceAndEnterPressAFocusedBoxOrArrow) {
   // Tab from the tax withheld reaches the spouse's box; Space presses it,
   // Enter presses it again.
-  Focus(AmountOf(2));
+  Focus(AmountOf(kWithheldRow));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   CBtnInputBox& spouse = InputBoxOf(kSpouseRow);
   ASSERT_EQ(QApplication::focusWidget(), &spouse);

@@ -10,10 +10,12 @@
 namespace wendrup::testing {
 namespace {
 
-// Where each input slot's edit is: its row, whether it is the row's
-// secondary edit, and which of the row's edits of that class.
+// Where each input slot's edit is: its row, by its caption as a screen
+// reader hears it, whether it is the row's secondary edit, and which of the
+// row's edits of that class. In slot order.
 struct Bound {
-  int row;
+  Slot slot;
+  const char* row;
   bool secondary = false;
   int nth = 0;
 };
@@ -21,21 +23,75 @@ constexpr bool S = true;
 
 // clang-format off
 const Bound kExpected[kInputSlotCount] = {
-    {1}, {2}, {3}, {5}, {6}, {7}, {9}, {10}, {11}, {12},         //  0 to  9
-    {13}, {16}, {17}, {20}, {21}, {22}, {23}, {25}, {26}, {28},  // 10 to 19
-    {30}, {31}, {32}, {33}, {35}, {36}, {37}, {38}, {38, !S, 1}, {40},  // 20 to 29
-    {41, S}, {42}, {43}, {44}, {45}, {46}, {14}, {59}, {48}, {49},      // 30 to 39
-    {50}, {51}, {52}, {18}, {53}, {55}, {56}, {57}, {58}, {61},  // 40 to 49
-    {62}, {63}, {5, S}, {6, S}, {7, S}, {9, S}, {10, S}, {11, S}, {13, S}, {14, S},  // 50 to 59
-    {41},                                                        // 60
+    {TotalSalary, "21.총급여"},
+    {WithheldIncomeTax, "65.기납부세액"},
+    {SpouseDeduction, "25.배우자공제"},
+    {ParentsDeduction, "직계존속"},
+    {ChildrenDeduction, "자녀"},
+    {SiblingsDeduction, "형제자매"},
+    {Elderly65To69Deduction, "만65-69세"},
+    {Elderly70PlusDeduction, "만70세이상"},
+    {DisabledDeduction, "28.장애인"},
+    {FemaleHouseholderDeduction, "29.부녀자"},
+    {ChildCareDeduction, "30.자녀양육비"},
+    {NationalPension, "국민연금"},
+    {PublicPension, "공무원연금"},
+    {HealthInsurance, "건강보험"},
+    {EmploymentInsurance, "고용보험"},
+    {ProtectionInsurance, "일반보장성보험"},
+    {DisabledProtectionInsurance, "장애인보장성보험"},
+    {MedicalTotal, "A.의료비 총액"},
+    {MedicalUncapped, "B.의료비총액(A)중 본인,장애인, 경로 우대자 의료비"},
+    {EducationSelf, "A.본인"},
+    {EducationPreschool, "B.유치원(만6세) 이하"},
+    {EducationSchool, "C.초,중,고"},
+    {EducationUniversity, "D.대학교"},
+    {EducationDisabled, "E.장애인특수 교육비"},
+    {HousingSavings, "A.장기주택"},
+    {HousingSubscription, "B.청약저축"},
+    {RentLoanRepayment, "C.임차차입원리금"},
+    {MortgageInterestTo2003, "D.장기주택저당 /차입금 /이자상환액"},
+    {MortgageInterestFrom2004, "D.장기주택저당 /차입금 /이자상환액", !S, 1},
+    {StatutoryDonation, "A.법정기부금"},
+    {PoliticalDonation, "B.정치자금기부금", S},
+    {SpecialDonation100, "C1.특례기부금 (100%)"},
+    {SpecialDonation50, "C2.특례기부금 (50%)"},
+    {StockUnionDonation, "D.우리사주조합 기부금(30%)"},
+    {DesignatedDonation, "E1.지정기부금 (15%)"},
+    {ReligiousDonation, "E2.종교단체 (10%)"},
+    {BirthAdoptionDeduction, "30-1.출산·입양자"},
+    {LongTermStockSavings, "48.장기주식형저축"},
+    {WeddingCost, "혼인비용"},
+    {FuneralCost, "장례비용"},
+    {MovingCost, "이사비용"},
+    {PersonalPensionSavings, "43.개인연금저축"},
+    {PensionSavings, "44.연금저축"},
+    {RetirementPension, "33.퇴직연금"},
+    {InvestmentUnion, "45.투자조합출자"},
+    {CardSpending, "A.신용·직불· 선불카드"},
+    {CashReceipts, "B.현금영수증"},
+    {TuitionGiro, "C.학원비 지로납부"},
+    {StockUnionContribution, "47.우리사주 조합출자금"},
+    {TaxUnionCredit, "57.납세조합"},
+    {HousingLoanInterestCredit, "58.주택차입금이자"},
+    {ForeignTaxCredit, "60.외국납부"},
+    {ParentsCount, "직계존속", S},
+    {ChildrenCount, "자녀", S},
+    {SiblingsCount, "형제자매", S},
+    {Elderly65To69Count, "만65-69세", S},
+    {Elderly70PlusCount, "만70세이상", S},
+    {DisabledCount, "28.장애인", S},
+    {ChildCareCount, "30.자녀양육비", S},
+    {BirthAdoptionCount, "30-1.출산·입양자", S},
+    {PoliticalDonationExcess, "B.정치자금기부금"},
 };
 // clang-format on
 
 using FormBinding = FormTest;
 
 TEST_F(FormBinding, EveryInputSlotReadsItsOwnEdit) {
-  // A different number in every edit, decreasing so that the medical
-  // expenses of row 26 stay below row 25's and are not lowered.
+  // A different number in every edit, decreasing so that the uncapped
+  // medical expenses stay below the medical total and are not lowered.
   std::map<int32_t, const CEditTrans*> shown;
   int32_t next = 900'000;
   for (CSubEdit& edit : form.SecondaryEdits()) {
@@ -53,8 +109,10 @@ TEST_F(FormBinding, EveryInputSlotReadsItsOwnEdit) {
   for (int slot = 0; slot < kInputSlotCount; ++slot) {
     SCOPED_TRACE("slot " + std::to_string(slot));
     const Bound& b = kExpected[slot];
-    const CEditTrans* expected = b.secondary ? static_cast<CEditTrans*>(&SecondaryOf(b.row, b.nth))
-                                             : &AmountOf(b.row, b.nth);
+    ASSERT_EQ(b.slot, slot) << "the table in slot order";
+    const int row = RowCaptioned(QString::fromUtf8(b.row));
+    const CEditTrans* expected =
+        b.secondary ? static_cast<CEditTrans*>(&SecondaryOf(row, b.nth)) : &AmountOf(row, b.nth);
     const auto it = shown.find(sheet.Value(slot));
     ASSERT_NE(it, shown.end()) << "reads no edit";
     EXPECT_EQ(it->second, expected);
@@ -64,8 +122,7 @@ TEST_F(FormBinding, EveryInputSlotReadsItsOwnEdit) {
 }
 
 TEST_F(FormBinding, PoliticalDonationFeedsBothSlotsOfItsRow) {
-  constexpr int kPoliticalRow = 41;
-  CSubEdit& donation = SecondaryOf(kPoliticalRow);
+  CSubEdit& donation = SecondaryOf(RowNumberOf(PoliticalDonation));
   Focus(donation);
   Type(donation, "150000");
   Leave();

@@ -12,6 +12,16 @@ namespace wendrup {
 namespace {
 
 using FormFields = testing::FormTest;
+using testing::RowNumberOf;
+
+constexpr int kSalaryRow = RowNumberOf(TotalSalary);
+constexpr int kSpouseRow = RowNumberOf(SpouseDeduction);
+constexpr int kChildrenRow = RowNumberOf(ChildrenCount);
+constexpr int kFemaleHouseholderRow = RowNumberOf(FemaleHouseholderDeduction);
+constexpr int kPensionRow = RowNumberOf(NationalPension);
+constexpr int kHousingSavingsRow = RowNumberOf(HousingSavings);
+constexpr int kSubscriptionRow = RowNumberOf(HousingSubscription);
+constexpr int kInvestmentRow = RowNumberOf(InvestmentUnion);
 
 const QColor kPrompt(151, 151, 194);
 const QColor kBlack(0, 0, 0);
@@ -23,14 +33,14 @@ FieldValues Values(std::string_view text) {
 }
 
 TEST_F(FormFields, TypedFieldsReadBack) {
-  Focus(AmountOf(1));
-  Type(AmountOf(1), "30000000");
-  Click(InputBoxOf(3));  // the spouse
-  Focus(SecondaryOf(6));
-  Type(SecondaryOf(6), "2");
-  Focus(SecondaryOf(53, 1));
-  Type(SecondaryOf(53, 1), "4000");
-  Focus(SecondaryOf(48));  // the wedding count, typed and left empty
+  Focus(AmountOf(kSalaryRow));
+  Type(AmountOf(kSalaryRow), "30000000");
+  Click(InputBoxOf(kSpouseRow));
+  Focus(SecondaryOf(kChildrenRow));
+  Type(SecondaryOf(kChildrenRow), "2");
+  Focus(SecondaryOf(kInvestmentRow, 1));
+  Type(SecondaryOf(kInvestmentRow, 1), "4000");
+  Focus(SecondaryOf(RowNumberOf(WeddingCost)));  // the wedding count, typed and left empty
   Leave();
 
   EXPECT_EQ(InputFileText(form.Fields()),
@@ -45,55 +55,56 @@ TEST_F(FormFields, TypedFieldsReadBack) {
 }
 
 TEST_F(FormFields, ShownFieldsLookAsIfTyped) {
-  Click(InputBoxOf(12));  // pressed before: the load starts from a fresh form
-  Click(InputBoxOf(16));
+  Click(InputBoxOf(kFemaleHouseholderRow));  // pressed before: the load starts from a fresh form
+  Click(InputBoxOf(kPensionRow));
   form.SetFields(
       Values("TotalSalary=30,000,000\nNationalPension=1,350,000\nSpouse=1\nChildrenCount=2\n"
              "Elderly70PlusCount=1\nHousingSavingsPayment=1,234,567\nPoliticalDonation=150,000\n"
              "InvestmentTo2006=1,000\n"));
 
-  EXPECT_EQ(AmountOf(1).text(), "30,000,000");
-  EXPECT_EQ(AmountOf(16).text(), "1,350,000");
-  EXPECT_EQ(InputBoxOf(16).ShownBitmap(), CBtnInputBox::kInputBitmap);  // typed, not pressed
-  EXPECT_EQ(AmountOf(3).text(), "1,000,000");
-  EXPECT_EQ(InputBoxOf(3).ShownBitmap(), CBtnInputBox::kCancelBitmap);
-  EXPECT_EQ(AmountOf(12).text(), "");
-  EXPECT_EQ(InputBoxOf(12).ShownBitmap(), CBtnInputBox::kInputBitmap);
-  EXPECT_EQ(SecondaryOf(6).text(), "2");
-  EXPECT_EQ(AmountOf(6).text(), "2,000,000");
-  EXPECT_EQ(AmountOf(10).text(), "1,500,000");
-  EXPECT_EQ(SecondaryOf(5).text(), "");  // an untouched count
-  EXPECT_EQ(AmountOf(5).text(), "");
-  EXPECT_EQ(SecondaryOf(35).text(), "1,234,567");
-  EXPECT_EQ(SecondaryOf(35).TextColor(), kBlack);
-  EXPECT_EQ(AmountOf(35).text(), "493,826");  // 40 % of 1,234,567, truncated
-  EXPECT_EQ(AmountOf(41).text(), "50,000");   // above 100,000
+  EXPECT_EQ(AmountOf(kSalaryRow).text(), "30,000,000");
+  EXPECT_EQ(AmountOf(kPensionRow).text(), "1,350,000");
+  // Typed, not pressed.
+  EXPECT_EQ(InputBoxOf(kPensionRow).ShownBitmap(), CBtnInputBox::kInputBitmap);
+  EXPECT_EQ(AmountOf(kSpouseRow).text(), "1,000,000");
+  EXPECT_EQ(InputBoxOf(kSpouseRow).ShownBitmap(), CBtnInputBox::kCancelBitmap);
+  EXPECT_EQ(AmountOf(kFemaleHouseholderRow).text(), "");
+  EXPECT_EQ(InputBoxOf(kFemaleHouseholderRow).ShownBitmap(), CBtnInputBox::kInputBitmap);
+  EXPECT_EQ(SecondaryOf(kChildrenRow).text(), "2");
+  EXPECT_EQ(AmountOf(kChildrenRow).text(), "2,000,000");
+  EXPECT_EQ(AmountOf(RowNumberOf(Elderly70PlusCount)).text(), "1,500,000");
+  EXPECT_EQ(SecondaryOf(RowNumberOf(ParentsCount)).text(), "");  // an untouched count
+  EXPECT_EQ(AmountOf(RowNumberOf(ParentsCount)).text(), "");
+  EXPECT_EQ(SecondaryOf(kHousingSavingsRow).text(), "1,234,567");
+  EXPECT_EQ(SecondaryOf(kHousingSavingsRow).TextColor(), kBlack);
+  EXPECT_EQ(AmountOf(kHousingSavingsRow).text(), "493,826");  // 40 % of 1,234,567, truncated
+  EXPECT_EQ(AmountOf(RowNumberOf(PoliticalDonation)).text(), "50,000");  // above 100,000
   // 15 % of 1,000; the second investment shows its prompt
-  EXPECT_EQ(AmountOf(53).text(), "150");
-  EXPECT_EQ(SecondaryOf(53, 1).text(), "투자액 입력");
-  EXPECT_EQ(SecondaryOf(53, 1).TextColor(), kPrompt);
+  EXPECT_EQ(AmountOf(kInvestmentRow).text(), "150");
+  EXPECT_EQ(SecondaryOf(kInvestmentRow, 1).text(), "투자액 입력");
+  EXPECT_EQ(SecondaryOf(kInvestmentRow, 1).TextColor(), kPrompt);
   // Payments left empty show their prompts and fill nothing.
-  EXPECT_EQ(SecondaryOf(36).text(), "불입액 입력");
-  EXPECT_EQ(SecondaryOf(36).TextColor(), kPrompt);
-  EXPECT_EQ(AmountOf(36).text(), "");
-  EXPECT_EQ(SecondaryOf(51).text(), "납입액 입력");
+  EXPECT_EQ(SecondaryOf(kSubscriptionRow).text(), "불입액 입력");
+  EXPECT_EQ(SecondaryOf(kSubscriptionRow).TextColor(), kPrompt);
+  EXPECT_EQ(AmountOf(kSubscriptionRow).text(), "");
+  EXPECT_EQ(SecondaryOf(RowNumberOf(PersonalPensionSavings)).text(), "납입액 입력");
 
   // A typed payment shown empty again gets its prompt back.
   form.SetFields({});
-  EXPECT_EQ(SecondaryOf(35).text(), "불입액 입력");
-  EXPECT_EQ(SecondaryOf(35).TextColor(), kPrompt);
-  EXPECT_EQ(AmountOf(35).text(), "");
-  EXPECT_EQ(AmountOf(3).text(), "");
-  EXPECT_EQ(InputBoxOf(3).ShownBitmap(), CBtnInputBox::kInputBitmap);
+  EXPECT_EQ(SecondaryOf(kHousingSavingsRow).text(), "불입액 입력");
+  EXPECT_EQ(SecondaryOf(kHousingSavingsRow).TextColor(), kPrompt);
+  EXPECT_EQ(AmountOf(kHousingSavingsRow).text(), "");
+  EXPECT_EQ(AmountOf(kSpouseRow).text(), "");
+  EXPECT_EQ(InputBoxOf(kSpouseRow).ShownBitmap(), CBtnInputBox::kInputBitmap);
 }
 
 TEST_F(FormFields, TheFocusedEditShowsItsValueAsItDoesWhileFocused) {
-  Focus(AmountOf(1));
-  Type(AmountOf(1), "5");
+  Focus(AmountOf(kSalaryRow));
+  Type(AmountOf(kSalaryRow), "5");
   form.SetFields(Values("TotalSalary=30,000,000\n"));
-  EXPECT_EQ(AmountOf(1).text(), "30000000");
+  EXPECT_EQ(AmountOf(kSalaryRow).text(), "30000000");
   Leave();
-  EXPECT_EQ(AmountOf(1).text(), "30,000,000");
+  EXPECT_EQ(AmountOf(kSalaryRow).text(), "30,000,000");
 }
 
 TEST_F(FormFields, ShownFieldsReadBackTheSame) {

@@ -76,19 +76,19 @@ TEST_F(FormLayout, RowsSitAtTheirPixelsWithTheirSpecialRectangles) {
     QWidget* edit;
     QRect rect;
   } const edits[] = {
-      {&AmountOf(1), InFrame(140, 10, 223, 30)},
-      {&SecondaryOf(5), InFrame(225, 114, 252, 134)},
-      {&SecondaryOf(35), InFrame(225, 892, 323, 912)},
-      {&AmountOf(26), InFrame(140, 650, 223, 670)},
-      {&AmountOf(38, 0), InFrame(140, 964, 223, 984)},
-      {&AmountOf(38, 1), InFrame(140, 989, 223, 1009)},
-      {&SecondaryOf(53, 0), InFrame(225, 1381, 323, 1401)},
-      {&SecondaryOf(53, 1), InFrame(225, 1405, 323, 1425)},
-      {&AmountOf(55), InFrame(140, 1461, 223, 1481)},
-      {&AmountOf(58), InFrame(140, 1541, 223, 1561)},
-      {&InputBoxOf(3), Edges(225, 60, 260, 80)},
-      {&ArrowOf(5, true), Edges(253, 117, 260, 121)},
-      {&ArrowOf(5, false), Edges(253, 124, 260, 128)},
+      {&AmountOf(RowNumberOf(TotalSalary)), InFrame(140, 10, 223, 30)},
+      {&SecondaryOf(RowNumberOf(ParentsCount)), InFrame(225, 114, 252, 134)},
+      {&SecondaryOf(RowNumberOf(HousingSavings)), InFrame(225, 892, 323, 912)},
+      {&AmountOf(RowNumberOf(MedicalUncapped)), InFrame(140, 650, 223, 670)},
+      {&AmountOf(RowNumberOf(MortgageInterestTo2003), 0), InFrame(140, 964, 223, 984)},
+      {&AmountOf(RowNumberOf(MortgageInterestFrom2004), 1), InFrame(140, 989, 223, 1009)},
+      {&SecondaryOf(RowNumberOf(InvestmentUnion), 0), InFrame(225, 1381, 323, 1401)},
+      {&SecondaryOf(RowNumberOf(InvestmentUnion), 1), InFrame(225, 1405, 323, 1425)},
+      {&AmountOf(RowNumberOf(CardSpending)), InFrame(140, 1461, 223, 1481)},
+      {&AmountOf(RowNumberOf(StockUnionContribution)), InFrame(140, 1541, 223, 1561)},
+      {&InputBoxOf(RowNumberOf(SpouseDeduction)), Edges(225, 60, 260, 80)},
+      {&ArrowOf(RowNumberOf(ParentsCount), true), Edges(253, 117, 260, 121)},
+      {&ArrowOf(RowNumberOf(ParentsCount), false), Edges(253, 124, 260, 128)},
   };
   for (const EditCase& c : edits)
     EXPECT_EQ(c.edit->geometry(), c.rect) << c.edit->accessibleName().toStdString();
@@ -110,23 +110,29 @@ TEST_F(FormLayout, EachEditIsNamedByItsCaptionAndPartAndDescribedByItsHint) {
     const char* name;
     const char* description;
   } const cases[] = {
-      {&AmountOf(1), "21.총급여", "1~12월까지 연봉(급여+상여)-비과세소득(식대 등)"},
+      {&AmountOf(RowNumberOf(TotalSalary)), "21.총급여",
+       "1~12월까지 연봉(급여+상여)-비과세소득(식대 등)"},
       // Beside an input box, named apart from the box, which has the row's name.
-      {&AmountOf(3, 0), "25.배우자공제 금액", "소득금액 100만원이하(근로자 총급여 700만원이하)"},
-      {&SecondaryOf(5), "직계존속 인원",
+      {&AmountOf(RowNumberOf(SpouseDeduction), 0), "25.배우자공제 금액",
+       "소득금액 100만원이하(근로자 총급여 700만원이하)"},
+      {&SecondaryOf(RowNumberOf(ParentsCount)), "직계존속 인원",
        "부(장인,조부):만60세이상(1948.12.31 이전), 모(장모,조모):만55세이상(1953.12.31 이전)"},
-      {&AmountOf(5), "직계존속 금액",
+      {&AmountOf(RowNumberOf(ParentsDeduction)), "직계존속 금액",
        "부(장인,조부):만60세이상(1948.12.31 이전), 모(장모,조모):만55세이상(1953.12.31 이전)"},
-      {&AmountOf(26), "B.의료비총액(A)중 본인,장애인, 경로 우대자 의료비", "최고한도 없음"},
-      {&AmountOf(38, 0), "D.장기주택저당 /차입금 /이자상환액 2003년 이전 차입금",
+      {&AmountOf(RowNumberOf(MedicalUncapped)), "B.의료비총액(A)중 본인,장애인, 경로 우대자 의료비",
+       "최고한도 없음"},
+      {&AmountOf(RowNumberOf(MortgageInterestTo2003), 0),
+       "D.장기주택저당 /차입금 /이자상환액 2003년 이전 차입금",
        "2003년 이전 차입금 *한도(A+B+C+D)=600만원"},
-      {&AmountOf(38, 1), "D.장기주택저당 /차입금 /이자상환액 2004년 이후 차입금",
+      {&AmountOf(RowNumberOf(MortgageInterestFrom2004), 1),
+       "D.장기주택저당 /차입금 /이자상환액 2004년 이후 차입금",
        "2004년 이후 차입금 *한도(A+B+C+D)=1,000만원"},
-      {&SecondaryOf(41), "B.정치자금기부금 기부액",
+      {&SecondaryOf(RowNumberOf(PoliticalDonation)), "B.정치자금기부금 기부액",
        "한도 = 근로소득금액-법정기부금, 10만원까지는 세액공제, 초과분은 소득공제 됨"},
-      {&SecondaryOf(53, 1), "45.투자조합출자 07년이후 투자액",
+      {&SecondaryOf(RowNumberOf(InvestmentUnion), 1), "45.투자조합출자 07년이후 투자액",
        "07년이후 투자액(07.01.01 이후 투자분은 공제율 10%)"},
-      {&SecondaryOf(59), "48.장기주식형저축 납입액", "2008.10.20 이후 적립식펀드 불입액 20%"},
+      {&SecondaryOf(RowNumberOf(LongTermStockSavings)), "48.장기주식형저축 납입액",
+       "2008.10.20 이후 적립식펀드 불입액 20%"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.edit->accessibleName(), QString::fromUtf8(c.name));
@@ -137,16 +143,18 @@ TEST_F(FormLayout, EachEditIsNamedByItsCaptionAndPartAndDescribedByItsHint) {
   }
   // The buttons beside the edits say their row too; an input box says
   // whether it is pressed by its state, under the same name.
+  constexpr int kSpouseRow = RowNumberOf(SpouseDeduction);
+  constexpr int kDisabledRow = RowNumberOf(DisabledCount);
   const auto pressed = [this] {
-    return QAccessible::queryAccessibleInterface(&InputBoxOf(3))->state().checked;
+    return QAccessible::queryAccessibleInterface(&InputBoxOf(kSpouseRow))->state().checked;
   };
-  EXPECT_EQ(InputBoxOf(3).accessibleName(), QStringLiteral("25.배우자공제"));
+  EXPECT_EQ(InputBoxOf(kSpouseRow).accessibleName(), QStringLiteral("25.배우자공제"));
   EXPECT_FALSE(pressed());
-  Click(InputBoxOf(3));
-  EXPECT_EQ(InputBoxOf(3).accessibleName(), QStringLiteral("25.배우자공제"));
+  Click(InputBoxOf(kSpouseRow));
+  EXPECT_EQ(InputBoxOf(kSpouseRow).accessibleName(), QStringLiteral("25.배우자공제"));
   EXPECT_TRUE(pressed());
-  EXPECT_EQ(ArrowOf(11, true).accessibleName(), QStringLiteral("28.장애인 인원 늘리기"));
-  EXPECT_EQ(ArrowOf(11, false).accessibleName(), QStringLiteral("28.장애인 인원 줄이기"));
+  EXPECT_EQ(ArrowOf(kDisabledRow, true).accessibleName(), QStringLiteral("28.장애인 인원 늘리기"));
+  EXPECT_EQ(ArrowOf(kDisabledRow, false).accessibleName(), QStringLiteral("28.장애인 인원 줄이기"));
   for (const CEditTrans* edit : form.findChildren<CEditTrans*>()) {
     EXPECT_FALSE(edit->accessibleName().isEmpty()) << edit->y();
     EXPECT_FALSE(edit->accessibleDescription().isEmpty()) << edit->y();

@@ -141,11 +141,13 @@ TEST_F(FormScroll, ScrollByAndSizeChangesKeepOffsetBarAndContentTogether) {
 
 TEST_F(FormScroll, TabAndEnterBringTheNextRowIntoSightByTheLeastMove) {
   form.resize(form.width(), 300);  // a page of 300 pixels
-  // Count rows; row 12 between them has an input box beside its filled
-  // amount, a tab stop but no edit.
-  CSubEdit& disabled = SecondaryOf(11);    // y 270: frame 266-286, in sight
-  CSubEdit& child_care = SecondaryOf(13);  // y 318: frame 314-334
-  CSubEdit& newborn = SecondaryOf(14);     // y 342: frame 338-358
+  // Count rows; the female householder's row between them has an input box
+  // beside its filled amount, a tab stop but no edit.
+  constexpr int kChildCareRow = RowNumberOf(ChildCareCount);
+  CSubEdit& disabled = SecondaryOf(RowNumberOf(DisabledCount));  // y 270: frame 266-286, in sight
+  CSubEdit& child_care = SecondaryOf(kChildCareRow);             // y 318: frame 314-334
+  CSubEdit& newborn = SecondaryOf(RowNumberOf(BirthAdoptionCount));  // y 342: frame 338-358
+  CBtnInputBox& householder = InputBoxOf(RowNumberOf(FemaleHouseholderDeduction));
   Focus(disabled);
   ExpectAt(0);
 
@@ -154,27 +156,28 @@ TEST_F(FormScroll, TabAndEnterBringTheNextRowIntoSightByTheLeastMove) {
   ExpectAt(34);  // the row ends at 334: 334 - 300
   // Tab visits the row's arrows, in sight already, then the next row.
   QTest::keyClick(&child_care, Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), &ArrowOf(13, true));
+  ASSERT_EQ(QApplication::focusWidget(), &ArrowOf(kChildCareRow, true));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), &ArrowOf(13, false));
+  ASSERT_EQ(QApplication::focusWidget(), &ArrowOf(kChildCareRow, false));
   ExpectAt(34);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), &newborn);
   ExpectAt(58);  // 358 - 300
   QTest::keyClick(&newborn, Qt::Key_Return, Qt::ShiftModifier);
   ASSERT_EQ(QApplication::focusWidget(), &child_care);
-  ExpectAt(58);  // row 13 is in sight: nothing moves
+  ExpectAt(58);  // the child care row is in sight: nothing moves
 
-  MoveTo(300);  // row 12's box (frame 292-312) is now 8 pixels above the top
+  MoveTo(300);  // the householder's box (frame 292-312) is now 8 pixels above the top
   QTest::keyClick(&child_care, Qt::Key_Backtab);
-  ASSERT_EQ(QApplication::focusWidget(), &InputBoxOf(12));
+  ASSERT_EQ(QApplication::focusWidget(), &householder);
   ExpectAt(289);  // the box, 292-312, with the 3 pixels kept above an edit's frame
   MoveTo(300);
   QTest::keyClick(&child_care, Qt::Key_Return, Qt::ShiftModifier);
   ASSERT_EQ(QApplication::focusWidget(), &disabled);
   ExpectAt(266);
 
-  Focus(AmountOf(1));  // focus given otherwise (a click, start over) moves nothing
+  // Focus given otherwise (a click, start over) moves nothing.
+  Focus(AmountOf(RowNumberOf(TotalSalary)));
   ExpectAt(266);
 }
 

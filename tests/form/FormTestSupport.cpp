@@ -37,6 +37,13 @@ QString AccessibleCaption(int row) {
   return name;
 }
 
+int RowCaptioned(const QString& caption) {
+  for (const FormRow& row : kFormRows)
+    if (AccessibleCaption(row.number) == caption) return row.number;
+  ADD_FAILURE() << "no row captioned " << caption.toStdString();
+  std::abort();
+}
+
 void FormTest::SetUp() {
   ASSERT_TRUE(form.Create(&host));
   host.resize(1300, 800);
