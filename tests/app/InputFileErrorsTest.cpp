@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "app/CDlgMain.h"
+#include "inputs/InputFields.h"
 #include "tests/app/OfflineNotices.h"
 #include "tests/cli/RunSettle.h"
 #include "tests/support/ScopedEnv.h"
@@ -208,7 +209,8 @@ TEST_F(InputFileErrors, TheStateDirectoryComesFromTheEnvironment) {
 
 TEST_F(InputFileErrors, AHeadCountCannotBeNegative) {
   auto window = Open();
-  CSubEdit& children = window->InputForm().SecondaryEdits()[1];  // row 6's count
+  CSubEdit& children =
+      *qobject_cast<CSubEdit*>(window->InputForm().FieldControl(FieldNamed("ChildrenCount")));
   children.setFocus();
   QTest::keyClicks(&children, "-2");
   EXPECT_EQ(children.text().toStdString(), "2");

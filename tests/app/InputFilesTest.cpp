@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "app/CDlgMain.h"
+#include "inputs/InputFields.h"
 #include "tests/app/OfflineNotices.h"
 #include "tests/cli/RunSettle.h"
 #include "tests/support/PointerInput.h"
@@ -94,7 +95,8 @@ TEST_F(InputFilesTest, SaveLoadSaveGivesTheSameBytes) {
   auto window = Open();
   Type(*window, 0, "30000000");
   Type(*window, 1, "1000000");
-  CSubEdit& children = window->InputForm().SecondaryEdits()[1];  // row 6's count
+  CSubEdit& children =
+      *qobject_cast<CSubEdit*>(window->InputForm().FieldControl(FieldNamed("ChildrenCount")));
   children.setFocus();
   QTest::keyClicks(&children, "2");
   window->InputForm().InputBoxButtons()[0].Press();  // the spouse
