@@ -50,12 +50,12 @@ std::string& CsvReader::NewCell() {
 }
 
 bool CsvReader::Next() {
-  enum State { kCellStart, kUnquoted, kQuoted, kQuoteInQuoted, kCarriageReturn };
+  enum class State { CellStart, Unquoted, Quoted, QuoteInQuoted, CarriageReturn };
   count_ = 0;
   if (!error_.empty()) return false;
   if (line_ == 0) SkipByteOrderMark();  // nothing read yet
   size_t size = 0;
-  State state = kCellStart;
+  State state = State::CellStart;
   std::string* cell = nullptr;
   bool any = false;          // the record has begun; empty lines are skipped
   bool after_comma = false;  // a comma ended the last cell, so one more follows
@@ -67,11 +67,11 @@ bool CsvReader::Next() {
   for (;;) {
     if (at_ == end_ && !Fill()) {
       if (!error_.empty()) return false;
-      if (state == kQuoted) {
+      if (state == State::Quoted) {
         error_ = "따옴표가 닫히지 않았습니다";
         return false;
       }
-      return state == kUnquoted || state == kQuoteInQuoted || end_record();
+      return state == State::Unquoted || state == State::QuoteInQuoted || end_record();
     }
     const char c = buffer_[at_++];
     if (!any) line_ = next_line_;  // till the record begins: blank lines are skipped
@@ -85,29 +85,29 @@ bool CsvReader::Next() {
       return false;
     }
     switch (state) {
-      case kCellStart:
+      case State::CellStart:
         if (c == ',') {
           NewCell(), any = after_comma = true;
         } else if (c == '\r') {
-          state = kCarriageReturn;
+          state = State::CarriageReturn;
         } else if (c == '\n') {
           if (end_record()) return true;
           size = 0;
         } else {
           cell = &NewCell(), any = true, after_comma = false;
           if (c == '"')
-            state = kQuoted;
+            state = State::Quoted;
           else
-            cell->push_back(c), state = kUnquoted;
+            cell->push_back(c), state = State::Unquoted;
         }
         break;
-      case kUnquoted:
+      case State::Unquoted:
         if (c == ',') {
-          state = kCellStart, after_comma = true;
+          state = State::CellStart, after_comma = true;
         } else if (c == '\n') {
           return true;
         } else if (c == '\r') {
-          state = kCarriageReturn;
+          state = State::CarriageReturn;
         } else if (c == '"') {
           error_ = "따옴표로 싸지 않은 칸 안에 따옴표가 있습니다";
           return false;
@@ -115,34 +115,34 @@ bool CsvReader::Next() {
           cell->push_back(c);
         }
         break;
-      case kQuoted:
+      case State::Quoted:
         if (c == '"')
-          state = kQuoteInQuoted;
+          state = State::QuoteInQuoted;
         else
           cell->push_back(c);
         break;
-      case kQuoteInQuoted:
+      case State::QuoteInQuoted:
         if (c == '"') {
-          cell->push_back('"'), state = kQuoted;
+          cell->push_back('"'), state = State::Quoted;
         } else if (c == ',') {
-          state = kCellStart, after_comma = true;
+          state = State::CellStart, after_comma = true;
         } else if (c == '\n') {
           return true;
         } else if (c == '\r') {
-          state = kCarriageReturn;
+          state = State::CarriageReturn;
         } else {
           error_ = "닫는 따옴표 뒤에는 쉼표나 줄바꿈이 와야 합니다";
           return false;
         }
         break;
-      case kCarriageReturn:
+      case State::CarriageReturn:
         if (c != '\n') {
           error_ = kBareCarriageReturn;
           return false;
         }
         if (end_record()) return true;
         size = 0;
-        state = kCellStart;
+        state = State::CellStart;
         break;
     }
   }
