@@ -11,14 +11,10 @@
 namespace wendrup::testing {
 namespace {
 
-constexpr int kTotalSalaryRow = RowNumberOf(TotalSalary);
-constexpr int kWithheldRow = RowNumberOf(WithheldIncomeTax);
-constexpr int kSpouseRow = RowNumberOf(SpouseDeduction);
-constexpr int kParentsRow = RowNumberOf(ParentsCount);           // count, 1,000,000 per head
+// Besides the shared rows (parents: a count at 1,000,000 per head; housing
+// savings: a payment at 40 %; investment: two payments at 15 % and 10 %):
 constexpr int kElderly70Row = RowNumberOf(Elderly70PlusCount);   // count, 1,500,000 per head
-constexpr int kHousingSavingsRow = RowNumberOf(HousingSavings);  // payment, 40 %
 constexpr int kPoliticalRow = RowNumberOf(PoliticalDonation);    // payment, above 100,000
-constexpr int kInvestmentRow = RowNumberOf(InvestmentUnion);     // two payments, 15 % + 10 %
 
 const QColor kGrey(201, 201, 201);
 const QColor kWhite(255, 255, 255);
@@ -27,7 +23,7 @@ const QColor kPrompt(151, 151, 194);
 using AmountEdit = FormTest;
 
 TEST_F(AmountEdit, TypingRegroupsLiveWithTheCaretAtTheEnd) {
-  CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+  CMoneyEdit& edit = AmountOf(kSalaryRow);
   Focus(edit);
   for (const auto& [key, shown] :
        {std::pair{"1", "1"}, {"2", "12"}, {"3", "123"}, {"4", "1,234"}}) {
@@ -43,7 +39,7 @@ TEST_F(AmountEdit, TypingRegroupsLiveWithTheCaretAtTheEnd) {
 }
 
 TEST_F(AmountEdit, AKeystrokeOrPasteBeyondTheLargestAmountIsRefused) {
-  CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+  CMoneyEdit& edit = AmountOf(kSalaryRow);
   Focus(edit);
   Type(edit, "999999999");
   EXPECT_EQ(edit.text(), "999,999,999");
@@ -68,7 +64,7 @@ TEST_F(AmountEdit, AKeystrokeOrPasteBeyondTheLargestAmountIsRefused) {
 }
 
 TEST_F(AmountEdit, AnAmountAlreadyBeyondTheLimitIsFlagged) {
-  CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+  CMoneyEdit& edit = AmountOf(kSalaryRow);
   edit.ShowValue(QStringLiteral("99,999,999,999"));  // as an old file could give it
   EXPECT_TRUE(edit.IsOverLimit());
   EXPECT_EQ(form.OverLimitRows(), QStringList{QStringLiteral("21.총급여")});
@@ -81,7 +77,7 @@ TEST_F(AmountEdit, AnAmountAlreadyBeyondTheLimitIsFlagged) {
 }
 
 TEST_F(AmountEdit, BackspaceRegroupsDeleteWaitsForTheFocusLoss) {
-  CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+  CMoneyEdit& edit = AmountOf(kSalaryRow);
   Focus(edit);
   Type(edit, "1234");
   QTest::keyClick(&edit, Qt::Key_Backspace);
@@ -103,7 +99,7 @@ TEST_F(AmountEdit, BackspaceRegroupsDeleteWaitsForTheFocusLoss) {
 }
 
 TEST_F(AmountEdit, FocusDropsTheSeparatorsOnGreyAndBringsThemBackOnWhite) {
-  CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+  CMoneyEdit& edit = AmountOf(kSalaryRow);
   // A zero typed on an earlier visit is not regrouped and must not make
   // this visit regroup the digits straight back.
   Focus(edit);
@@ -123,7 +119,7 @@ TEST_F(AmountEdit, FocusDropsTheSeparatorsOnGreyAndBringsThemBackOnWhite) {
 }
 
 TEST_F(AmountEdit, PastedLettersAreRegroupedWholeAtTheFocusLoss) {
-  CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+  CMoneyEdit& edit = AmountOf(kSalaryRow);
   Focus(edit);
   // Refused: digits only from the keyboard.
   QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QStringLiteral("가"), Qt::NoModifier);
@@ -150,7 +146,7 @@ TEST_F(AmountEdit, EveryWayOfPastingRegroupsLikeTyping) {
   // does not have.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CMoneyEdit& edit = AmountOf(kTotalSalaryRow);
+    CMoneyEdit& edit = AmountOf(kSalaryRow);
     edit.clear();
     Focus(edit);
     clipboard.setText(QStringLiteral("1234567"));
@@ -161,7 +157,7 @@ TEST_F(AmountEdit, EveryWayOfPastingRegroupsLikeTyping) {
 }
 
 TEST_F(AmountEdit, EnterMovesToTheNextEnabledEditLikeTab) {
-  Focus(AmountOf(kTotalSalaryRow));
+  Focus(AmountOf(kSalaryRow));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), &AmountOf(kWithheldRow));
   // Past the spouse's fixed amount and its button to the household button,

@@ -10,14 +10,8 @@
 namespace wendrup::testing {
 namespace {
 
-constexpr int kWithheldRow = RowNumberOf(WithheldIncomeTax);
-constexpr int kSpouseRow = RowNumberOf(SpouseDeduction);
-constexpr int kParentsRow = RowNumberOf(ParentsCount);
-constexpr int kFemaleHouseholderRow = RowNumberOf(FemaleHouseholderDeduction);
-constexpr int kPensionRow = RowNumberOf(NationalPension);
 constexpr int kHealthRow = RowNumberOf(HealthInsurance);
 constexpr int kEmploymentRow = RowNumberOf(EmploymentInsurance);
-constexpr int kHousingSavingsRow = RowNumberOf(HousingSavings);
 
 constexpr int kInput = CBtnInputBox::kInputBitmap;
 constexpr int kCancel = CBtnInputBox::kCancelBitmap;

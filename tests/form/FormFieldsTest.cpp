@@ -8,20 +8,13 @@
 #include "tests/cli/RunSettle.h"
 #include "tests/form/FormTestSupport.h"
 
-namespace wendrup {
+namespace wendrup::testing {
 namespace {
 
-using FormFields = testing::FormTest;
-using testing::RowNumberOf;
+using FormFields = FormTest;
 
-constexpr int kSalaryRow = RowNumberOf(TotalSalary);
-constexpr int kSpouseRow = RowNumberOf(SpouseDeduction);
 constexpr int kChildrenRow = RowNumberOf(ChildrenCount);
-constexpr int kFemaleHouseholderRow = RowNumberOf(FemaleHouseholderDeduction);
-constexpr int kPensionRow = RowNumberOf(NationalPension);
-constexpr int kHousingSavingsRow = RowNumberOf(HousingSavings);
 constexpr int kSubscriptionRow = RowNumberOf(HousingSubscription);
-constexpr int kInvestmentRow = RowNumberOf(InvestmentUnion);
 
 const QColor kPrompt(151, 151, 194);
 const QColor kBlack(0, 0, 0);
@@ -109,7 +102,7 @@ TEST_F(FormFields, TheFocusedEditShowsItsValueAsItDoesWhileFocused) {
 
 TEST_F(FormFields, ShownFieldsReadBackTheSame) {
   const std::string text =
-      testing::ReadFile(std::filesystem::path(WENDRUP_EXAMPLES_DIR) / "every-deduction.txt");
+      ReadFile(std::filesystem::path(WENDRUP_EXAMPLES_DIR) / "every-deduction.txt");
   form.SetFields(Values(text));
   const std::string saved = InputFileText(form.Fields());
   form.SetFields(Values(saved));
@@ -118,4 +111,4 @@ TEST_F(FormFields, ShownFieldsReadBackTheSame) {
 }
 
 }  // namespace
-}  // namespace wendrup
+}  // namespace wendrup::testing

@@ -143,7 +143,6 @@ TEST_F(FormLayout, EachEditIsNamedByItsCaptionAndPartAndDescribedByItsHint) {
   }
   // The buttons beside the edits say their row too; an input box says
   // whether it is pressed by its state, under the same name.
-  constexpr int kSpouseRow = RowNumberOf(SpouseDeduction);
   constexpr int kDisabledRow = RowNumberOf(DisabledCount);
   const auto pressed = [this] {
     return QAccessible::queryAccessibleInterface(&InputBoxOf(kSpouseRow))->state().checked;

@@ -28,6 +28,16 @@ consteval int RowNumberOf(Slot slot) {
   throw "no row binds that slot";
 }
 
+// The rows several suites use, by the slot each binds.
+inline constexpr int kSalaryRow = RowNumberOf(TotalSalary);
+inline constexpr int kWithheldRow = RowNumberOf(WithheldIncomeTax);
+inline constexpr int kSpouseRow = RowNumberOf(SpouseDeduction);
+inline constexpr int kParentsRow = RowNumberOf(ParentsCount);
+inline constexpr int kFemaleHouseholderRow = RowNumberOf(FemaleHouseholderDeduction);
+inline constexpr int kPensionRow = RowNumberOf(NationalPension);
+inline constexpr int kHousingSavingsRow = RowNumberOf(HousingSavings);
+inline constexpr int kInvestmentRow = RowNumberOf(InvestmentUnion);
+
 // The scroll messages as the scroll bar sends them.
 class TestForm : public CDlgBody1 {
  public:
