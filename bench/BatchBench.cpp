@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "cli/CsvBatch.h"
-#include "inputs/CsvReader.h"
 #include "engine/FormatAmount.h"
 #include "engine/SettlementSheet.h"
+#include "inputs/CsvReader.h"
 #include "inputs/InputFile.h"
 #include "inputs/SheetInputs.h"
 

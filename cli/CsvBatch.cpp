@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "inputs/CsvReader.h"
 #include "cli/SheetFromFields.h"
 #include "engine/KoreanParticles.h"
+#include "inputs/CsvReader.h"
 #include "inputs/InputFile.h"
 
 namespace wendrup {

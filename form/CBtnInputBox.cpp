@@ -7,8 +7,8 @@
 
 #include "engine/FormatAmount.h"
 #include "form/CMoneyEdit.h"
-#include "inputs/FillRules.h"
 #include "form/InputBoxAccessible.h"
+#include "inputs/FillRules.h"
 
 namespace wendrup {
 

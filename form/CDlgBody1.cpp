@@ -12,8 +12,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "inputs/FillRules.h"
 #include "form/FilledAmountAccessible.h"
+#include "inputs/FillRules.h"
 #include "platform/ControlIds.h"
 #include "platform/ScrollRule.h"
 

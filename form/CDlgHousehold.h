@@ -10,8 +10,8 @@
 
 #include <QDialog>
 
-#include "inputs/HouseholdEntries.h"
 #include "form/HouseholdRow.h"
+#include "inputs/HouseholdEntries.h"
 
 class QCheckBox;
 class QComboBox;
