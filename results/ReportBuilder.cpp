@@ -17,7 +17,8 @@ struct Placeholder {
   std::string_view key;  // the text between "DATA(" or "CAPTION(" and ")"
   Slot slot;
   Unit unit;
-  std::string_view caption = {};  // a line's caption, as the page shows it
+  std::string_view caption = {};         // a line's caption, as the panel shows it
+  std::string_view report_caption = {};  // and as the page does, when spelt apart
 };
 
 // Every value of the result lines, then line 67's caption; then each line's
@@ -28,42 +29,6 @@ constexpr int kCaptionCount = [] {
   int n = static_cast<int>(std::size(kResultLines));
   for (const TaxLine& line : kTaxLines) n += HasOwnCaption(line) ? 1 : 0;
   return n;
-}();
-
-// A line's caption as the page shows it, made at compile time: the panel's
-// caption with a blank after the line's number, unless the line spells it
-// for the report itself.
-struct CaptionText {
-  std::array<char, 96> bytes{};
-  size_t size = 0;
-  constexpr std::string_view View() const { return {bytes.data(), size}; }
-};
-
-constexpr CaptionText ReportSpelling(std::string_view caption, std::string_view own = {}) {
-  CaptionText out;
-  const auto put = [&out](std::string_view part) {
-    for (char c : part) out.bytes[out.size++] = c;
-  };
-  if (!own.empty()) {
-    put(own);
-  } else {
-    const size_t dot = caption.find('.');
-    put(caption.substr(0, dot + 1));
-    put(" ");
-    put(caption.substr(dot + 1));
-  }
-  return out;
-}
-
-// The captions in the order of their placeholders below.
-constexpr std::array<CaptionText, kCaptionCount> kCaptionTexts = [] {
-  std::array<CaptionText, kCaptionCount> all{};
-  size_t n = 0;
-  for (const ResultLine& line : kResultLines)
-    all[n++] = ReportSpelling(line.caption, line.report_caption);
-  for (const TaxLine& line : kTaxLines)
-    if (HasOwnCaption(line)) all[n++] = ReportSpelling(line.caption);
-  return all;
 }();
 
 using Placeholders = std::array<Placeholder, kValueCount + kCaptionCount>;
@@ -82,14 +47,13 @@ constexpr Placeholders MakePlaceholders() {
   for (const TaxLine& line : kTaxLines)
     for (const LineValue& column : line.columns) add(column);
   all[n++] = {kLine67CaptionPlaceholder, Line67Total, Unit::Line67Caption};
-  const CaptionText* caption = kCaptionTexts.data();
   for (const ResultLine& line : kResultLines)
-    all[n++] = {line.amount.placeholder, line.amount.slot, Unit::LineCaption,
-                (caption++)->View()};
+    all[n++] = {line.amount.placeholder, line.amount.slot, Unit::LineCaption, line.caption,
+                line.report_caption};
   for (const TaxLine& line : kTaxLines)
     if (HasOwnCaption(line))  // line 67's is the one above, by the sign
       all[n++] = {line.columns[2].placeholder, line.columns[2].slot, Unit::LineCaption,
-                  (caption++)->View()};
+                  line.caption};
   return all;
 }
 constexpr Placeholders kPlaceholders = MakePlaceholders();
@@ -119,6 +83,19 @@ int FindPlaceholder(const PlaceholderIndex& index, std::string_view key) {
   else if (key.size() == 2 && key[0] >= '0' && key[0] <= '9' && key[1] >= '0' && key[1] <= '9')
     p = index[(key[0] - '0') * 10 + (key[1] - '0')];
   return p ? static_cast<int>(p - kPlaceholders.data()) : -1;
+}
+
+// A line's caption as the page shows it: its own report spelling, or the
+// panel's caption with a blank after the line's number.
+void AppendCaption(const Placeholder& p, std::string& page) {
+  if (!p.report_caption.empty()) {
+    page += p.report_caption;
+    return;
+  }
+  const size_t dot = p.caption.find('.') + 1;
+  page += p.caption.substr(0, dot);
+  page += ' ';
+  page += p.caption.substr(dot);
 }
 
 void AppendValue(const Placeholder& p, const SettlementSheet& sheet, bool refund,
@@ -202,7 +179,7 @@ ReportBuilder::ReportBuilder(const ReportTemplate& source) : status_(source.stat
         joined_from = runs_.size();
       }
       runs_ += run;
-      runs_ += kPlaceholders[placeholder].caption;
+      AppendCaption(kPlaceholders[placeholder], runs_);
     } else {
       end_run(run, placeholder);
     }
