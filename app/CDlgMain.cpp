@@ -178,6 +178,13 @@ bool CDlgMain::OnInitDialog() {
   answer_band_.SetUp();
   answer_band_.hide();
   answer_band_.stackUnder(&form_);  // read before the figures, as it is seen
+  // The result view reads and tabs as it is drawn: the answer, the tips
+  // button, the figures (or the tips), then the command buttons.
+  notes_.stackUnder(&result_panel_);
+  tips_.stackUnder(&result_panel_);
+  QWidget::setTabOrder(&answer_band_, &notes_.TipsButton());
+  QWidget::setTabOrder(&notes_.TipsButton(), &tips_);
+  result_panel_.ChainTabOrder(&tips_, &result_button_);
   PlacePanels();
   result_panel_.hide();
   notes_.hide();
@@ -317,6 +324,8 @@ void CDlgMain::OnResultButton() {
     answer_band_.show();
     notes_.show();
     ShowTips(false);
+    // The answer is what a person came for: a screen reader says it first.
+    answer_band_.setFocus(Qt::OtherFocusReason);
     result_button_.LoadBitmaps(res::bitmaps::kBack, res::bitmaps::kBackPressed);
     result_button_.setText(QStringLiteral("이전으로"));
     notices_.AskUpdate();

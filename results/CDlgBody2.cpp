@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
@@ -79,6 +81,13 @@ constexpr int kTooltipWidth = 400;
 // the tip fits the screen there.
 constexpr QPoint kTipOffset(2, 16);
 
+// The current row's frame fills the gaps around the row and one pixel of
+// its cells, where no text is.
+constexpr int kFrameInside = 1;
+
+// The working tip stands this far below its row.
+constexpr int kTipGap = 2;
+
 bool IsLine67(Slot slot) {
   return slot == Line67IncomeTax || slot == Line67LocalTax || slot == Line67Total;
 }
@@ -86,7 +95,21 @@ bool IsLine67(Slot slot) {
 }  // namespace
 
 CDlgBody2::CDlgBody2(QWidget* parent, SettlementSheet& sheet)
-    : CResizableDialog(kTemplateId, parent), sheet_(sheet) {}
+    : CResizableDialog(kTemplateId, parent), sheet_(sheet), working_tip_(this, Qt::ToolTip) {
+  // The working of the current row, as a tooltip looks, shown by the list
+  // rather than by the pointer, so a key press does not close it.
+  working_tip_.setPalette(QToolTip::palette());
+  working_tip_.setFont(QToolTip::font());
+  working_tip_.setForegroundRole(QPalette::ToolTipText);
+  working_tip_.setBackgroundRole(QPalette::ToolTipBase);
+  working_tip_.setAutoFillBackground(true);
+  working_tip_.setFrameStyle(QFrame::Box | QFrame::Plain);
+  working_tip_.setMargin(style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this));
+  working_tip_.setTextFormat(Qt::RichText);
+  working_tip_.setAttribute(Qt::WA_ShowWithoutActivating);
+  working_tip_.setAttribute(Qt::WA_TransparentForMouseEvents);
+  working_tip_.hide();
+}
 
 bool CDlgBody2::OnInitDialog() {
   CResizableDialog::OnInitDialog();
@@ -104,6 +127,9 @@ bool CDlgBody2::OnInitDialog() {
   BuildTaxTable();
   for (int i = 0; i < value_count_; ++i) values_[i].label->ModifyStyle(0, SS_RIGHT);
   line67_caption_->ModifyStyle(0, SS_RIGHT);
+  for (int row = 0; row < row_count_; ++row)
+    rows_[row].focus->setFocusPolicy(row == current_row_ ? Qt::StrongFocus : Qt::ClickFocus);
+  if (QWidget* top = window(); top != this) top->installEventFilter(this);
   if (QScrollBar* bar = VerticalScrollBar())
     bar->setAccessibleName(QStringLiteral("계산 결과 스크롤"));
   return true;
@@ -133,6 +159,32 @@ void CDlgBody2::AddValue(CLabel& label, const LineValue& value, const QString& l
 }
 
 bool CDlgBody2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window() && watched != this) {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        working_tip_.isVisible())
+      PlaceWorkingTip();
+    return CResizableDialog::eventFilter(watched, event);
+  }
+  if (const int row = RowOf(watched); row >= 0) {
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == 0 && OnListKey(key->key())) return true;
+        break;
+      }
+      case QEvent::FocusIn:
+        if (row != current_row_) SetCurrentRow(row);
+        KeepCurrentInView();
+        ShowCurrent();
+        break;
+      case QEvent::FocusOut:
+        // The focus is already where it goes.
+        if (!ListHasFocus()) HideCurrent();
+        break;
+      default:
+        break;
+    }
+  }
   // A value's working is wrapped to a readable width only when it is about
   // to show: measuring every word at every compute would cost far more
   // than the compute.
@@ -158,18 +210,11 @@ void CDlgBody2::ShowWorking(const CLabel& label, const QPoint& pointer) {
   const int margin = style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this) + 1;
   const QSize tip = document.size().toSize() + QSize(2 * margin, 2 * margin);
 
-  // Not over the values of the rows below: above the row when the screen has
-  // room there, else beside the panel, else where QToolTip puts it.
+  // Below the row, never over the value above it.
   const QRect row(label.mapToGlobal(QPoint(0, 0)), label.size());
-  const QScreen* screen = label.screen();
-  const QRect room = screen ? screen->availableGeometry() : QRect();
   QPoint at = pointer;
-  const QPoint above(pointer.x() - tip.width() / 2, row.top() - 4 - tip.height());
-  const QPoint beside(mapToGlobal(QPoint(width(), 0)).x() + 4, row.top());
-  if (room.contains(QRect(above, tip)))
-    at = above - kTipOffset;
-  else if (room.contains(QRect(beside, tip)))
-    at = beside - kTipOffset;
+  if (const std::optional<QPoint> place = TipPlace(row, tip, pointer.x() - tip.width() / 2))
+    at = *place - kTipOffset;
   QToolTip::showText(at, html, const_cast<CLabel*>(&label));
 }
 
@@ -220,6 +265,7 @@ void CDlgBody2::BuildLinesTable() {
     CLabel& value =
         AddCell(QStringLiteral("0원"), Edges(kValueLeft, top, value_right, bottom), kValueColour);
     AddValue(value, line.amount, SpokenCaption(line.caption));
+    AddRow(value, Edges(grouped ? kGroupedCaptionLeft : kTableLeft, top, value_right, bottom));
 
     // A group's caption after its last row, over all its rows.
     if (grouped && (i + 1 == kLineCount || kResultLines[i + 1].group != line.group)) {
@@ -283,6 +329,7 @@ void CDlgBody2::BuildTaxTable() {
       AddValue(
           value, line.columns[c - 1],
           SpokenCaption(caption) + QLatin1Char(' ') + QString::fromUtf8(kTaxColumnCaptions[c - 1]));
+      if (c == 3) AddRow(value, Edges(columns[0][0], top, columns[3][1], bottom));
     }
     top = bottom + kCellGap;
   }
@@ -346,6 +393,150 @@ void CDlgBody2::ScrollBy(int move) {
   scroll_offset_ += move;
   SetScrollPos(scroll_offset_);
   ScrollWindow(0, -move);
+  if (working_tip_.isVisible()) PlaceWorkingTip();
+}
+
+void CDlgBody2::AddRow(CLabel& focus, const QRect& cells) {
+  rows_[row_count_++] = {&focus, cells};
+}
+
+int CDlgBody2::RowOf(const QObject* watched) const {
+  for (int row = 0; row < row_count_; ++row)
+    if (rows_[row].focus == watched) return row;
+  return -1;
+}
+
+QRect CDlgBody2::RowRect(int row) const { return rows_[row].cells.translated(0, -scroll_offset_); }
+
+bool CDlgBody2::ListHasFocus() const { return RowOf(QApplication::focusWidget()) >= 0; }
+
+void CDlgBody2::SetCurrentRow(int row) {
+  row = std::clamp(row, 0, row_count_ - 1);
+  const bool focused = ListHasFocus();
+  if (row != current_row_) {
+    // One Tab stop for the whole list: the current row's.
+    rows_[current_row_].focus->setFocusPolicy(Qt::ClickFocus);
+    rows_[row].focus->setFocusPolicy(Qt::StrongFocus);
+    current_row_ = row;
+  }
+  if (!focused) return;
+  if (QApplication::focusWidget() != rows_[row].focus)
+    rows_[row].focus->setFocus(Qt::OtherFocusReason);  // shows it
+  else {
+    KeepCurrentInView();
+    ShowCurrent();
+  }
+}
+
+bool CDlgBody2::OnListKey(int key) {
+  // A page of rows: as many as the page shows whole, less one kept in sight.
+  const int page = std::max(1, (page_height_ - kRowHeight) / kRowStep);
+  int to = current_row_;
+  switch (key) {
+    case Qt::Key_Up:
+      to -= 1;
+      break;
+    case Qt::Key_Down:
+      to += 1;
+      break;
+    case Qt::Key_PageUp:
+      to -= page;
+      break;
+    case Qt::Key_PageDown:
+      to += page;
+      break;
+    case Qt::Key_Home:
+      to = 0;
+      break;
+    case Qt::Key_End:
+      to = row_count_ - 1;
+      break;
+    case Qt::Key_Escape:
+      working_tip_.hide();  // as a tooltip goes; the next move shows it again
+      return true;
+    default:
+      return false;
+  }
+  SetCurrentRow(to);
+  return true;
+}
+
+void CDlgBody2::KeepCurrentInView() {
+  if (page_height_ <= 0) return;
+  // The row with its frame; the first and last rows bring the ends along.
+  const QRect cells = rows_[current_row_].cells.adjusted(0, -kCellGap, 0, kCellGap);
+  int target = scroll_offset_;
+  if (current_row_ == 0)
+    target = 0;
+  else if (current_row_ == row_count_ - 1)
+    target = ScrollMaximum();
+  else if (cells.top() < target)
+    target = cells.top();
+  else if (cells.bottom() + 1 > target + page_height_)
+    target = cells.bottom() + 1 - page_height_;
+  target = std::clamp(target, 0, std::max(ScrollMaximum(), 0));
+  if (target != scroll_offset_) ScrollBy(target - scroll_offset_);
+}
+
+void CDlgBody2::ShowCurrent() {
+  row_frame_.Frame(RowRect(current_row_), kCellGap, kFrameInside);
+  row_frame_.show();
+  const QString working = rows_[current_row_].focus->accessibleDescription();
+  if (working.isEmpty()) {
+    working_tip_.hide();
+    return;
+  }
+  working_tip_.setText(
+      TooltipHtml(TooltipLines(working, QFontMetrics(working_tip_.font()), kTooltipWidth)));
+  working_tip_.adjustSize();
+  PlaceWorkingTip();
+  working_tip_.show();
+  working_tip_.raise();
+}
+
+void CDlgBody2::HideCurrent() {
+  row_frame_.hide();
+  working_tip_.hide();
+}
+
+void CDlgBody2::PlaceWorkingTip() {
+  const CLabel& focus = *rows_[current_row_].focus;
+  const QRect row(mapToGlobal(RowRect(current_row_).topLeft()), RowRect(current_row_).size());
+  // Its right edge under the value's, where the eye is.
+  const int x = focus.mapToGlobal(QPoint(focus.width(), 0)).x() - working_tip_.width();
+  working_tip_.move(TipPlace(row, working_tip_.size(), x)
+                        .value_or(QPoint(x, row.bottom() + 1 + kTipGap)));
+}
+
+std::optional<QPoint> CDlgBody2::TipPlace(const QRect& row, const QSize& size, int x) const {
+  const QScreen* screen = this->screen();
+  const QRect room = screen ? screen->availableGeometry() : QRect();
+  if (room.isEmpty()) return QPoint(x, row.bottom() + 1 + kTipGap);
+  const int left = std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - size.width()));
+  const QPoint below(left, row.bottom() + 1 + kTipGap);
+  if (room.contains(QRect(below, size))) return below;
+  const QRect panel(mapToGlobal(QPoint(0, 0)), this->size());
+  const QPoint right(panel.right() + 1 + kTipGap, row.top());
+  if (room.contains(QRect(right, size))) return right;
+  const QPoint left_of(panel.left() - kTipGap - size.width(), row.top());
+  if (room.contains(QRect(left_of, size))) return left_of;
+  return std::nullopt;
+}
+
+void CDlgBody2::ChainTabOrder(QWidget* before, QWidget* after) {
+  QWidget* previous = before;
+  for (int row = 0; row < row_count_; ++row) {
+    if (previous) QWidget::setTabOrder(previous, rows_[row].focus);
+    previous = rows_[row].focus;
+  }
+  if (after) QWidget::setTabOrder(previous, after);
+}
+
+void CDlgBody2::OnCancel() {}
+
+void CDlgBody2::hideEvent(QHideEvent* event) {
+  HideCurrent();
+  CResizableDialog::hideEvent(event);
 }
 
 void CDlgBody2::OnVScroll(int code, int pos) {
@@ -365,7 +556,9 @@ void CDlgBody2::OnVScroll(int code, int pos) {
       break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-      ScrollBy(pos - scroll_offset_);
+      // The bar's range includes one position past the maximum; the content
+      // stops at the maximum.
+      ScrollBy(std::clamp(pos, 0, std::max(ScrollMaximum(), 0)) - scroll_offset_);
       CResizableDialog::OnVScroll(code, pos);
       return;
     default:

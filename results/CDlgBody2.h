@@ -5,9 +5,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include <QColor>
+#include <QLabel>
 #include <QString>
 
 #include "controls/CLabel.h"
@@ -15,6 +17,7 @@
 #include "engine/Explanations.h"
 #include "engine/LineCaptions.h"
 #include "engine/SettlementSheet.h"
+#include "results/CurrentRowFrame.h"
 #include "platform/ResourceIds.h"
 
 class QWheelEvent;
@@ -71,6 +74,28 @@ class CDlgBody2 : public CResizableDialog {
   int LineStep() const;
   int PageStep() const;
 
+  // The figures as a list a keyboard walks: a row per line of the lines
+  // table and of the tax table, top to bottom. Each row's last value (its
+  // amount, or the total) takes the focus for the row; only the current
+  // row's is a Tab stop, so Tab leaves the list. While the list has the
+  // focus the current row is framed, kept in view, and its working shows in
+  // a tip below it.
+  static constexpr int kRowCount =
+      static_cast<int>(std::size(kResultLines)) + static_cast<int>(std::size(kTaxLines));
+  int CurrentRow() const { return current_row_; }
+  const CLabel& RowLabel(int row) const { return *rows_[row].focus; }
+  // The row's cells in the panel's coordinates as they are scrolled now.
+  QRect RowRect(int row) const;
+  // Makes `row` current; the focus follows it when the list has it.
+  void SetCurrentRow(int row);
+  // Puts the list's Tab stops between `before` and `after` in the window's
+  // Tab order.
+  void ChainTabOrder(QWidget* before, QWidget* after);
+  // The current row's frame, shown while the list has the focus.
+  const CurrentRowFrame& RowFrame() const { return row_frame_; }
+  // The tip that shows the current row's working, shown or not.
+  const QLabel& WorkingTip() const { return working_tip_; }
+
   // The label showing computed slot `slot`, or nullptr for other slots.
   const CLabel* ValueLabel(Slot slot) const;
   const CLabel& Line67Caption() const { return *line67_caption_; }
@@ -80,6 +105,11 @@ class CDlgBody2 : public CResizableDialog {
 
  protected:
   bool OnInitDialog() override;
+  // Enter and Escape in the list close nothing: the panel is no dialog of
+  // its own to a person.
+  void OnOK() override {}
+  void OnCancel() override;
+  void hideEvent(QHideEvent* event) override;
   void OnVScroll(int code, int pos) override;
   void OnSize(int type, int width, int height) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -91,6 +121,10 @@ class CDlgBody2 : public CResizableDialog {
     Slot slot = Line21Salary;
     LineUnit unit = LineUnit::Won;
     QString line;  // what a screen reader says before the value
+  };
+  struct Row {
+    CLabel* focus = nullptr;
+    QRect cells;  // in content coordinates, before scrolling
   };
   struct Size {
     int type = 0;
@@ -108,6 +142,24 @@ class CDlgBody2 : public CResizableDialog {
   // Shows the working of `label` as a tooltip for the pointer at `pointer`
   // (global), laid out between clauses, away from the rows below.
   void ShowWorking(const CLabel& label, const QPoint& pointer);
+
+  void AddRow(CLabel& focus, const QRect& cells);
+  // The row whose focus label is `watched`, or -1.
+  int RowOf(const QObject* watched) const;
+  bool ListHasFocus() const;
+  // A list key pressed on a row: true when it moved the current row.
+  bool OnListKey(int key);
+  // Scrolls the least that shows the current row whole.
+  void KeepCurrentInView();
+  // The frame and the working tip of the current row, or neither while the
+  // list has not the focus.
+  void ShowCurrent();
+  void HideCurrent();
+  void PlaceWorkingTip();
+  // Where a tip of `size` goes for `row` (global) on the screen: below the
+  // row, starting at `x` as far as the screen allows, so never over a value
+  // above it; else beside the panel; nothing when neither fits.
+  std::optional<QPoint> TipPlace(const QRect& row, const QSize& size, int x) const;
 
   // Moves that a line or page request makes from the current offset.
   int UpMove(int step) const;
@@ -129,6 +181,11 @@ class CDlgBody2 : public CResizableDialog {
   int value_count_ = 0;
   CLabel* line67_caption_ = nullptr;
   bool refund_shown_ = true;  // which caption line 67 shows
+  std::array<Row, kRowCount> rows_{};
+  int row_count_ = 0;
+  int current_row_ = 0;
+  CurrentRowFrame row_frame_{this};
+  QLabel working_tip_;
 };
 
 }  // namespace wendrup

@@ -79,8 +79,8 @@ TEST(ResultTooltip, HoveringAValueInTheWindowShowsItsWorking) {
 
 // A working of many kinds reads one kind a line, breaks between clauses and
 // never after an operator or between a name and its amount, and its tip
-// leaves the values of the rows below uncovered.
-TEST(ResultTooltip, ALongWorkingBreaksBetweenClausesAndLeavesTheRowsBelowFree) {
+// leaves its own value and the values above it uncovered.
+TEST(ResultTooltip, ALongWorkingBreaksBetweenClausesAndLeavesTheRowsAboveFree) {
   CDlgMain window(nullptr, OfflineNotices());
   ASSERT_TRUE(window.Create(nullptr));
   window.show();
@@ -127,10 +127,13 @@ TEST(ResultTooltip, ALongWorkingBreaksBetweenClausesAndLeavesTheRowsBelowFree) {
   QWidget* tip = ShownTooltip();
   ASSERT_NE(tip, nullptr);
   const QRect shown = tip->geometry();
-  for (int slot = Line39WeddingFuneralMoving; slot <= Line63CreditsTotal; ++slot) {
-    const CLabel* below = panel.ValueLabel(static_cast<Slot>(slot));
-    if (!below || !below->isVisible()) continue;
-    const QRect cell(below->mapToGlobal(QPoint(0, 0)), below->size());
+  std::vector<int> at_or_above;
+  for (int slot = Line21Salary; slot <= Line38Donations; ++slot) at_or_above.push_back(slot);
+  for (int slot = Line26Count; slot <= Line30_1Count; ++slot) at_or_above.push_back(slot);
+  for (const int slot : at_or_above) {
+    const CLabel* above = panel.ValueLabel(static_cast<Slot>(slot));
+    if (!above || !above->isVisible()) continue;
+    const QRect cell(above->mapToGlobal(QPoint(0, 0)), above->size());
     EXPECT_FALSE(shown.intersects(cell)) << kSlotNames[slot];
   }
   QToolTip::hideText();

@@ -94,6 +94,20 @@ TEST_F(ResultPanelScroll, StopsExactlyAtEitherEnd) {
   ExpectAt(0);
 }
 
+// The bar's range reaches one position past the maximum, as the platform's
+// does; dragged there, the content stops at the maximum, as the form's does.
+TEST_F(ResultPanelScroll, DraggingTheBarToTheBottomStopsAtTheMaximum) {
+  SetMaximum(80);
+  QScrollBar* bar = panel.VerticalScrollBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->maximum(), 81);
+  bar->setSliderDown(true);  // the thumb held, as while dragging
+  bar->setSliderPosition(bar->maximum());
+  ExpectAt(80);
+  bar->setSliderDown(false);
+  ExpectAt(80);
+}
+
 TEST_F(ResultPanelScroll, IgnoresOtherScrollCodes) {
   SetMaximum(300);
   panel.OnVScroll(SB_THUMBTRACK, 100);
