@@ -1,6 +1,8 @@
 // The main window's skin, layout and commands.
 #include "app/CDlgMain.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include <QContextMenuEvent>
@@ -182,9 +184,7 @@ bool CDlgMain::OnInitDialog() {
   // button, the figures (or the tips), then the command buttons.
   notes_.stackUnder(&result_panel_);
   tips_.stackUnder(&result_panel_);
-  QWidget::setTabOrder(&answer_band_, &notes_.TipsButton());
-  QWidget::setTabOrder(&notes_.TipsButton(), &tips_);
-  result_panel_.ChainTabOrder(&tips_, &result_button_);
+  ChainResultView();
   PlacePanels();
   result_panel_.hide();
   notes_.hide();
@@ -260,6 +260,20 @@ bool CDlgMain::OnInitDialog() {
   if (!startup_inputs_.isEmpty())
     QTimer::singleShot(0, this, [this] { ShowLoaded(input_files_.Load(startup_inputs_)); });
   return true;
+}
+
+void CDlgMain::ChainResultView() {
+  // Its stops go just before the command buttons, so the form's chain,
+  // which passes them over while they are hidden, stays as it was.
+  QWidget* const stops[] = {&answer_band_, &notes_.TipsButton(), &tips_};
+  QWidget* before = result_button_.previousInFocusChain();
+  while (std::find(std::begin(stops), std::end(stops), before) != std::end(stops))
+    before = before->previousInFocusChain();
+  for (QWidget* stop : stops) {
+    QWidget::setTabOrder(before, stop);
+    before = stop;
+  }
+  result_panel_.ChainTabOrder(before, &result_button_);
 }
 
 void CDlgMain::PlacePanels() {

@@ -120,6 +120,7 @@ class CDlgMain : public CBDialog {
   void ApplyAnchoring();
   void ShowAboutBox();
   void PlacePanels();
+  void ChainResultView();
   void OnResultButton();
   void OnSave();
   void OnStartOver();

@@ -111,6 +111,13 @@ CDlgBody2::CDlgBody2(QWidget* parent, SettlementSheet& sheet)
   working_tip_.hide();
 }
 
+CDlgBody2::~CDlgBody2() {
+  // A focused label gives up its focus as it goes, after the frame and the
+  // tip that its filter would update.
+  for (int i = 0; i < value_count_; ++i) values_[i].label->removeEventFilter(this);
+  if (QWidget* top = window(); top != this) top->removeEventFilter(this);
+}
+
 bool CDlgBody2::OnInitDialog() {
   CResizableDialog::OnInitDialog();
   width_ = width();

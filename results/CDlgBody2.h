@@ -45,6 +45,7 @@ class CDlgBody2 : public CResizableDialog {
 
   // Reads and computes `sheet`, which must outlive the panel.
   explicit CDlgBody2(QWidget* parent = nullptr, SettlementSheet& sheet = TheSettlementSheet());
+  ~CDlgBody2() override;
 
   // Computes the sheet and writes every line into its label, with the line's
   // explanation as the label's tooltip and accessible description. Also used

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 
 #include <QCoreApplication>
@@ -180,6 +181,59 @@ TEST_F(AccessibilityBusTest, TheResultViewSaysEachValueOnceAfterItsGroup) {
     ASSERT_GE(caption, 0) << group;
     EXPECT_LT(caption, IndexOf(QString::fromUtf8(first_row))) << group;
   }
+}
+
+// Arriving in the result view a screen reader hears the answer first; the
+// tree reads as the view is drawn; the figures, walked with real keys, say
+// their working as their description.
+TEST_F(AccessibilityBusTest, TheResultViewStartsAtTheAnswerAndReadsAsItIsDrawn) {
+  // Keys reach the window once it has the keyboard focus of the display.
+  const QStringList window = {QStringLiteral("search"), QStringLiteral("--sync"),
+                              QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                              QStringLiteral("^Wendrup 2008 - Orvanta$")};
+  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                              window + QStringList{QStringLiteral("windowfocus"),
+                                                   QStringLiteral("--sync")}),
+            0);
+  const AtSpiNode* result = Find(QStringLiteral("결과보기"));
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(tree.DoAction(result->ref));
+  const QString answer = QStringLiteral("환급받을 예상금액 0원");
+  const auto focused = [this]() -> const AtSpiNode* {
+    Refresh();
+    const auto at = std::find_if(nodes.begin(), nodes.end(),
+                                 [](const AtSpiNode& node) { return node.Has(kStateFocused); });
+    return at == nodes.end() ? nullptr : &*at;
+  };
+  const AtSpiNode* now = nullptr;
+  for (int i = 0; i < 30 && (!(now = focused()) || now->name != answer); ++i) QThread::msleep(200);
+  ASSERT_NE(now, nullptr) << "nothing has the focus";
+  EXPECT_EQ(now->name.toStdString(), answer.toStdString());
+
+  // The answer, the tips button above the figures, the figures, then the
+  // command buttons below them.
+  const int order[] = {IndexOf(answer), IndexOf(QStringLiteral("절세 도움말")),
+                       IndexOf(QStringLiteral("21.총급여 0원")),
+                       IndexOf(QStringLiteral("67.환급받을 예상금액 계 0원")),
+                       IndexOf(QStringLiteral("이전으로")), IndexOf(QStringLiteral("저장하기")),
+                       IndexOf(QStringLiteral("다시하기"))};
+  for (size_t i = 0; i < std::size(order); ++i) {
+    EXPECT_GE(order[i], 0) << i;
+    if (i > 0) EXPECT_LT(order[i - 1], order[i]) << i;
+  }
+
+  // Tab to the tips button, Tab into the figures at line 21, three rows down.
+  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("key"), QStringLiteral("--delay"),
+                               QStringLiteral("80"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                               QStringLiteral("Down"), QStringLiteral("Down"),
+                               QStringLiteral("Down")}),
+            0);
+  const QString own = QStringLiteral("24.본인 1,000,000원");
+  for (int i = 0; i < 30 && (!(now = focused()) || now->name != own); ++i) QThread::msleep(200);
+  ASSERT_NE(now, nullptr) << "nothing has the focus";
+  EXPECT_EQ(now->name.toStdString(), own.toStdString());
+  EXPECT_EQ(tree.Description(now->ref).toStdString(), "본인공제는 누구나 1,000,000원");
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ class AtSpiTree {
   bool GrabFocus(const AtSpiRef& node);
 
   AtSpiNode Read(const AtSpiRef& ref, int depth);
+  // What a screen reader says after the name: the node's description.
+  QString Description(const AtSpiRef& ref);
 
  private:
   std::vector<AtSpiRef> Children(const AtSpiRef& ref);
