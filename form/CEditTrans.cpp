@@ -76,9 +76,13 @@ void CEditTrans::ApplyColours() {
   QPalette colours = palette();
   colours.setColor(QPalette::Base, background_);
   colours.setColor(QPalette::Window, background_);
-  // A disabled (filled-in) amount keeps the platform's grey text.
   colours.setColor(QPalette::Active, QPalette::Text, text_colour_);
   colours.setColor(QPalette::Inactive, QPalette::Text, text_colour_);
+  // A disabled edit is an amount the form filled in: its own readable look
+  // rather than the platform's faint grey.
+  colours.setColor(QPalette::Disabled, QPalette::Base, kFilledBackground);
+  colours.setColor(QPalette::Disabled, QPalette::Window, kFilledBackground);
+  colours.setColor(QPalette::Disabled, QPalette::Text, kFilledText);
   setPalette(colours);
   update();
 }

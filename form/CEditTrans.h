@@ -25,6 +25,10 @@ class CEditTrans : public CEdit {
  public:
   static constexpr QColor kRestBackground{255, 255, 255};
   static constexpr QColor kFocusBackground{201, 201, 201};
+  // An amount the form fills in itself (a disabled edit): a grey that reads
+  // at about 8 : 1 on a blue tint of its own, so it is plainly not typed.
+  static constexpr QColor kFilledBackground{236, 241, 247};
+  static constexpr QColor kFilledText{74, 74, 74};
 
   explicit CEditTrans(QWidget* parent = nullptr);
 

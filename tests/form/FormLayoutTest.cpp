@@ -2,6 +2,10 @@
 // reader learns from each edit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include <QImage>
 
 #include <QAccessible>
@@ -18,6 +22,42 @@ QRect Edges(int left, int top, int right, int bottom) {
 // The edit inside an edit frame.
 QRect InFrame(int left, int top, int right, int bottom) {
   return Edges(left + 1, top + 3, right - 1, bottom - 1);
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines
+// define them: each channel linearised from sRGB, weighted .2126, .7152,
+// .0722; the ratio (lighter + .05) / (darker + .05).
+double Luminance(const QColor& colour) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+         0.0722 * linear(colour.blue());
+}
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// An edit as drawn: its background (the commonest colour) and its text
+// (the colour furthest from that, a glyph's stem).
+struct Drawn {
+  QColor background, text;
+};
+Drawn DrawnColours(QWidget& edit) {
+  const QImage image = edit.grab().toImage();
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) & 0xffffff];
+  const QColor background(
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first);
+  QColor text = background;
+  for (const auto& [rgb, count] : counts)
+    if (Contrast(QColor(rgb), background) > Contrast(text, background)) text = QColor(rgb);
+  return {background, text};
 }
 
 class FormLayout : public FormTest {
@@ -39,6 +79,27 @@ TEST_F(FormLayout, BuildsEveryControlOfTheRows) {
   for (const CMoneyEdit& edit : form.AmountEdits()) EXPECT_EQ(edit.text(), "");
   for (const CBtnInputBox& button : form.InputBoxButtons())
     EXPECT_EQ(button.ShownBitmap(), CBtnInputBox::kInputBitmap);
+}
+
+// The amounts the form fills in (25 by its box, 26 from its count) read at
+// 4.5 : 1 at least and look unlike a typed one: another background.
+TEST_F(FormLayout, FilledInAmountsAreReadableAndUnlikeTypedOnes) {
+  Type(AmountOf(kSalaryRow), "30000000");
+  Click(InputBoxOf(kSpouseRow));
+  Type(SecondaryOf(kParentsRow), "2");
+  Leave();
+  const Drawn typed = DrawnColours(AmountOf(kSalaryRow));
+  EXPECT_GE(Contrast(typed.text, typed.background), 4.5);
+  for (const int row : {kSpouseRow, kParentsRow}) {
+    SCOPED_TRACE(AccessibleCaption(row).toStdString());
+    CMoneyEdit& filled = AmountOf(row);
+    ASSERT_FALSE(filled.isEnabled());
+    ASSERT_FALSE(filled.text().isEmpty());
+    const Drawn drawn = DrawnColours(filled);
+    EXPECT_GE(Contrast(drawn.text, drawn.background), 4.5)
+        << drawn.text.name().toStdString() << " on " << drawn.background.name().toStdString();
+    EXPECT_NE(drawn.background, typed.background);
+  }
 }
 
 TEST_F(FormLayout, RowsSitAtTheirPixelsWithTheirSpecialRectangles) {
