@@ -135,7 +135,10 @@ bool CDlgBody2::OnInitDialog() {
   for (int i = 0; i < value_count_; ++i) values_[i].label->ModifyStyle(0, SS_RIGHT);
   line67_caption_->ModifyStyle(0, SS_RIGHT);
   for (int row = 0; row < row_count_; ++row)
-    rows_[row].focus->setFocusPolicy(row == current_row_ ? Qt::StrongFocus : Qt::ClickFocus);
+    for (int value = 0; value < rows_[row].value_count; ++value)
+      rows_[row].values[value]->setFocusPolicy(Qt::ClickFocus);
+  current_value_ = rows_[current_row_].value_count - 1;
+  rows_[current_row_].values[current_value_]->setFocusPolicy(Qt::StrongFocus);
   if (QWidget* top = window(); top != this) top->installEventFilter(this);
   if (QScrollBar* bar = VerticalScrollBar())
     bar->setAccessibleName(QStringLiteral("계산 결과 스크롤"));
@@ -172,7 +175,7 @@ bool CDlgBody2::eventFilter(QObject* watched, QEvent* event) {
       PlaceWorkingTip();
     return CResizableDialog::eventFilter(watched, event);
   }
-  if (const int row = RowOf(watched); row >= 0) {
+  if (const Place place = PlaceOf(watched); place.row >= 0) {
     switch (event->type()) {
       case QEvent::KeyPress: {
         const auto* key = static_cast<const QKeyEvent*>(event);
@@ -180,7 +183,7 @@ bool CDlgBody2::eventFilter(QObject* watched, QEvent* event) {
         break;
       }
       case QEvent::FocusIn:
-        if (row != current_row_) SetCurrentRow(row);
+        SetCurrent(place.row, place.value);
         KeepCurrentInView();
         ShowCurrent();
         break;
@@ -236,6 +239,7 @@ void CDlgBody2::BuildLinesTable() {
   QWidget* first_of_group = nullptr;  // the background of a group's first row
   int group_top = 0;
   for (int i = 0; i < kLineCount; ++i) {
+    CLabel* count = nullptr;
     const ResultLine& line = kResultLines[i];
     const bool grouped = !line.group.empty();
     if (grouped && !first_of_group) {
@@ -265,14 +269,18 @@ void CDlgBody2::BuildLinesTable() {
       if (!grouped) label.SetFontBold(true);
       // Only line 31 counts from the start; the other counts stay blank
       // until the first compute.
-      CLabel& count = AddCell(grouped ? QString() : QStringLiteral("0명"),
-                              Edges(kCountLeft, top, kCaptionRight, bottom), kGroupedColour);
-      AddValue(count, *line.count, SpokenCaption(line.caption) + QStringLiteral(" 인원"));
+      count = &AddCell(grouped ? QString() : QStringLiteral("0명"),
+                       Edges(kCountLeft, top, kCaptionRight, bottom), kGroupedColour);
+      AddValue(*count, *line.count, SpokenCaption(line.caption) + QStringLiteral(" 인원"));
     }
     CLabel& value =
         AddCell(QStringLiteral("0원"), Edges(kValueLeft, top, value_right, bottom), kValueColour);
     AddValue(value, line.amount, SpokenCaption(line.caption));
-    AddRow(value, Edges(grouped ? kGroupedCaptionLeft : kTableLeft, top, value_right, bottom));
+    const QRect cells = Edges(grouped ? kGroupedCaptionLeft : kTableLeft, top, value_right, bottom);
+    if (count)
+      AddRow({count, &value}, cells);
+    else
+      AddRow({&value}, cells);
 
     // A group's caption after its last row, over all its rows.
     if (grouped && (i + 1 == kLineCount || kResultLines[i + 1].group != line.group)) {
@@ -329,6 +337,7 @@ void CDlgBody2::BuildTaxTable() {
                 Edges(columns[0][0], top, columns[0][1], bottom), kCaptionColour);
     caption_label.SetFontBold(true).SetUnspoken(true);
     if (line67) line67_caption_ = &caption_label;
+    CLabel* values[3] = {};
     for (int c = 1; c < 4; ++c) {
       CLabel& value =
           AddCell(QStringLiteral("0원"), Edges(columns[c][0], top, columns[c][1], bottom),
@@ -336,8 +345,9 @@ void CDlgBody2::BuildTaxTable() {
       AddValue(
           value, line.columns[c - 1],
           SpokenCaption(caption) + QLatin1Char(' ') + QString::fromUtf8(kTaxColumnCaptions[c - 1]));
-      if (c == 3) AddRow(value, Edges(columns[0][0], top, columns[3][1], bottom));
+      values[c - 1] = &value;
     }
+    AddRow({values[0], values[1], values[2]}, Edges(columns[0][0], top, columns[3][1], bottom));
     top = bottom + kCellGap;
   }
   line67_caption_->setAccessibleName(SpokenCaption(kRefundCaption));
@@ -366,6 +376,7 @@ void CDlgBody2::ComputeAndShow() {
     cell.label->setAccessibleDescription(explanation);
   }
   line67_caption_->SetText(QString::fromUtf8(refund ? kRefundCaption : kPaymentCaption));
+  if (ListHasFocus()) ShowCurrent();  // the working shown is the new one
 }
 
 // Line 67's values are named by the caption they stand under.
@@ -403,32 +414,42 @@ void CDlgBody2::ScrollBy(int move) {
   if (working_tip_.isVisible()) PlaceWorkingTip();
 }
 
-void CDlgBody2::AddRow(CLabel& focus, const QRect& cells) {
-  rows_[row_count_++] = {&focus, cells};
+void CDlgBody2::AddRow(std::initializer_list<CLabel*> values, const QRect& cells) {
+  Row& row = rows_[row_count_++];
+  for (CLabel* value : values) row.values[row.value_count++] = value;
+  row.cells = cells;
 }
 
-int CDlgBody2::RowOf(const QObject* watched) const {
+CDlgBody2::Place CDlgBody2::PlaceOf(const QObject* watched) const {
+  if (!watched) return {};
   for (int row = 0; row < row_count_; ++row)
-    if (rows_[row].focus == watched) return row;
-  return -1;
+    for (int value = 0; value < rows_[row].value_count; ++value)
+      if (rows_[row].values[value] == watched) return {row, value};
+  return {};
 }
 
 QRect CDlgBody2::RowRect(int row) const { return rows_[row].cells.translated(0, -scroll_offset_); }
 
-bool CDlgBody2::ListHasFocus() const { return RowOf(QApplication::focusWidget()) >= 0; }
+bool CDlgBody2::ListHasFocus() const { return PlaceOf(QApplication::focusWidget()).row >= 0; }
 
 void CDlgBody2::SetCurrentRow(int row) {
   row = std::clamp(row, 0, row_count_ - 1);
+  SetCurrent(row, rows_[row].value_count - 1);
+}
+
+void CDlgBody2::SetCurrent(int row, int value) {
   const bool focused = ListHasFocus();
-  if (row != current_row_) {
-    // One Tab stop for the whole list: the current row's.
-    rows_[current_row_].focus->setFocusPolicy(Qt::ClickFocus);
-    rows_[row].focus->setFocusPolicy(Qt::StrongFocus);
+  CLabel* const label = rows_[row].values[value];
+  if (row != current_row_ || value != current_value_) {
+    // One Tab stop for the whole list: the current value.
+    rows_[current_row_].values[current_value_]->setFocusPolicy(Qt::ClickFocus);
+    label->setFocusPolicy(Qt::StrongFocus);
     current_row_ = row;
+    current_value_ = value;
   }
   if (!focused) return;
-  if (QApplication::focusWidget() != rows_[row].focus)
-    rows_[row].focus->setFocus(Qt::OtherFocusReason);  // shows it
+  if (QApplication::focusWidget() != label)
+    label->setFocus(Qt::OtherFocusReason);  // shows it
   else {
     KeepCurrentInView();
     ShowCurrent();
@@ -458,6 +479,12 @@ bool CDlgBody2::OnListKey(int key) {
     case Qt::Key_End:
       to = row_count_ - 1;
       break;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+      const int value = current_value_ + (key == Qt::Key_Left ? -1 : 1);
+      if (value >= 0 && value < rows_[current_row_].value_count) SetCurrent(current_row_, value);
+      return true;
+    }
     case Qt::Key_Escape:
       working_tip_.hide();  // as a tooltip goes; the next move shows it again
       return true;
@@ -488,7 +515,7 @@ void CDlgBody2::KeepCurrentInView() {
 void CDlgBody2::ShowCurrent() {
   row_frame_.Frame(RowRect(current_row_), kCellGap, kFrameInside);
   row_frame_.show();
-  const QString working = rows_[current_row_].focus->accessibleDescription();
+  const QString working = CurrentLabel().accessibleDescription();
   if (working.isEmpty()) {
     working_tip_.hide();
     return;
@@ -507,7 +534,7 @@ void CDlgBody2::HideCurrent() {
 }
 
 void CDlgBody2::PlaceWorkingTip() {
-  const CLabel& focus = *rows_[current_row_].focus;
+  const CLabel& focus = CurrentLabel();
   const QRect row(mapToGlobal(RowRect(current_row_).topLeft()), RowRect(current_row_).size());
   // Its right edge under the value's, where the eye is.
   const int x = focus.mapToGlobal(QPoint(focus.width(), 0)).x() - working_tip_.width();
@@ -533,8 +560,10 @@ std::optional<QPoint> CDlgBody2::TipPlace(const QRect& row, const QSize& size, i
 void CDlgBody2::ChainTabOrder(QWidget* before, QWidget* after) {
   QWidget* previous = before;
   for (int row = 0; row < row_count_; ++row) {
-    if (previous) QWidget::setTabOrder(previous, rows_[row].focus);
-    previous = rows_[row].focus;
+    for (int value = 0; value < rows_[row].value_count; ++value) {
+      if (previous) QWidget::setTabOrder(previous, rows_[row].values[value]);
+      previous = rows_[row].values[value];
+    }
   }
   if (after) QWidget::setTabOrder(previous, after);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -76,18 +77,21 @@ class CDlgBody2 : public CResizableDialog {
   int PageStep() const;
 
   // The figures as a list a keyboard walks: a row per line of the lines
-  // table and of the tax table, top to bottom. Each row's last value (its
-  // amount, or the total) takes the focus for the row; only the current
-  // row's is a Tab stop, so Tab leaves the list. While the list has the
-  // focus the current row is framed, kept in view, and its working shows in
-  // a tip below it.
+  // table and of the tax table, top to bottom. Up, Down and the page keys
+  // land on a row's last value (its amount, or the total); Left and Right
+  // reach the others of the row (a head count, the income and local tax).
+  // Only the current value is a Tab stop, so Tab leaves the list. While the
+  // list has the focus the current row is framed, kept in view, and the
+  // current value's working shows in a tip below it.
   static constexpr int kRowCount =
       static_cast<int>(std::size(kResultLines)) + static_cast<int>(std::size(kTaxLines));
   int CurrentRow() const { return current_row_; }
-  const CLabel& RowLabel(int row) const { return *rows_[row].focus; }
+  const CLabel& RowLabel(int row) const { return *rows_[row].values[rows_[row].value_count - 1]; }
+  const CLabel& CurrentLabel() const { return *rows_[current_row_].values[current_value_]; }
   // The row's cells in the panel's coordinates as they are scrolled now.
   QRect RowRect(int row) const;
-  // Makes `row` current; the focus follows it when the list has it.
+  // Makes `row` current at its last value; the focus follows it when the
+  // list has it.
   void SetCurrentRow(int row);
   // Puts the list's Tab stops between `before` and `after` in the window's
   // Tab order.
@@ -124,8 +128,13 @@ class CDlgBody2 : public CResizableDialog {
     QString line;  // what a screen reader says before the value
   };
   struct Row {
-    CLabel* focus = nullptr;
+    std::array<CLabel*, 3> values{};  // left to right
+    int value_count = 0;
     QRect cells;  // in content coordinates, before scrolling
+  };
+  struct Place {
+    int row = -1;
+    int value = -1;
   };
   struct Size {
     int type = 0;
@@ -144,9 +153,10 @@ class CDlgBody2 : public CResizableDialog {
   // (global), laid out between clauses, away from the rows below.
   void ShowWorking(const CLabel& label, const QPoint& pointer);
 
-  void AddRow(CLabel& focus, const QRect& cells);
-  // The row whose focus label is `watched`, or -1.
-  int RowOf(const QObject* watched) const;
+  void AddRow(std::initializer_list<CLabel*> values, const QRect& cells);
+  // Where `watched` stands in the list; row -1 when it is no value of it.
+  Place PlaceOf(const QObject* watched) const;
+  void SetCurrent(int row, int value);
   bool ListHasFocus() const;
   // A list key pressed on a row: true when it moved the current row.
   bool OnListKey(int key);
@@ -185,6 +195,7 @@ class CDlgBody2 : public CResizableDialog {
   std::array<Row, kRowCount> rows_{};
   int row_count_ = 0;
   int current_row_ = 0;
+  int current_value_ = 0;
   CurrentRowFrame row_frame_{this};
   QLabel working_tip_;
 };

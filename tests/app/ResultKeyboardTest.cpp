@@ -149,6 +149,37 @@ TEST_F(ResultKeyboard, ListKeysMoveTheCurrentRowAndKeepItInView) {
   }
 }
 
+// Left and Right reach the other values of a row: a head count, and the
+// income and local tax of the tax table's lines; Down lands on the amount.
+TEST_F(ResultKeyboard, LeftAndRightReachTheOtherValuesOfARow) {
+  TabIntoTheList();
+  for (int i = 0; i < 5; ++i) Key(Qt::Key_Down);
+  ASSERT_EQ(Focused(), Value(Line26Dependents));
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Focused(), Value(Line26Count));
+  EXPECT_EQ(Plain(Panel().WorkingTip().text()), Value(Line26Count)->accessibleDescription());
+  Key(Qt::Key_Left);  // the row's first value already
+  EXPECT_EQ(Focused(), Value(Line26Count));
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Focused(), Value(Line27Elderly));
+
+  Key(Qt::Key_End);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Focused(), Value(Line67LocalTax));
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Focused(), Value(Line67IncomeTax));
+  EXPECT_EQ(Panel().CurrentRow(), CDlgBody2::kRowCount - 1);
+  // Tab leaves from there, and comes back to it.
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focused(), &window.ResultButton());
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focused(), Value(Line67IncomeTax));
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Right);  // the row's last value already
+  EXPECT_EQ(Focused(), Value(Line67Total));
+}
+
 TEST_F(ResultKeyboard, TheCurrentRowIsFramedAndItsWorkingShowsBelowIt) {
   TabIntoTheList();
   Key(Qt::Key_Down);
