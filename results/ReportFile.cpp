@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -21,6 +22,14 @@ int ReplaceableError(const std::string& path) {
   if (lstat(path.c_str(), &st) != 0) return 0;
   if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return 0;
   return S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+}
+
+// Whether `path` is a regular file (links not followed) this process may
+// not write.
+bool ReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0;
 }
 
 }  // namespace
@@ -43,12 +52,22 @@ StagedFile::StagedFile(const std::string& path, ExistingNode existing) : target_
   const size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  name_ = dir + "." + base + ".XXXXXX";
+  // The staged name adds 8 bytes; a name near the system's limit is staged
+  // under a shortened one, so any name that can be written can be replaced.
+  constexpr size_t kStagedExtra = 8;  // "." before, ".XXXXXX" after
+  const std::string staged_base =
+      base.size() + kStagedExtra > NAME_MAX ? base.substr(0, NAME_MAX - kStagedExtra) : base;
+  name_ = dir + "." + staged_base + ".XXXXXX";
   if (base.empty()) {
     error_ = EISDIR;
     return;
   }
   if ((error_ = ReplaceableError(path)) != 0) return;
+  // As the shell's `>`: a file the person may not write is not replaced.
+  if (existing != ExistingNode::Replace && ReadOnlyFile(path)) {
+    error_ = EACCES;
+    return;
+  }
   fd_ = mkostemps(name_.data(), 0, O_CLOEXEC);
   created_ = fd_ >= 0;
   if (!created_) error_ = errno;

@@ -25,7 +25,10 @@ enum class ExistingNode {
   // For a name the person gave: a character device, FIFO or socket there (or
   // at the end of its links) is written as it stands, as the shell's `>`
   // writes it, so /dev/stdout, /dev/null, a FIFO and >(cmd) work; a
-  // directory or block device is refused; anything else is replaced.
+  // directory or block device is refused; a file this process may not
+  // write is refused (EACCES) as the shell refuses it; anything else is
+  // replaced: a link itself, never its target, and a file in a directory
+  // that takes no new file cannot be replaced.
   WriteInto,
   // The same, but a FIFO with no reader fails at once (ENXIO) instead of
   // waiting for one: for the window, which must not freeze.

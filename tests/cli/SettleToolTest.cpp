@@ -191,10 +191,14 @@ TEST_F(SettleTool, HelpExitsWithZero) {
     EXPECT_NE(run.out.find(code), std::string::npos);
 }
 
+// Alone or beside other options, as --help answers.
 TEST_F(SettleTool, VersionPrintsTheProgramsVersion) {
-  const Outcome run = Settle({"--version"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "wendrup-settle 1.1.9.7\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, {"--lines", "--version"}, {"--version", "--csv", "x.csv"}}) {
+    const Outcome run = Settle(args);
+    EXPECT_EQ(run.status, 0) << args.front();
+    EXPECT_EQ(run.out, "wendrup-settle 1.1.9.7\n");
+  }
 }
 
 TEST_F(SettleTool, NamesListsEveryFieldWithKindAndCaption) {

@@ -120,6 +120,14 @@ TEST_F(SettleWhatIf, DiffNamesTheFileThatCannotBeRead) {
   EXPECT_EQ(Settle({"--whatif", "--lines"}).status, 2);
 }
 
+// Standard input read twice would compare the input with nothing.
+TEST_F(SettleWhatIf, DiffRefusesStandardInputTwice) {
+  const Outcome run = Settle({"--diff", "-", "-"}, "TotalSalary=30,000,000\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("표준 입력"), std::string::npos) << run.err;
+}
+
 TEST_F(SettleWhatIf, WarningsGoToStandardErrorAndChangeNothingElse) {
   // Withheld tax above the salary: everything from line 50 to 64 is 0.
   const std::string input =

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -260,6 +261,51 @@ TEST_F(ReplaceFileTest, PersonsNameOfAFileIsStillReplacedInOneStep) {
   EXPECT_EQ(ReadAll(target), "keep me");
   EXPECT_EQ(ReadAll(dir_ / "new"), "page");
   EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"file", "link", "new", "old", "target"}));
+}
+
+// A name up to the system's limit of 255 bytes can be written and replaced,
+// although its staged name would be 8 bytes longer.
+TEST_F(ReplaceFileTest, ANameAtTheSystemsLimitIsWritten) {
+  for (const size_t length : {247, 248, 255}) {
+    const fs::path path = dir_ / std::string(length, 'r');
+    SCOPED_TRACE(length);
+    EXPECT_TRUE(ReplaceFile(path, "first", 0600, ExistingNode::WriteInto).Ok());
+    EXPECT_TRUE(ReplaceFile(path, "second", 0600).Ok());
+    EXPECT_EQ(ReadAll(path), "second");
+    EXPECT_EQ(Entries(dir_), std::vector<std::string>{path.filename()});
+    fs::remove(path);
+  }
+}
+
+// A file the person may not write is refused as the shell's `>` refuses it,
+// and kept. Root may write any file, so as root the write is tried by a
+// child that has become nobody.
+TEST_F(ReplaceFileTest, PersonsNameOfAReadOnlyFileIsRefused) {
+  const fs::path path = dir_ / "kept.csv";
+  WriteAll(path, "old");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto attempt = [&] { return WriteReplacing(path, "new", 0644, ExistingNode::WriteInto).Error(); };
+  int error = 0;
+  if (geteuid() != 0) {
+    error = attempt();
+  } else {
+    constexpr uid_t kNobody = 65534;
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (chown(dir_.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 ||
+          setuid(kNobody) != 0)
+        _exit(255);
+      _exit(attempt());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 255) << "could not become nobody";
+    error = WEXITSTATUS(status);
+  }
+  EXPECT_EQ(error, EACCES);
+  EXPECT_EQ(ReadAll(path), "old");
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"kept.csv"});
 }
 
 // The program's own names replace a planted link, but never a FIFO or other
