@@ -257,7 +257,7 @@ wendrup::Result<void> WriteReport(const std::string& path, std::string_view page
   const wendrup::StagedFileTracked tracked(file.StagedName());
   held.Release();
   if (file.Write(page) && file.Commit(mode)) return {};
-  return Failure{wendrup::Quoted(path) + ": " + std::strerror(file.Error())};
+  return Failure{wendrup::Quoted(path) + ": " + wendrup::WriteFailureReason(path, file.Error())};
 }
 
 }  // namespace

@@ -76,11 +76,12 @@ StagedFile::StagedFile(const std::string& path, ExistingNode existing) : target_
 bool StagedFile::OpenExisting(bool wait_for_reader) {
   struct stat st {};
   if (stat(target_.c_str(), &st) != 0) return false;  // missing, or a dangling link: staged
-  if (S_ISDIR(st.st_mode) || S_ISBLK(st.st_mode)) {
+  // A socket cannot be opened for writing at all.
+  if (S_ISDIR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode)) {
     error_ = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
     return true;
   }
-  if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISSOCK(st.st_mode)) return false;
+  if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) return false;
   // No O_CREAT and no O_TRUNC: the node is written as it stands.
   const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (wait_for_reader ? 0 : O_NONBLOCK);
   fd_ = open(target_.c_str(), flags);
@@ -97,7 +98,7 @@ bool StagedFile::OpenExisting(bool wait_for_reader) {
     error_ = errno;
     return true;
   }
-  if (!S_ISCHR(opened.st_mode) && !S_ISFIFO(opened.st_mode) && !S_ISSOCK(opened.st_mode)) {
+  if (!S_ISCHR(opened.st_mode) && !S_ISFIFO(opened.st_mode)) {
     error_ = EAGAIN;
     return true;
   }
@@ -152,8 +153,18 @@ bool StagedFile::Commit(mode_t mode) {
   return true;
 }
 
+std::string WriteFailureReason(const std::string& path, int error) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISFIFO(st.st_mode) && error == ENXIO) return "읽는 프로그램이 없는 FIFO입니다";
+    if (S_ISSOCK(st.st_mode)) return "소켓에는 쓸 수 없습니다";
+    if (S_ISBLK(st.st_mode)) return "블록 장치에는 쓸 수 없습니다";
+  }
+  return std::strerror(error);
+}
+
 Result<std::string> StagedFile::Outcome() const {
-  if (error_ != 0) return Failure{File() + ": " + std::strerror(error_), error_};
+  if (error_ != 0) return Failure{File() + ": " + WriteFailureReason(File(), error_), error_};
   return File();
 }
 

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cstdio>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -241,6 +244,38 @@ TEST_F(ReplaceFileTest, PersonsNameRefusesADirectoryOrBlockDevice) {
   EXPECT_EQ(WriteReplacing(block, "page", 0644, ExistingNode::WriteInto).Error(), ENOTSUP);
   EXPECT_EQ(NodeType(block), fs::file_type::block);
   EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"block", "directory"}));
+}
+
+// The nodes that cannot take a page say so in words, not in the system's
+// bare "No such device or address"; the node stays.
+TEST_F(ReplaceFileTest, NodesThatCannotBeWrittenAreNamedForWhatTheyAre) {
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path socket_path = dir_ / "socket";
+  const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket_path.c_str());
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    fs::path path;
+    const char* reason;
+    fs::file_type kind;
+  } cases[] = {{fifo, "읽는 프로그램이 없는 FIFO입니다", fs::file_type::fifo},
+               {socket_path, "소켓에는 쓸 수 없습니다", fs::file_type::socket}};
+  for (const Case& c : cases) {
+    const Result<std::string> written =
+        WriteReplacing(c.path, "page", 0644, ExistingNode::WriteIntoNoWait);
+    EXPECT_EQ(written.Message(), c.path.string() + ": " + c.reason);
+    EXPECT_EQ(NodeType(c.path), c.kind);
+  }
+  close(listener);
+  const fs::path block = dir_ / "block";
+  if (mknod(block.c_str(), S_IFBLK | 0600, makedev(7, 0)) != 0)
+    GTEST_SKIP() << "mknod is not permitted here";
+  EXPECT_EQ(WriteReplacing(block, "page", 0644, ExistingNode::WriteInto).Message(),
+            block.string() + ": 블록 장치에는 쓸 수 없습니다");
 }
 
 // A regular file, a link to one or a missing name: still staged and renamed
