@@ -147,6 +147,16 @@ TEST_F(SettleWhatIf, WarningsGoToStandardErrorAndChangeNothingElse) {
   EXPECT_EQ(table.err, run.err);
 }
 
+// Each file's warnings, each named by its file, in the order given.
+TEST_F(SettleWhatIf, DiffWarnsOfEachFileByName) {
+  const std::string a = File("a.txt", "TotalSalary=1,000,000\nWithheldIncomeTax=2,000,000\n");
+  const std::string b = File("b.txt", "TotalSalary=30,000,000\nChildCareCount=1\n");
+  const Outcome run = Settle({"--diff", a, b});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "주의: \"" + a + "\": '65.기납부세액' 2,000,000원이 '21.총급여' 1,000,000원보다 큽니다\n"
+                     "주의: \"" + b + "\": '30.자녀양육비' 1명이 '26.부양가족 - 자녀' 0명보다 많습니다\n");
+}
+
 TEST_F(SettleWhatIf, HelpTellsBothOptionsWithAnExample) {
   const Outcome run = Settle({"--help"});
   EXPECT_EQ(run.status, 0);
