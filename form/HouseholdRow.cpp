@@ -84,9 +84,9 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
     caption->hide();
     list_captions_.push_back(caption);
   }
-  controls_ = {relation_,   sex_,     birth_,        disabled_,   adopted_, lives_apart_,
-               salary_,     other_income_, over_income_, label_,   medical_,     preschool_,
-               school_,     university_,   special_,     verdict_, remove_};
+  controls_ = {relation_, sex_,          birth_,       disabled_, adopted_, lives_apart_,
+               salary_,   other_income_, over_income_, label_,    medical_, preschool_,
+               school_,   university_,   special_,     verdict_,  remove_};
 
   for (QComboBox* list : {relation_, sex_})
     connect(list, &QComboBox::currentIndexChanged, this, &HouseholdRow::Changed);

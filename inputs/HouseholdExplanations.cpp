@@ -90,8 +90,8 @@ FieldPersons PersonsOf(const std::vector<Member>& members, const HouseholdDecisi
       Names(members, of_basic(&PersonVerdict::birth_adoption));
 
   const std::string spouse = Names(members, basic(Relation::Spouse));
-  const bool spouse_given =
-      std::any_of(members.begin(), members.end(), [](const Member& m) { return Is(m, Relation::Spouse); });
+  const bool spouse_given = std::any_of(members.begin(), members.end(),
+                                        [](const Member& m) { return Is(m, Relation::Spouse); });
   persons[FieldNamed("Spouse")] = !spouse.empty() ? "배우자 있음: " + spouse
                                   : spouse_given  ? "배우자가 기본공제 대상이 아님"
                                                   : "가족 명세에 배우자 없음";
@@ -163,7 +163,7 @@ void ExplainEducation(const Household& h, const std::vector<Member>& members, Ex
     } else {
       const EducationExpenses& given = m.person->education;
       const std::optional<int32_t> kinds[kEducationKinds] = {given.preschool, given.school,
-                                                            given.university, given.disabled};
+                                                             given.university, given.disabled};
       const int32_t counts[kEducationKinds] = {e.preschool, e.school, e.university, e.disabled};
       for (int k = 0; k < kEducationKinds; ++k) {
         if (!kinds[k] || *kinds[k] <= 0) continue;

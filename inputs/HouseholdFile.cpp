@@ -332,8 +332,8 @@ std::optional<HouseholdTokenError> ParsePersonLine(std::string_view value, Perso
   if (!v.birth) return Missing(value, "생년월일(YYYY-MM-DD)");
   if (v.flags[FlagIndex(Token::Adopted2008)] && *v.relation != Relation::Child)
     return Bad(EntryOf(Token::Adopted2008).name, "입양은 자녀(Child)에게만 씁니다");
-  if (v.flags[FlagIndex(Token::OverIncome)] && (v.amounts[AmountIndex(Token::Salary)] ||
-                                                 v.amounts[AmountIndex(Token::OtherIncome)]))
+  if (v.flags[FlagIndex(Token::OverIncome)] &&
+      (v.amounts[AmountIndex(Token::Salary)] || v.amounts[AmountIndex(Token::OtherIncome)]))
     return Bad(EntryOf(Token::OverIncome).name,
                "Salary=나 OtherIncome=와 함께 쓸 수 없습니다: 근로소득은 Salary=, 그 밖의 "
                "소득금액은 OtherIncome=로 주고, OverIncome은 금액 없이 한도를 넘는다고만 할 때 "

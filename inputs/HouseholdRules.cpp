@@ -313,7 +313,8 @@ PersonVerdict DecidePerson(const Person& p, bool texts) {
         reason = "직계존속의 교육비는 공제되지 않습니다";
         break;
       case Refusal::ParentSpecial:
-        reason = "직계존속의 특수교육비는 " + std::to_string(kYear.year) + "년에는 공제되지 않습니다";
+        reason =
+            "직계존속의 특수교육비는 " + std::to_string(kYear.year) + "년에는 공제되지 않습니다";
         break;
       case Refusal::NotDisabled:
         reason = "장애인이 아니라 특수교육비는 공제되지 않습니다";
@@ -489,11 +490,12 @@ std::string HouseholdProblem(const Household& household) {
     if (p.adopted_2008 && p.relation != Relation::Child)
       return who + "입양은 자녀에게만 표시합니다";
     if (p.over_income && (p.salary || p.other_income))
-      return who + "'다른 소득 100만원 초과' 표시는 총급여나 그 밖의 소득금액과 함께 입력할 수 "
-                   "없습니다";
-    if (negative(p.salary) || negative(p.other_income) || negative(p.medical) || negative(p.education.preschool) ||
-        negative(p.education.school) || negative(p.education.university) ||
-        negative(p.education.disabled))
+      return who +
+             "'다른 소득 100만원 초과' 표시는 총급여나 그 밖의 소득금액과 함께 입력할 수 "
+             "없습니다";
+    if (negative(p.salary) || negative(p.other_income) || negative(p.medical) ||
+        negative(p.education.preschool) || negative(p.education.school) ||
+        negative(p.education.university) || negative(p.education.disabled))
       return who + "금액이 음수입니다";
     if (std::string problem = LabelProblem(p.label); !problem.empty()) return who + problem;
   }

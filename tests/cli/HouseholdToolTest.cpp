@@ -127,7 +127,8 @@ TEST_F(HouseholdTool, TheRulesOfTheYearAtTheirEdges) {
        "Person=Sibling Female 1990-01-05 LivesApart Medical=1,200,000\n",
        {{"Line26Dependents", "0"}, {"Line35Medical", "0"}},
        {"공제 안 됨 — 형제자매 1990-01-05 1,200,000원: 따로 사는 형제자매"}},
-      {"the sister living with the taxpayer", "Person=Sibling Female 1990-01-05 Medical=1,200,000\n",
+      {"the sister living with the taxpayer",
+       "Person=Sibling Female 1990-01-05 Medical=1,200,000\n",
        {{"Line26Dependents", "1000000"}, {"Line35Medical", "300000"}},
        {}},
       // A disabled brother's wage of 20,000,000 is 20,000,000 − 10,750,000
@@ -139,7 +140,8 @@ TEST_F(HouseholdTool, TheRulesOfTheYearAtTheirEdges) {
        "Person=Sibling Male 1992-01-01 Disabled Salary=20,000,000 EducationDisabled=3,000,000\n",
        {{"Line26Dependents", "0"}, {"Line36Education", "3000000"}},
        {"형제자매 1992-01-01 장애인 특수교육 3,000,000원"}},
-      {"a disabled father", "Person=Parent Male 1930-01-01 Disabled EducationDisabled=3,000,000\n",
+      {"a disabled father",
+       "Person=Parent Male 1930-01-01 Disabled EducationDisabled=3,000,000\n",
        {{"Line26Dependents", "1000000"}, {"Line28Disabled", "2000000"}, {"Line36Education", "0"}},
        {"직계존속 1930-01-01 장애인 특수교육 3,000,000원: 직계존속의 특수교육비는 2008년에는 "
         "공제되지 않습니다"}},
@@ -173,10 +175,10 @@ TEST_F(HouseholdTool, CountsOfNobodyAreTheHouseholds) {
   const Outcome run = Settle({"--explain"}, "TotalSalary=30,000,000\nSelf=Male 1970-01-01\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.find("인원 그대로"), std::string::npos);
-  for (const char* part : {"28.장애인 인원: 0명\n    장애인 인원 0명(가족 명세에 해당자 없음)\n",
-                           "장애인 0원(가족 명세에 해당자 없음)",
-                           "자녀 인원 0명(가족 명세에 해당자 없음)",
-                           "배우자공제 0원(가족 명세에 배우자 없음)"})
+  for (const char* part :
+       {"28.장애인 인원: 0명\n    장애인 인원 0명(가족 명세에 해당자 없음)\n",
+        "장애인 0원(가족 명세에 해당자 없음)", "자녀 인원 0명(가족 명세에 해당자 없음)",
+        "배우자공제 0원(가족 명세에 배우자 없음)"})
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
 }
 

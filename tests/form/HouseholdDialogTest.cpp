@@ -108,8 +108,8 @@ TEST_F(HouseholdDialogTest, AKeyboardAloneEntersAndAppliesAHousehold) {
   EXPECT_TRUE(verdict.contains("70세 이상")) << verdict.toStdString();
 
   // Adoption is a child's mark: Tab passes it by for a parent.
-  const char* const order[] = {"장애인", "따로 삶", "총급여", "그 밖의 소득금액",
-                               "다른 소득 100만원 초과", "이름"};
+  const char* const order[] = {
+      "장애인", "따로 삶", "총급여", "그 밖의 소득금액", "다른 소득 100만원 초과", "이름"};
   for (const char* part : order) {
     Tab();
     EXPECT_EQ(FocusedName(), std::string("가족 1 ") + part);

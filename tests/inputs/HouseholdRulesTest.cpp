@@ -306,7 +306,12 @@ TEST(DecideHousehold, ASiblingLivingApartBringsNothing) {
   } const cases[] = {
       // Disabled: her medical expenses are uncapped too; her school fees are
       // within 2,000,000.
-      {"living with the taxpayer", sister, 1'200'000, 1'200'000, 300'000, 3'000'000,
+      {"living with the taxpayer",
+       sister,
+       1'200'000,
+       1'200'000,
+       300'000,
+       3'000'000,
        {.siblings = 1, .disabled = 1}},
       {"living apart", Apart(sister), 0, 0, 0, 0, {}},
   };
