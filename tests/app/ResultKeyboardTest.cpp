@@ -87,9 +87,18 @@ TEST_F(ResultKeyboard, TheAnswerHasTheFocusAndTabFollowsTheScreen) {
   // 1,207,250 due less 1,100,000 withheld (1,000,000 + 10 %) = 107,250.
   EXPECT_EQ(answer->text(QAccessible::Name).toStdString(), "납부해야할 예상금액 107,250원");
   EXPECT_TRUE(answer->state().focused);
+  // Its focus is seen: a frame in the band's text colour, gone once the
+  // focus moves on. The band's middle is its background.
+  const auto edge = [this] {
+    const QImage band = window.AnswerBand().grab().toImage();
+    return std::pair(QColor(band.pixel(0, band.height() / 2)), QColor(band.pixel(4, 4)));
+  };
+  const auto [focused_edge, background] = edge();
+  EXPECT_NE(focused_edge, background);
 
   TabIntoTheList();
   EXPECT_EQ(Focused(), Value(Line21Salary));
+  EXPECT_EQ(edge().first, background);
   Key(Qt::Key_Down);
   Key(Qt::Key_Down);
   EXPECT_EQ(Focused(), Value(Line23EarnedIncome));
