@@ -51,7 +51,6 @@ void CAnswerBand::focusOutEvent(QFocusEvent* event) {
   update();
 }
 
-
 void CAnswerBand::ShowAnswer(const SettlementSheet& sheet, const QStringList& over_limit) {
   if (!over_limit.isEmpty()) {
     SetBkColor(kWarningLook.background).SetTextColor(kWarningLook.text);

@@ -538,15 +538,16 @@ void CDlgBody2::PlaceWorkingTip() {
   const QRect row(mapToGlobal(RowRect(current_row_).topLeft()), RowRect(current_row_).size());
   // Its right edge under the value's, where the eye is.
   const int x = focus.mapToGlobal(QPoint(focus.width(), 0)).x() - working_tip_.width();
-  working_tip_.move(TipPlace(row, working_tip_.size(), x)
-                        .value_or(QPoint(x, row.bottom() + 1 + kTipGap)));
+  working_tip_.move(
+      TipPlace(row, working_tip_.size(), x).value_or(QPoint(x, row.bottom() + 1 + kTipGap)));
 }
 
 std::optional<QPoint> CDlgBody2::TipPlace(const QRect& row, const QSize& size, int x) const {
   const QScreen* screen = this->screen();
   const QRect room = screen ? screen->availableGeometry() : QRect();
   if (room.isEmpty()) return QPoint(x, row.bottom() + 1 + kTipGap);
-  const int left = std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - size.width()));
+  const int left =
+      std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - size.width()));
   const QPoint below(left, row.bottom() + 1 + kTipGap);
   if (room.contains(QRect(below, size))) return below;
   const QRect panel(mapToGlobal(QPoint(0, 0)), this->size());

@@ -18,8 +18,8 @@
 #include "engine/Explanations.h"
 #include "engine/LineCaptions.h"
 #include "engine/SettlementSheet.h"
-#include "results/CurrentRowFrame.h"
 #include "platform/ResourceIds.h"
+#include "results/CurrentRowFrame.h"
 
 class QWheelEvent;
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -191,9 +191,9 @@ TEST_F(AccessibilityBusTest, TheResultViewStartsAtTheAnswerAndReadsAsItIsDrawn) 
   const QStringList window = {QStringLiteral("search"), QStringLiteral("--sync"),
                               QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                               QStringLiteral("^Wendrup 2008 - Orvanta$")};
-  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                              window + QStringList{QStringLiteral("windowfocus"),
-                                                   QStringLiteral("--sync")}),
+  ASSERT_EQ(QProcess::execute(
+                QStringLiteral("xdotool"),
+                window + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync")}),
             0);
   const AtSpiNode* result = Find(QStringLiteral("결과보기"));
   ASSERT_NE(result, nullptr);
@@ -212,10 +212,12 @@ TEST_F(AccessibilityBusTest, TheResultViewStartsAtTheAnswerAndReadsAsItIsDrawn) 
 
   // The answer, the tips button above the figures, the figures, then the
   // command buttons below them.
-  const int order[] = {IndexOf(answer), IndexOf(QStringLiteral("절세 도움말")),
+  const int order[] = {IndexOf(answer),
+                       IndexOf(QStringLiteral("절세 도움말")),
                        IndexOf(QStringLiteral("21.총급여 0원")),
                        IndexOf(QStringLiteral("67.환급받을 예상금액 계 0원")),
-                       IndexOf(QStringLiteral("이전으로")), IndexOf(QStringLiteral("저장하기")),
+                       IndexOf(QStringLiteral("이전으로")),
+                       IndexOf(QStringLiteral("저장하기")),
                        IndexOf(QStringLiteral("다시하기"))};
   for (size_t i = 0; i < std::size(order); ++i) {
     EXPECT_GE(order[i], 0) << i;
@@ -223,12 +225,12 @@ TEST_F(AccessibilityBusTest, TheResultViewStartsAtTheAnswerAndReadsAsItIsDrawn) 
   }
 
   // Tab to the tips button, Tab into the figures at line 21, three rows down.
-  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                              {QStringLiteral("key"), QStringLiteral("--delay"),
-                               QStringLiteral("80"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                               QStringLiteral("Down"), QStringLiteral("Down"),
-                               QStringLiteral("Down")}),
-            0);
+  ASSERT_EQ(
+      QProcess::execute(QStringLiteral("xdotool"),
+                        {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"),
+                         QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
+                         QStringLiteral("Down"), QStringLiteral("Down")}),
+      0);
   const QString own = QStringLiteral("24.본인 1,000,000원");
   for (int i = 0; i < 30 && (!(now = focused()) || now->name != own); ++i) QThread::msleep(200);
   ASSERT_NE(now, nullptr) << "nothing has the focus";
