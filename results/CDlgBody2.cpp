@@ -183,6 +183,7 @@ bool CDlgBody2::eventFilter(QObject* watched, QEvent* event) {
         break;
       }
       case QEvent::FocusIn:
+        tip_dismissed_ = false;
         SetCurrent(place.row, place.value);
         KeepCurrentInView();
         ShowCurrent();
@@ -411,7 +412,7 @@ void CDlgBody2::ScrollBy(int move) {
   scroll_offset_ += move;
   SetScrollPos(scroll_offset_);
   ScrollWindow(0, -move);
-  if (working_tip_.isVisible()) PlaceWorkingTip();
+  if (ListHasFocus()) ShowCurrent();  // the tip follows its row, or goes with it
 }
 
 void CDlgBody2::AddRow(std::initializer_list<CLabel*> values, const QRect& cells) {
@@ -446,6 +447,7 @@ void CDlgBody2::SetCurrent(int row, int value) {
     label->setFocusPolicy(Qt::StrongFocus);
     current_row_ = row;
     current_value_ = value;
+    tip_dismissed_ = false;
   }
   if (!focused) return;
   if (QApplication::focusWidget() != label)
@@ -486,7 +488,9 @@ bool CDlgBody2::OnListKey(int key) {
       return true;
     }
     case Qt::Key_Escape:
-      working_tip_.hide();  // as a tooltip goes; the next move shows it again
+      // As a tooltip goes; the next move shows it again.
+      tip_dismissed_ = true;
+      working_tip_.hide();
       return true;
     default:
       return false;
@@ -516,7 +520,7 @@ void CDlgBody2::ShowCurrent() {
   row_frame_.Frame(RowRect(current_row_), kCellGap, kFrameInside);
   row_frame_.show();
   const QString working = CurrentLabel().accessibleDescription();
-  if (working.isEmpty()) {
+  if (working.isEmpty() || tip_dismissed_ || !rect().contains(RowRect(current_row_))) {
     working_tip_.hide();
     return;
   }

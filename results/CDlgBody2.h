@@ -163,7 +163,7 @@ class CDlgBody2 : public CResizableDialog {
   // Scrolls the least that shows the current row whole.
   void KeepCurrentInView();
   // The frame and the working tip of the current row, or neither while the
-  // list has not the focus.
+  // list has not the focus; no tip while the row is out of the page.
   void ShowCurrent();
   void HideCurrent();
   void PlaceWorkingTip();
@@ -196,6 +196,7 @@ class CDlgBody2 : public CResizableDialog {
   int row_count_ = 0;
   int current_row_ = 0;
   int current_value_ = 0;
+  bool tip_dismissed_ = false;  // by Escape, until the next move
   CurrentRowFrame row_frame_{this};
   QLabel working_tip_;
 };

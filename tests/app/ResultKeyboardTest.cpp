@@ -230,6 +230,23 @@ TEST_F(ResultKeyboard, TheCurrentRowIsFramedAndItsWorkingShowsBelowIt) {
   EXPECT_TRUE(Panel().isVisible());
   Key(Qt::Key_Up);
   EXPECT_TRUE(tip.isVisible());
+
+  // The wheel takes the row out of the page: its tip goes with it, and comes
+  // back with it, below it again.
+  Key(Qt::Key_Home);
+  const auto wheel = [this](int notches) {
+    for (int i = 0; i < std::abs(notches); ++i)
+      testing::WheelAt(window, testing::CentreInWindow(Panel()), QPoint(0, notches < 0 ? -120 : 120));
+  };
+  wheel(-10);
+  ASSERT_GT(Panel().ScrollPosition(), 30) << "line 21 still in the page";
+  EXPECT_EQ(Focused(), Value(Line21Salary));
+  EXPECT_FALSE(tip.isVisible());
+  wheel(+10);
+  EXPECT_EQ(Panel().ScrollPosition(), 0);
+  ASSERT_TRUE(tip.isVisible());
+  EXPECT_GT(GlobalRect(tip).top(), GlobalRect(*Value(Line21Salary)).bottom());
+
   Key(Qt::Key_Tab);
   EXPECT_FALSE(tip.isVisible());
 }
