@@ -36,7 +36,7 @@ class ResultKeyboard : public ::testing::Test {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    // Part 1.5's worked example: 30,000,000 earned, 1,000,000 withheld.
+    // The worked example: 30,000,000 earned, 1,000,000 withheld.
     Type(QStringLiteral("21.총급여"), "30000000");
     Type(QStringLiteral("65.기납부세액"), "1000000");
     // To the result button as Tab would bring a person there, then Space.

@@ -27,7 +27,7 @@ frame_top() {
   done
 }
 
-# The focus starts in the total salary: Part 1.5's worked example.
+# The focus starts in the total salary: the worked example.
 xdotool type --delay 20 30000000
 key Tab
 xdotool type --delay 20 1000000
