@@ -6,7 +6,7 @@
 #include <array>
 #include <bit>
 #include <limits>
-#include <map>
+#include <unordered_map>
 
 #include "engine/SettlementSheet.h"
 #include "inputs/SheetInputs.h"
@@ -76,6 +76,17 @@ SideFields FieldsFor(const SpouseInput& spouse, const Household& household) {
   return side;
 }
 
+struct FieldsHash {
+  size_t operator()(const FieldValues& values) const {
+    uint64_t hash = 14695981039346656037u;  // FNV-1a over each field's value or its absence
+    for (const std::optional<int32_t>& value : values) {
+      hash = (hash ^ (value ? static_cast<uint32_t>(*value) : 0x9E3779B9u)) * 1099511628211u;
+      hash ^= hash >> 29;
+    }
+    return static_cast<size_t>(hash);
+  }
+};
+
 // Line 64 of each computed set of fields, remembered: many splits give one
 // side the same fields.
 class SideTaxes {
@@ -88,7 +99,7 @@ class SideTaxes {
   int Computes() const { return static_cast<int>(taxes_.size()); }
 
  private:
-  std::map<FieldValues, int64_t> taxes_;
+  std::unordered_map<FieldValues, int64_t, FieldsHash> taxes_;
   FieldSheet sheet_;
 };
 
