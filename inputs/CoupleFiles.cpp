@@ -97,17 +97,27 @@ std::string SplitFileText(const CoupleFile& a, const CoupleFile& b, const Couple
       incoming += PersonLineText(persons[i]) + "\n";
 
   const std::vector<std::string_view> lines = LinesOf(own.text);
+  int self_line = 0;
+  for (int n = 1; self_line == 0 && n <= static_cast<int>(lines.size()); ++n)
+    if (LineName(lines[n - 1]) == kSelfLineName) self_line = n;
   // After the last Person= line, else after the Self= line.
-  int anchor = own.person_lines.empty() ? 0 : own.person_lines.back();
-  for (int n = 1; anchor == 0 && n <= static_cast<int>(lines.size()); ++n)
-    if (LineName(lines[n - 1]) == kSelfLineName) anchor = n;
+  int anchor = own.person_lines.empty() ? self_line : own.person_lines.back();
   if (anchor == 0) anchor = static_cast<int>(lines.size());
   std::string out;
   out.reserve(own.text.size() + incoming.size());
   if (lines.empty()) out += incoming;
   for (int n = 1; n <= static_cast<int>(lines.size()); ++n) {
     const std::string_view line = lines[n - 1];
-    if (std::find(dropped.begin(), dropped.end(), n) == dropped.end()) out += line;
+    if (n == self_line && !own.input.household.self.married) {
+      // Settled alone, each file then gives what the couple's settlement gave.
+      Taxpayer married = own.input.household.self;
+      married.married = true;
+      if (line.starts_with("\xEF\xBB\xBF")) out += "\xEF\xBB\xBF";
+      out += SelfLineText(married);
+      out += line.ends_with("\r\n") ? "\r\n" : line.ends_with('\n') ? "\n" : "";
+    } else if (std::find(dropped.begin(), dropped.end(), n) == dropped.end()) {
+      out += line;
+    }
     if (n != anchor || incoming.empty()) continue;
     if (!line.empty() && line.back() != '\n') out += '\n';
     if (line.ends_with("\r\n")) {

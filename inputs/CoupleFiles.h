@@ -39,7 +39,8 @@ std::string DescribeCoupleProblem(const CoupleProblem& problem, const CoupleFile
 // The text of `side`'s file with the persons `claim` gives it: its own
 // lines as they stand but for the Person= lines of persons now claimed by
 // the other spouse, and the persons it takes over written after its last
-// Person= line (or its Self= line).
+// Person= line (or its Self= line). A Self= line without "Married" gets it:
+// settled alone, the file then gives what the couple's settlement gave it.
 std::string SplitFileText(const CoupleFile& a, const CoupleFile& b, const CoupleClaim& claim,
                           Side side);
 

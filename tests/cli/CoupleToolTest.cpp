@@ -171,10 +171,10 @@ TEST_F(CoupleTool, ApplyMovesThePersonsKeepingEachFilesOwnLines) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("두 파일에 이 배분을 적었습니다"), std::string::npos);
   EXPECT_EQ(testing::ReadFile(husband_),
-            "# 남편\nSelf=Male 1970-01-01\nTotalSalary=60,000,000\nNationalPension=1,944,000\n"
+            "# 남편\nSelf=Male 1970-01-01 Married\nTotalSalary=60,000,000\nNationalPension=1,944,000\n"
             "HealthInsurance=1,500,000\nEmploymentInsurance=270,000\n");
   EXPECT_EQ(testing::ReadFile(wife_),
-            "Self=Female 1972-01-01\nPerson=Parent Male 1936-05-05 Label=아버지 "
+            "Self=Female 1972-01-01 Married\nPerson=Parent Male 1936-05-05 Label=아버지 "
             "Medical=2,500,000\n# 아내의 항목\nTotalSalary=40,000,000\nNationalPension=1,800,000\n"
             "HealthInsurance=1,000,000\nEmploymentInsurance=180,000\n");
   struct stat st;

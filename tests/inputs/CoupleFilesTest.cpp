@@ -25,22 +25,23 @@ TEST(CoupleFiles, PersonsSwappedKeepEveryOtherLine) {
   // The father goes to B, the sister to A; the child stays.
   const CoupleClaim claim{{B, A, A}, {std::nullopt, std::nullopt, std::nullopt}};
   EXPECT_EQ(SplitFileText(a, b, claim, A),
-            "# 남편\nSelf=Male 1970-01-01\nPerson=Child Male 1999-01-01 Label=첫째\n"
+            "# 남편\nSelf=Male 1970-01-01 Married\nPerson=Child Male 1999-01-01 Label=첫째\n"
             "Person=Sibling Female 1990-02-02\nTotalSalary=1\n");
   // B's line ends stay CR LF, and so do those of the lines it takes over;
   // the father takes the place of its last Person= line, the one that left.
   EXPECT_EQ(SplitFileText(a, b, claim, B),
-            "\xEF\xBB\xBFSelf=Female 1972-01-01\r\nTotalSalary=2\r\n"
+            "\xEF\xBB\xBFSelf=Female 1972-01-01 Married\r\nTotalSalary=2\r\n"
             "Person=Parent Male 1936-05-05\r\n# 끝\r\n");
 }
 
 TEST(CoupleFiles, APersonTakenByAFileWithoutPersonsFollowsItsSelfLine) {
-  const CoupleFile a = Read("a", "Self=Male 1970-01-01\nPerson=Parent Male 1936-05-05\n");
+  // A's Self= line says "Married" already and stays as written.
+  const CoupleFile a = Read("a", "Self=Male  1970-01-01 Married\nPerson=Parent Male 1936-05-05\n");
   const CoupleFile b = Read("b", "TotalSalary=2\nSelf=Female 1972-01-01");  // no line end
   const CoupleClaim claim{{B}, {std::nullopt}};
   EXPECT_EQ(SplitFileText(a, b, claim, B),
-            "TotalSalary=2\nSelf=Female 1972-01-01\nPerson=Parent Male 1936-05-05\n");
-  EXPECT_EQ(SplitFileText(a, b, claim, A), "Self=Male 1970-01-01\n");
+            "TotalSalary=2\nSelf=Female 1972-01-01 Married\nPerson=Parent Male 1936-05-05\n");
+  EXPECT_EQ(SplitFileText(a, b, claim, A), "Self=Male  1970-01-01 Married\n");
 }
 
 TEST(CoupleFiles, ProblemsNameTheirFilesAndLines) {
