@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/KoreanParticles.h"
 #include "inputs/HouseholdFile.h"
 
 namespace wendrup {
@@ -35,6 +36,7 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
 }
 
 std::string LineOf(const CoupleFile& file, size_t person) {
+  if (!file.lines_named) return file.name + "의 가족 명세";
   return file.name + " " + std::to_string(file.person_lines[person]) + "번째 줄";
 }
 
@@ -73,7 +75,8 @@ std::string DescribeCoupleProblem(const CoupleProblem& problem, const CoupleFile
     case Kind::SpouseListed:
       return line(problem.persons[0]) + ": " + problem.message;
     case Kind::ListedTwice:
-      return line(problem.persons[0]) + "과 " + line(problem.persons[1]) + ": " + problem.message;
+      return WithParticle(line(problem.persons[0]), Particle::And) + " " +
+             line(problem.persons[1]) + ": " + problem.message;
     case Kind::DecidedField:
     case Kind::Household:
       return (problem.side == Side::A ? a.name : b.name) + ": " + problem.message;

@@ -19,6 +19,9 @@ struct CoupleFile {
   std::string text;
   SpouseInput input;
   std::vector<int> person_lines;  // the line of each Person= line, in order
+  // False for a file no person sees (the window's own form): its persons
+  // are named as its household's, not by line.
+  bool lines_named = true;
 };
 
 // Reads `text` as one spouse's file: an input file with a Self= line.
