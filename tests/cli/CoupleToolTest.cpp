@@ -192,16 +192,19 @@ TEST_F(CoupleTool, ApplyMovesThePersonsKeepingEachFilesOwnLines) {
 }
 
 TEST_F(CoupleTool, ApplyThatCannotWriteChangesNeitherFile) {
-  // The wife's file has a name so long that no staged file can be made
-  // beside it ("." + name + ".XXXXXX" passes 255 bytes): the husband's file,
-  // staged first, must not be put in place without hers.
-  const std::string wife = Write(std::string(246, 'w') + ".txt", kWife);
-  const Outcome run = Settle({"--couple", husband_, wife, "--apply"});
+  // Under a file-size limit of 512 bytes the husband's new file (about 150)
+  // can be written and the wife's (a long comment, over 600) cannot: the
+  // husband's, staged first, must not be put in place without hers.
+  const std::string wife = Write("long.txt", "# " + std::string(600, 'w') + "\n" + kWife);
+  const Outcome run = testing::RunSettle(
+      "/bin/sh", dir_,
+      {"-c", "ulimit -f 1 && exec \"$0\" \"$@\"", WENDRUP_SETTLE_PROGRAM, "--couple", husband_, wife,
+       "--apply"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("배분을 쓸 수 없습니다"), std::string::npos) << run.err;
   EXPECT_EQ(testing::ReadFile(husband_), kHusband);
-  EXPECT_EQ(testing::ReadFile(wife), kWife);
+  EXPECT_EQ(testing::ReadFile(wife), "# " + std::string(600, 'w') + "\n" + kWife);
   for (const auto& entry : fs::directory_iterator(dir_))
     EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
 }
