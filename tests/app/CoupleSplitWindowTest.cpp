@@ -145,6 +145,8 @@ TEST_F(CoupleSplitWindowTest, ShowsTheBestSplitAndAppliesIt) {
   EXPECT_TRUE(household->persons.empty());
   EXPECT_TRUE(household->self.married);
   EXPECT_EQ(window_->InputForm().Fields()[*FindField("ParentsCount")].value_or(0), 0);
+  // The father's medical expenses went with him.
+  EXPECT_EQ(window_->InputForm().Fields()[*FindField("MedicalTotal")].value_or(0), 0);
   EXPECT_EQ(testing::ReadFile(wife_),
             "# 아내\nSelf=Female 1972-01-01 Married\n"
             "Person=Parent Male 1936-05-05 Label=아버지 Medical=2,500,000\n"
