@@ -28,10 +28,23 @@ std::string PersonHeading(const CoupleFile& a, const CoupleFile& b, const Couple
          " " + (listed == Side::A ? a.name : b.name) + ")";
 }
 
-// Each spouse's explained settlement, as --explain gives one file's.
-std::string ExplainedSpouse(const SpouseSettlement& spouse) {
+// Each spouse's explained settlement, as --explain gives one file's; the
+// 자녀양육비 name the children whose deduction the spouse takes, whoever
+// claims them.
+std::string ExplainedSpouse(const Couple& couple, const CoupleClaim& claim, Side side,
+                            const SpouseSettlement& spouse) {
+  FieldPersons persons = PersonsOfFields(spouse.household, spouse.decision);
+  const std::vector<Person> family = couple.Persons();
+  std::string cared;
+  for (size_t i = 0; i < family.size(); ++i) {
+    if (claim.child_care[i] != side) continue;
+    if (!cared.empty()) cared += ", ";
+    cared += PersonName(family[i]);
+    if (claim.basic[i] != side) cared += "(기본공제는 배우자)";
+  }
+  persons[*FindField("ChildCareCount")] = cared.empty() ? "가족 명세에 해당자 없음" : cared;
   Explanations why;
-  ExplainInputSources(spouse.values, &spouse.household, &spouse.decision, why);
+  ExplainFieldSources(spouse.values, why, &persons);
   SheetFromFields sheet;
   const SettlementSheet& computed = sheet.Compute(spouse.values, &why);
   ExplainHousehold(spouse.household, spouse.decision, why);
@@ -173,8 +186,10 @@ CommandOutput CoupleCommand(const std::string& path_a, const std::string& path_b
       result.out = CoupleLines(split, best);
       break;
     case CoupleOutput::Explain:
-      result.out = "== A " + a.name + " ==\n" + ExplainedSpouse(best.a) + "\n== B " + b.name +
-                   " ==\n" + ExplainedSpouse(best.b) + "\n== 배분 ==\n" +
+      result.out = "== A " + a.name + " ==\n" +
+                   ExplainedSpouse(couple, split.best, Side::A, best.a) + "\n== B " + b.name +
+                   " ==\n" + ExplainedSpouse(couple, split.best, Side::B, best.b) +
+                   "\n== 배분 ==\n" +
                    ClaimLines(a, b, split, best) + '\n' + Totals(a, b, split, best);
       break;
   }

@@ -114,6 +114,17 @@ TEST_F(CoupleTool, ChildCareLinesForEachChildUnderSix) {
   // warning says when that is right.
   EXPECT_NE(run.err.find("주의: A "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("배우자가 그 자녀의 기본공제를 받을 때"), std::string::npos) << run.err;
+
+  // Explained, H's 자녀양육비 names the child W claims. Its other choice,
+  // the 자녀양육비 with W too: H's base 68,556,000, tax 68,556,000 × 26% −
+  // 5,220,000 = 12,604,560, line 64 13,315,016; W's base 18,470,000, line 64
+  // 1,715,890; 15,030,906 in all, 99,000 more than 14,931,906.
+  const Outcome explained = Settle({"--couple", h, w, "--explain"});
+  ASSERT_EQ(explained.status, 0) << explained.err;
+  EXPECT_NE(explained.out.find("6세 이하 자녀 1명(자녀 2005-05-05(기본공제는 배우자)) × 1,000,000원"),
+            std::string::npos)
+      << explained.out;
+  EXPECT_NE(explained.out.find("자녀양육비를 B가 받으면 부부가 99,000원 더 냅니다"), std::string::npos);
 }
 
 TEST_F(CoupleTool, ExplainGivesBothSettlementsAndEachChoice) {
