@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -160,7 +161,9 @@ bool CDlgCoupleSplit::UseOtherFile(const QString& path) {
   }
   other_ = std::move(read.Value());
   other_path_ = path;
+  QApplication::setOverrideCursor(Qt::WaitCursor);  // a family of 16 takes a moment
   split_ = BestCoupleSplit(couple).Value();
+  QApplication::restoreOverrideCursor();
   ShowProblem({});
   ShowSplit();
   return true;
