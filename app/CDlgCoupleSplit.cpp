@@ -100,8 +100,9 @@ CDlgCoupleSplit::CDlgCoupleSplit(const FieldValues& fields,
   close->setFocus();
   if (!household) {
     choose_button_->setEnabled(false);
-    ShowProblem(QStringLiteral("이 양식에 가족 명세가 없습니다: 먼저 '가족 명세...'에서 본인을 "
-                               "입력하고 적용하십시오"));
+    ShowProblem(
+        QStringLiteral("이 양식에 가족 명세가 없습니다: 먼저 '가족 명세...'에서 본인을 "
+                       "입력하고 적용하십시오"));
     return;
   }
   // The form's fields but those its household decides, as its file holds them.
@@ -129,10 +130,10 @@ void CDlgCoupleSplit::ShowProblem(const QString& text) {
 
 void CDlgCoupleSplit::Choose() {
   const QString dir = other_path_.isEmpty() ? QString() : QFileInfo(other_path_).absolutePath();
-  const QString path = choose_ ? choose_()
-                               : QFileDialog::getOpenFileName(
-                                     this, QStringLiteral("배우자의 입력 파일"), dir,
-                                     QStringLiteral("입력 파일 (*.txt);;모든 파일 (*)"));
+  const QString path =
+      choose_ ? choose_()
+              : QFileDialog::getOpenFileName(this, QStringLiteral("배우자의 입력 파일"), dir,
+                                             QStringLiteral("입력 파일 (*.txt);;모든 파일 (*)"));
   if (!path.isEmpty()) UseOtherFile(path);
 }
 
@@ -192,22 +193,22 @@ void CDlgCoupleSplit::ShowSplit() {
 
   QString text;
   for (const Side side : {Side::A, Side::B}) {
-    text += Letter(side) + (side == Side::A ? QStringLiteral("(이 양식): ")
-                                            : QStringLiteral("(배우자 파일): "));
+    text += Letter(side) +
+            (side == Side::A ? QStringLiteral("(이 양식): ") : QStringLiteral("(배우자 파일): "));
     text += QStringLiteral("입력대로 ") + RefundText(entered.Of(side).line67) +
             QStringLiteral(", 최선의 배분으로 ") + RefundText(best.Of(side).line67) + '\n';
   }
   text += QStringLiteral("두 사람의 결정세액 합계: 입력대로 ") +
           FromUtf8(WonText(split_->as_entered_total)) + QStringLiteral(", 최선의 배분으로 ") +
           FromUtf8(WonText(split_->best_total)) + '\n';
-  text += split_->Saving() > 0
-              ? QStringLiteral("절세액: ") + FromUtf8(WonText(split_->Saving()))
-              : QStringLiteral("입력대로가 가장 적습니다");
+  text += split_->Saving() > 0 ? QStringLiteral("절세액: ") + FromUtf8(WonText(split_->Saving()))
+                               : QStringLiteral("입력대로가 가장 적습니다");
   for (const size_t i : ChildCareApart(split_->best))
     text += QStringLiteral("\n주의: ") + FromUtf8(PersonName(persons[i])) +
             QStringLiteral("의 자녀양육비는 ") + Letter(*split_->best.child_care[i]) +
-            QStringLiteral("가 받아야 하지만 가족 명세에는 적을 수 없습니다: 그 배우자의 "
-                           "'30.자녀양육비' 인원을 직접 늘려야 합니다");
+            QStringLiteral(
+                "가 받아야 하지만 가족 명세에는 적을 수 없습니다: 그 배우자의 "
+                "'30.자녀양육비' 인원을 직접 늘려야 합니다");
   totals_->setText(text);
   apply_->setEnabled(split_->best.MovedPersons(couple) > 0);
 }

@@ -24,8 +24,8 @@ std::string PersonHeading(const CoupleFile& a, const CoupleFile& b, const Couple
                           size_t i) {
   const std::vector<Person> persons = couple.Persons();
   const Side listed = couple.ListedBy(i);
-  return std::to_string(i + 1) + ". " + PersonName(persons[i]) + " (" + SideLetter(listed) +
-         " " + (listed == Side::A ? a.name : b.name) + ")";
+  return std::to_string(i + 1) + ". " + PersonName(persons[i]) + " (" + SideLetter(listed) + " " +
+         (listed == Side::A ? a.name : b.name) + ")";
 }
 
 // Each spouse's explained settlement, as --explain gives one file's; the
@@ -186,11 +186,10 @@ CommandOutput CoupleCommand(const std::string& path_a, const std::string& path_b
       result.out = CoupleLines(split, best);
       break;
     case CoupleOutput::Explain:
-      result.out = "== A " + a.name + " ==\n" +
-                   ExplainedSpouse(couple, split.best, Side::A, best.a) + "\n== B " + b.name +
-                   " ==\n" + ExplainedSpouse(couple, split.best, Side::B, best.b) +
-                   "\n== 배분 ==\n" +
-                   ClaimLines(a, b, split, best) + '\n' + Totals(a, b, split, best);
+      result.out =
+          "== A " + a.name + " ==\n" + ExplainedSpouse(couple, split.best, Side::A, best.a) +
+          "\n== B " + b.name + " ==\n" + ExplainedSpouse(couple, split.best, Side::B, best.b) +
+          "\n== 배분 ==\n" + ClaimLines(a, b, split, best) + '\n' + Totals(a, b, split, best);
       break;
   }
   if (!apply) return result;

@@ -207,8 +207,10 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
     return Failure{"--diff는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
   if (options.couple && (options.report || options.csv || options.names || options.whatif ||
                          options.diff || options.input))
-    return Failure{"--couple은 --lines, --explain, --apply 밖의 옵션이나 입력과 함께 쓸 수 없습니다"};
-  if (options.apply && !options.couple) return Failure{"--apply는 --couple과 함께만 쓸 수 있습니다"};
+    return Failure{
+        "--couple은 --lines, --explain, --apply 밖의 옵션이나 입력과 함께 쓸 수 없습니다"};
+  if (options.apply && !options.couple)
+    return Failure{"--apply는 --couple과 함께만 쓸 수 있습니다"};
   return options;
 }
 
@@ -300,12 +302,11 @@ int main(int argc, char** argv) {
   if (options.whatif) return Finish(wendrup::WhatIfCommand(options.input.value_or("-")));
   if (options.diff) return Finish(wendrup::DiffCommand(options.diff->first, options.diff->second));
   if (options.couple)
-    return Finish(wendrup::CoupleCommand(
-        options.couple->first, options.couple->second,
-        options.lines     ? wendrup::CoupleOutput::Lines
-        : options.explain ? wendrup::CoupleOutput::Explain
-                          : wendrup::CoupleOutput::Summary,
-        options.apply));
+    return Finish(wendrup::CoupleCommand(options.couple->first, options.couple->second,
+                                         options.lines     ? wendrup::CoupleOutput::Lines
+                                         : options.explain ? wendrup::CoupleOutput::Explain
+                                                           : wendrup::CoupleOutput::Summary,
+                                         options.apply));
 
   const std::string input = options.input.value_or("-");
   if (options.report && wendrup::SameFile(input, *options.report))

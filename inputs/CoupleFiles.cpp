@@ -56,7 +56,8 @@ Result<CoupleFile> ReadCoupleFile(std::string name, std::string text, Audience a
   const InputFile file = ParseInputFile(text, audience);
   if (file.error) return Failure{name + ": " + DescribeError(*file.error)};
   if (!file.household)
-    return Failure{name + ": 맞벌이 계산에는 본인(Self=) 줄이 필요합니다 (예: Self=Female 1972-01-01)"};
+    return Failure{name +
+                   ": 맞벌이 계산에는 본인(Self=) 줄이 필요합니다 (예: Self=Female 1972-01-01)"};
   CoupleFile couple_file{std::move(name), std::move(text), {file.values, *file.household}, {}};
   couple_file.person_lines = PersonLineNumbers(couple_file.text);
   return couple_file;

@@ -170,7 +170,9 @@ std::optional<CoupleProblem> FindCoupleProblem(const Couple& couple) {
                              std::string(kInputFields[i].name) +
                                  ": 맞벌이 계산에서는 가족이 정하는 항목이라 줄 수 없습니다 "
                                  "(가족의 의료비와 교육비는 Self=와 Person= 줄에 적습니다)",
-                             {}, side, i};
+                             {},
+                             side,
+                             i};
   }
   return std::nullopt;
 }
@@ -245,8 +247,8 @@ Result<CoupleSplit> BestCoupleSplit(const Couple& couple) {
       least = std::min(least, total);
       least_by_care[care_a] = std::min(least_by_care[care_a], total);
       const Rank rank{total, std::popcount(mask ^ listed_b), std::abs(care_a - a.own_child_care)};
-      if (rank < best) best = rank, best_mask = mask, best_care_a = care_a,
-                       best_own_a = a.own_child_care;
+      if (rank < best)
+        best = rank, best_mask = mask, best_care_a = care_a, best_own_a = a.own_child_care;
     }
     for (size_t i = 0; i < n; ++i) {
       int64_t& side_least = least_by_side[i][(mask >> i) & 1];

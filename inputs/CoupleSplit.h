@@ -36,7 +36,9 @@ struct Couple {
   // Every person of the family: A's in file order, then B's.
   std::vector<Person> Persons() const;
   // Where person `index` of Persons() was listed.
-  Side ListedBy(size_t index) const { return index < a.household.persons.size() ? Side::A : Side::B; }
+  Side ListedBy(size_t index) const {
+    return index < a.household.persons.size() ? Side::A : Side::B;
+  }
 };
 
 // The couple's family is split by trying every split, so it is kept small.

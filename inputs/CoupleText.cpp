@@ -8,8 +8,8 @@ namespace {
 
 // "A가 공제하면 부부가 ...원 더 냅니다" or "A가 공제해도 같습니다": `when` and
 // `even` are the verb's two endings.
-std::string CostText(Side other, std::string_view when, std::string_view even,
-                     int64_t other_total, int64_t best) {
+std::string CostText(Side other, std::string_view when, std::string_view even, int64_t other_total,
+                     int64_t best) {
   std::string text(1, SideLetter(other));
   text += "가 ";
   if (other_total <= best) return text.append(even) + " 같습니다";
@@ -32,11 +32,11 @@ std::string OtherClaimText(const CoupleSplit& split, size_t person) {
 std::string OtherCareText(const CoupleSplit& split, size_t person) {
   if (!split.best.child_care[person] || !split.other_care_total[person]) return {};
   return "자녀양육비를 " + CostText(Other(*split.best.child_care[person]), "받으면", "받아도",
-                                   *split.other_care_total[person], split.best_total);
+                                    *split.other_care_total[person], split.best_total);
 }
 
-std::string ClaimedForText(const CoupleClaim& claim,
-                           const CoupleSettlement& settled, size_t person) {
+std::string ClaimedForText(const CoupleClaim& claim, const CoupleSettlement& settled,
+                           size_t person) {
   const Side side = claim.basic[person];
   size_t index = 0;  // the person's place in the claiming spouse's household
   for (size_t i = 0; i < person; ++i) index += claim.basic[i] == side;

@@ -127,8 +127,10 @@ TEST_F(CoupleSplitWindowTest, ShowsTheBestSplitAndAppliesIt) {
   EXPECT_EQ(Cell(table, 0, 3), QStringLiteral("A가 공제하면 부부가 112,200원 더 냅니다"));
   const QString totals = dialog->Totals()->text();
   for (const QString& part : {
-           QStringLiteral("A(이 양식): 입력대로 납부 5,290,582원, 최선의 배분으로 납부 5,888,982원"),
-           QStringLiteral("B(배우자 파일): 입력대로 납부 2,426,490원, 최선의 배분으로 납부 1,715,890원"),
+           QStringLiteral(
+               "A(이 양식): 입력대로 납부 5,290,582원, 최선의 배분으로 납부 5,888,982원"),
+           QStringLiteral(
+               "B(배우자 파일): 입력대로 납부 2,426,490원, 최선의 배분으로 납부 1,715,890원"),
            QStringLiteral("입력대로 7,717,072원, 최선의 배분으로 7,604,872원"),
            QStringLiteral("절세액: 112,200원"),
        })
@@ -153,8 +155,8 @@ TEST_F(CoupleSplitWindowTest, ShowsTheBestSplitAndAppliesIt) {
             "TotalSalary=40,000,000\nNationalPension=1,800,000\n"
             "HealthInsurance=1,000,000\nEmploymentInsurance=180,000\n");
   // Each settles alone as in the couple: the wife's file to 1,715,890.
-  const testing::Outcome wife = testing::RunSettle(WENDRUP_SETTLE_PROGRAM, dir_,
-                                                   {"--lines", wife_.string()});
+  const testing::Outcome wife =
+      testing::RunSettle(WENDRUP_SETTLE_PROGRAM, dir_, {"--lines", wife_.string()});
   EXPECT_NE(wife.out.find("Line64Total=1715890\n"), std::string::npos);
 }
 

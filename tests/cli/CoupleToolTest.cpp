@@ -60,7 +60,8 @@ TEST_F(CoupleTool, SummarySaysWhoClaimsWhomAndTheSaving) {
   const Outcome run = Settle({"--couple", husband_, wife_});
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* part : {
-           "1. 아버지 1936-05-05 (A \"", "): B가 공제\n",
+           "1. 아버지 1936-05-05 (A \"",
+           "): B가 공제\n",
            "직계존속 기본공제, 경로우대(70세 이상), 의료비 2,500,000원(한도 없음)",
            "A가 공제하면 부부가 112,200원 더 냅니다",
            "결정세액 5,888,982원, 납부할 세액 5,888,982원",
@@ -80,11 +81,11 @@ TEST_F(CoupleTool, LinesOfBothSpousesAndTheSplit) {
   const auto has = [&](const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };
-  for (const char* line : {"A.Line64Total=5888982", "A.Line67Total=5888982",
-                           "B.Line64Total=1715890", "B.Line67Total=1715890",
-                           "B.Line29FemaleHouseholder=500000", "A.Line29FemaleHouseholder=0",
-                           "B.Line27Elderly=1500000", "Claim.1=B", "Couple.Total=7604872",
-                           "Couple.AsEntered=7717072", "Couple.Saving=112200"})
+  for (const char* line :
+       {"A.Line64Total=5888982", "A.Line67Total=5888982", "B.Line64Total=1715890",
+        "B.Line67Total=1715890", "B.Line29FemaleHouseholder=500000", "A.Line29FemaleHouseholder=0",
+        "B.Line27Elderly=1500000", "Claim.1=B", "Couple.Total=7604872", "Couple.AsEntered=7717072",
+        "Couple.Saving=112200"})
     EXPECT_TRUE(has(line)) << line;
   // The father has no 자녀양육비; every line of each spouse is there once.
   EXPECT_EQ(run.out.find("ChildCare."), std::string::npos);
@@ -106,9 +107,9 @@ TEST_F(CoupleTool, ChildCareLinesForEachChildUnderSix) {
   const std::string w = Write("w40.txt", std::string(kWife) + "WithheldIncomeTax=2,000,000\n");
   const Outcome run = Settle({"--couple", h, w, "--lines"});
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* line : {"Claim.1=B\n", "ChildCare.1=A\n", "A.Line67Total=3129016\n",
-                           "B.Line67Total=-297110\n", "Couple.Total=14931906\n",
-                           "Couple.Saving=151800\n"})
+  for (const char* line :
+       {"Claim.1=B\n", "ChildCare.1=A\n", "A.Line67Total=3129016\n", "B.Line67Total=-297110\n",
+        "Couple.Total=14931906\n", "Couple.Saving=151800\n"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   // W has the child and no 자녀양육비, H one 자녀양육비 and no child: the
   // warning says when that is right.
@@ -121,16 +122,19 @@ TEST_F(CoupleTool, ChildCareLinesForEachChildUnderSix) {
   // 1,715,890; 15,030,906 in all, 99,000 more than 14,931,906.
   const Outcome explained = Settle({"--couple", h, w, "--explain"});
   ASSERT_EQ(explained.status, 0) << explained.err;
-  EXPECT_NE(explained.out.find("6세 이하 자녀 1명(자녀 2005-05-05(기본공제는 배우자)) × 1,000,000원"),
-            std::string::npos)
+  EXPECT_NE(
+      explained.out.find("6세 이하 자녀 1명(자녀 2005-05-05(기본공제는 배우자)) × 1,000,000원"),
+      std::string::npos)
       << explained.out;
-  EXPECT_NE(explained.out.find("자녀양육비를 B가 받으면 부부가 99,000원 더 냅니다"), std::string::npos);
+  EXPECT_NE(explained.out.find("자녀양육비를 B가 받으면 부부가 99,000원 더 냅니다"),
+            std::string::npos);
 }
 
 TEST_F(CoupleTool, ExplainGivesBothSettlementsAndEachChoice) {
   const Outcome run = Settle({"--couple", husband_, wife_, "--explain"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const size_t a = run.out.find("== A "), b = run.out.find("== B "), split = run.out.find("== 배분 ==");
+  const size_t a = run.out.find("== A "), b = run.out.find("== B "),
+               split = run.out.find("== 배분 ==");
   ASSERT_NE(a, std::string::npos);
   ASSERT_NE(b, std::string::npos);
   ASSERT_NE(split, std::string::npos);
@@ -150,7 +154,8 @@ TEST_F(CoupleTool, RefusalsNameBothLinesAndExitWithTwo) {
       Write("twice.txt", std::string(kWife) + "Person=Parent Male 1936-05-05\n");
   const std::string no_self = Write("noself.txt", "TotalSalary=40,000,000\n");
   std::string many_text = "Self=Female 1972-01-01\n";
-  for (int i = 10; i < 27; ++i) many_text += "Person=Child Male 2000-01-" + std::to_string(i) + "\n";
+  for (int i = 10; i < 27; ++i)
+    many_text += "Person=Child Male 2000-01-" + std::to_string(i) + "\n";
   const std::string many = Write("many.txt", many_text);
   struct Case {
     std::vector<std::string> args;
@@ -159,7 +164,8 @@ TEST_F(CoupleTool, RefusalsNameBothLinesAndExitWithTwo) {
       {{"--couple", spouse, wife_}, "spouse.txt\" 8번째 줄: 맞벌이 계산에서는 배우자를"},
       {{"--couple", husband_, twice},
        "h.txt\" 3번째 줄과 \"" + twice + "\" 7번째 줄: 같은 사람(아버지 1936-05-05)이"},
-      {{"--couple", husband_, no_self}, "noself.txt\": 맞벌이 계산에는 본인(Self=) 줄이 필요합니다"},
+      {{"--couple", husband_, no_self},
+       "noself.txt\": 맞벌이 계산에는 본인(Self=) 줄이 필요합니다"},
       {{"--couple", husband_, many}, "가족 16명까지 계산합니다 (18명)"},
       {{"--couple", husband_, husband_}, "두 입력 파일이 같습니다"},
       {{"--couple", husband_, wife_, "--apply", "--report", "r.html"}, "--couple은"},
@@ -181,9 +187,10 @@ TEST_F(CoupleTool, ApplyMovesThePersonsKeepingEachFilesOwnLines) {
   const Outcome run = Settle({"--couple", husband_, wife_, "--apply"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("두 파일에 이 배분을 적었습니다"), std::string::npos);
-  EXPECT_EQ(testing::ReadFile(husband_),
-            "# 남편\nSelf=Male 1970-01-01 Married\nTotalSalary=60,000,000\nNationalPension=1,944,000\n"
-            "HealthInsurance=1,500,000\nEmploymentInsurance=270,000\n");
+  EXPECT_EQ(
+      testing::ReadFile(husband_),
+      "# 남편\nSelf=Male 1970-01-01 Married\nTotalSalary=60,000,000\nNationalPension=1,944,000\n"
+      "HealthInsurance=1,500,000\nEmploymentInsurance=270,000\n");
   EXPECT_EQ(testing::ReadFile(wife_),
             "Self=Female 1972-01-01 Married\nPerson=Parent Male 1936-05-05 Label=아버지 "
             "Medical=2,500,000\n# 아내의 항목\nTotalSalary=40,000,000\nNationalPension=1,800,000\n"
@@ -207,10 +214,10 @@ TEST_F(CoupleTool, ApplyThatCannotWriteChangesNeitherFile) {
   // can be written and the wife's (a long comment, over 600) cannot: the
   // husband's, staged first, must not be put in place without hers.
   const std::string wife = Write("long.txt", "# " + std::string(600, 'w') + "\n" + kWife);
-  const Outcome run = testing::RunSettle(
-      "/bin/sh", dir_,
-      {"-c", "ulimit -f 1 && exec \"$0\" \"$@\"", WENDRUP_SETTLE_PROGRAM, "--couple", husband_, wife,
-       "--apply"});
+  const Outcome run =
+      testing::RunSettle("/bin/sh", dir_,
+                         {"-c", "ulimit -f 1 && exec \"$0\" \"$@\"", WENDRUP_SETTLE_PROGRAM,
+                          "--couple", husband_, wife, "--apply"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("배분을 쓸 수 없습니다"), std::string::npos) << run.err;

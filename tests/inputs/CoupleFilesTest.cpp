@@ -16,10 +16,12 @@ CoupleFile Read(const std::string& name, const std::string& text) {
 constexpr Side A = Side::A, B = Side::B;
 
 TEST(CoupleFiles, PersonsSwappedKeepEveryOtherLine) {
-  const CoupleFile a = Read("a", "# 남편\nSelf=Male 1970-01-01\nPerson=Parent Male 1936-05-05\n"
-                                 "Person=Child Male 1999-01-01 Label=첫째\nTotalSalary=1\n");
-  const CoupleFile b = Read("b", "\xEF\xBB\xBFSelf=Female 1972-01-01\r\nTotalSalary=2\r\n"
-                                 "Person=Sibling Female 1990-02-02\r\n# 끝\r\n");
+  const CoupleFile a = Read("a",
+                            "# 남편\nSelf=Male 1970-01-01\nPerson=Parent Male 1936-05-05\n"
+                            "Person=Child Male 1999-01-01 Label=첫째\nTotalSalary=1\n");
+  const CoupleFile b = Read("b",
+                            "\xEF\xBB\xBFSelf=Female 1972-01-01\r\nTotalSalary=2\r\n"
+                            "Person=Sibling Female 1990-02-02\r\n# 끝\r\n");
   EXPECT_EQ(a.person_lines, (std::vector<int>{3, 4}));
   EXPECT_EQ(b.person_lines, std::vector<int>{3});
   // The father goes to B, the sister to A; the child stays.
@@ -49,8 +51,8 @@ TEST(CoupleFiles, ProblemsNameTheirFilesAndLines) {
   const CoupleFile b = Read("b", "Self=Female 1972-01-01\nPerson=Parent Male 1936-05-05 Label=x\n");
   const std::optional<CoupleProblem> problem = FindCoupleProblem(CoupleOf(a, b));
   ASSERT_TRUE(problem);
-  EXPECT_EQ(DescribeCoupleProblem(*problem, a, b).rfind(
-                "\"a\" 3번째 줄과 \"b\" 2번째 줄: 같은 사람(직계존속 1936-05-05)이", 0),
+  EXPECT_EQ(DescribeCoupleProblem(*problem, a, b)
+                .rfind("\"a\" 3번째 줄과 \"b\" 2번째 줄: 같은 사람(직계존속 1936-05-05)이", 0),
             0u);
   const Result<CoupleFile> no_self = ReadCoupleFile("\"c\"", "TotalSalary=1\n");
   ASSERT_FALSE(no_self.Ok());

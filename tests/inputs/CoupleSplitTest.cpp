@@ -63,8 +63,17 @@ const WorkedCouple kCouples[] = {
     // 4,000,000 − 1,800,000 − 2,480,000 = 18,470,000; tax 2,059,900; line 64
     // 1,715,890. H alone: base 45,500,000 − 1,000,000 − 1,944,000 − 1,770,000
     // = 40,786,000; tax 5,853,620; line 64 5,888,982. Sum 7,604,872.
-    {"FatherToTheWife", kHusband60 + kFather, kWife40, {B}, {std::nullopt},
-     5'888'982, 5'888'982, 1'715'890, 1'715'890, 7'717'072, 112'200},
+    {"FatherToTheWife",
+     kHusband60 + kFather,
+     kWife40,
+     {B},
+     {std::nullopt},
+     5'888'982,
+     5'888'982,
+     1'715'890,
+     1'715'890,
+     7'717'072,
+     112'200},
     // Two children of 2004 and 2006 listed by W. With H: persons 1,000,000 ×
     // 3 + 자녀양육비 2 × 1,000,000 = 5,000,000, 다자녀 2 × 1,000,000 −
     // 1,500,000 = 500,000; base 36,000,000 − 5,500,000 − 1,800,000 − 1,425,000
@@ -86,7 +95,14 @@ const WorkedCouple kCouples[] = {
      "Self=Female 1976-01-01\nPerson=Child Male 2004-03-01\nPerson=Child Female 2006-07-01\n"
      "TotalSalary=24,000,000\nNationalPension=1,080,000\nHealthInsurance=600,000\n"
      "EmploymentInsurance=108,000\nWithheldIncomeTax=1,000,000\n",
-     {A, A}, {A, A}, 3'362'425, -1'037'575, 421'212, -678'788, 4'384'897, 601'260},
+     {A, A},
+     {A, A},
+     3'362'425,
+     -1'037'575,
+     421'212,
+     -678'788,
+     4'384'897,
+     601'260},
     // A child of 2005 with 3,000,000 of medical, listed by H (26 % bracket).
     // Best: W claims the child (medical 3,000,000 − 1,200,000 = 1,800,000
     // above W's floor; above H's 2,700,000 only 300,000) but H takes the
@@ -105,8 +121,15 @@ const WorkedCouple kCouples[] = {
      "Self=Male 1965-01-01\nPerson=Child Female 2005-05-05 Medical=3,000,000\n"
      "TotalSalary=90,000,000\nNationalPension=1,944,000\nHealthInsurance=2,000,000\n"
      "EmploymentInsurance=500,000\nWithheldIncomeTax=9,000,000\n",
-     kWife40 + "WithheldIncomeTax=2,000,000\n", {B}, {A}, 13'029'016, 3'129'016, 1'902'890,
-     -297'110, 15'083'706, 151'800},
+     kWife40 + "WithheldIncomeTax=2,000,000\n",
+     {B},
+     {A},
+     13'029'016,
+     3'129'016,
+     1'902'890,
+     -297'110,
+     15'083'706,
+     151'800},
     // The first couple and a child of 1995 listed by W. Both spouses stay at
     // 17 % with the child or without, so the child saves 1,000,000 × 17% ×
     // 1.1 = 187,000 either way: a tie, and the child stays where listed.
@@ -114,9 +137,17 @@ const WorkedCouple kCouples[] = {
     // 1,889,900, line 64 1,528,890; H alone 5,888,982. Sum 7,417,872. As
     // entered: H 5,290,582; W base 21,270,000, tax 2,535,900, line 64
     // 2,239,490; sum 7,530,072.
-    {"TieStaysWhereListed", kHusband60 + kFather, kWife40 + "Person=Child Male 1995-01-01\n",
-     {B, B}, {std::nullopt, std::nullopt}, 5'888'982, 5'888'982, 1'528'890, 1'528'890,
-     7'530'072, 112'200},
+    {"TieStaysWhereListed",
+     kHusband60 + kFather,
+     kWife40 + "Person=Child Male 1995-01-01\n",
+     {B, B},
+     {std::nullopt, std::nullopt},
+     5'888'982,
+     5'888'982,
+     1'528'890,
+     1'528'890,
+     7'530'072,
+     112'200},
 };
 
 void PrintTo(const WorkedCouple& couple, std::ostream* os) { *os << couple.name; }
@@ -154,7 +185,7 @@ TEST(CoupleSplit, TheOtherChoiceOfEachPersonCostsItsSaving) {
 // Every split, each child's 자녀양육비 to either side, settled one by one.
 struct Exhausted {
   int64_t least = INT64_MAX;
-  int fewest_moved = INT32_MAX;  // among the splits of the least sum
+  int fewest_moved = INT32_MAX;                    // among the splits of the least sum
   std::vector<std::array<int64_t, 2>> least_with;  // person i claimed by A, B
 };
 
@@ -170,11 +201,11 @@ Exhausted Exhaust(const Couple& couple) {
     for (uint32_t care = 0; care < (1u << cared.size()); ++care) {
       CoupleClaim claim = entered;
       for (size_t i = 0; i < n; ++i) claim.basic[i] = (mask >> i) & 1 ? B : A;
-      for (size_t k = 0; k < cared.size(); ++k) claim.child_care[cared[k]] = (care >> k) & 1 ? B : A;
+      for (size_t k = 0; k < cared.size(); ++k)
+        claim.child_care[cared[k]] = (care >> k) & 1 ? B : A;
       const int64_t total = SettleCouple(couple, claim).Total();
       const int moved = claim.MovedPersons(couple);
-      if (total < e.least || (total == e.least && moved < e.fewest_moved))
-        e.fewest_moved = moved;
+      if (total < e.least || (total == e.least && moved < e.fewest_moved)) e.fewest_moved = moved;
       e.least = std::min(e.least, total);
       for (size_t i = 0; i < n; ++i) {
         int64_t& least = e.least_with[i][claim.basic[i] == A ? 0 : 1];
@@ -187,10 +218,10 @@ Exhausted Exhaust(const Couple& couple) {
 Person RandomPerson(std::mt19937& random) {
   const auto pick = [&](int n) { return static_cast<int>(random() % n); };
   Person p;
-  p.relation = std::array{Relation::Parent, Relation::Child, Relation::Child,
-                          Relation::Sibling}[pick(4)];
+  p.relation =
+      std::array{Relation::Parent, Relation::Child, Relation::Child, Relation::Sibling}[pick(4)];
   p.sex = pick(2) ? Sex::Male : Sex::Female;
-  const int year = p.relation == Relation::Parent ? 1925 + pick(40)
+  const int year = p.relation == Relation::Parent  ? 1925 + pick(40)
                    : p.relation == Relation::Child ? 1985 + pick(24)
                                                    : 1940 + pick(69);
   p.birth = {year, 1 + pick(12), 1 + pick(28)};
@@ -268,7 +299,8 @@ TEST(CoupleSplit, RefusesWhatCannotBeSplit) {
   EXPECT_EQ(found->persons, (std::vector<size_t>{1, 2}));
 
   std::string many = husband;
-  for (int i = 1; i <= 17; ++i) many += "Person=Child Male 2000-01-" + std::to_string(10 + i) + "\n";
+  for (int i = 1; i <= 17; ++i)
+    many += "Person=Child Male 2000-01-" + std::to_string(10 + i) + "\n";
   found = problem(many, wife);
   ASSERT_TRUE(found);
   EXPECT_EQ(found->kind, Kind::TooManyPersons);
@@ -285,7 +317,8 @@ TEST(CoupleSplit, RefusesWhatCannotBeSplit) {
 
   // Sixteen persons are worked.
   many = husband;
-  for (int i = 1; i <= 16; ++i) many += "Person=Child Male 2000-01-" + std::to_string(10 + i) + "\n";
+  for (int i = 1; i <= 16; ++i)
+    many += "Person=Child Male 2000-01-" + std::to_string(10 + i) + "\n";
   EXPECT_FALSE(problem(many, wife));
 }
 
