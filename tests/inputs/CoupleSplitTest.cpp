@@ -228,6 +228,7 @@ Person RandomPerson(std::mt19937& random) {
   p.disabled = pick(6) == 0;
   p.lives_apart = p.relation == Relation::Sibling && pick(3) == 0;
   if (pick(5) == 0) p.salary = 3'000'000 + pick(5) * 1'000'000;
+  if (pick(6) == 0) p.other_income = pick(3) * 600'000;
   if (pick(2)) p.medical = pick(50) * 100'000;
   if (pick(3) == 0) p.education.school = pick(30) * 100'000;
   if (p.disabled && pick(2)) p.education.disabled = pick(30) * 100'000;
@@ -253,7 +254,7 @@ SpouseInput RandomSpouse(std::mt19937& random, Sex sex) {
 TEST(CoupleSplit, NeverWorseThanAnyOtherSplit) {
   std::mt19937 random(20080101);
   int checked = 0, moved = 0, care_apart = 0;
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 300; ++round) {
     Couple couple{RandomSpouse(random, Sex::Male), RandomSpouse(random, Sex::Female)};
     const int persons = 1 + static_cast<int>(random() % 5);
     for (int i = 0; i < persons; ++i)
@@ -274,8 +275,8 @@ TEST(CoupleSplit, NeverWorseThanAnyOtherSplit) {
       EXPECT_EQ(split.other_basic_total[i], e.least_with[i][split.best.basic[i] == A ? 1 : 0]);
   }
   // The families drawn are ones where the split matters.
-  EXPECT_GT(checked, 50);
-  EXPECT_GT(moved, 10);
+  EXPECT_GT(checked, 250);
+  EXPECT_GT(moved, 50);
   EXPECT_GT(care_apart, 0);
 }
 
@@ -320,6 +321,10 @@ TEST(CoupleSplit, RefusesWhatCannotBeSplit) {
   for (int i = 1; i <= 16; ++i)
     many += "Person=Child Male 2000-01-" + std::to_string(10 + i) + "\n";
   EXPECT_FALSE(problem(many, wife));
+  // The split of sixteen is worked, and never costs more than as entered.
+  const Result<CoupleSplit> sixteen = BestCoupleSplit(Couple{Spouse(many), Spouse(wife)});
+  ASSERT_TRUE(sixteen.Ok());
+  EXPECT_LE(sixteen.Value().best_total, sixteen.Value().as_entered_total);
 }
 
 }  // namespace
