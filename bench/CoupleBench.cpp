@@ -66,6 +66,7 @@ void BM_CoupleBestSplitOfSixteen(benchmark::State& state) {
         Someone(Relation::Sibling, Sex::Female, {1989 + i, 2, 2}, 70'000 * i));
   }
   for (auto _ : state) benchmark::DoNotOptimize(BestCoupleSplit(couple).Value().best_total);
+  state.counters["computes"] = BestCoupleSplit(couple).Value().computes;
 }
 
 BENCHMARK(BM_CoupleBestSplitOfSix)->Unit(benchmark::kMillisecond);

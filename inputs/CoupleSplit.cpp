@@ -76,31 +76,52 @@ SideFields FieldsFor(const SpouseInput& spouse, const Household& household) {
   return side;
 }
 
-struct FieldsHash {
-  size_t operator()(const FieldValues& values) const {
-    uint64_t hash = 14695981039346656037u;  // FNV-1a over each field's value or its absence
-    for (const std::optional<int32_t>& value : values) {
-      hash = (hash ^ (value ? static_cast<uint32_t>(*value) : 0x9E3779B9u)) * 1099511628211u;
-      hash ^= hash >> 29;
-    }
-    return static_cast<size_t>(hash);
+// The fields a split can change on one side: those the family's household
+// decides. The others are the spouse's own and the same in every split.
+constexpr size_t kKeyFields = 32;
+using SideKey = std::array<int32_t, kKeyFields>;
+
+struct SideKeyHash {
+  size_t operator()(const SideKey& key) const {
+    uint64_t hash = 14695981039346656037u;  // FNV-1a, a field at a time
+    for (const int32_t value : key) hash = (hash ^ static_cast<uint32_t>(value)) * 1099511628211u;
+    return static_cast<size_t>(hash ^ (hash >> 32));
   }
 };
 
 // Line 64 of each computed set of fields, remembered: many splits give one
-// side the same fields.
+// side the same fields. Remembered by the fields a split changes.
 class SideTaxes {
  public:
+  explicit SideTaxes(const FieldSet& changing) {
+    for (int i = 0; i < kFieldCount; ++i)
+      if (changing.test(i)) changing_.push_back(i);
+  }
+
   int64_t Of(const FieldValues& values) {
-    const auto [at, added] = taxes_.try_emplace(values, 0);
-    if (added) at->second = sheet_.Compute(values).Value(Slot::Line64Total);
+    if (changing_.size() > kKeyFields) {  // more than a key holds: computed each time
+      ++computes_;
+      return sheet_.Compute(values).Value(Slot::Line64Total);
+    }
+    SideKey key{};
+    for (size_t k = 0; k < changing_.size(); ++k) {
+      const std::optional<int32_t>& value = values[changing_[k]];
+      key[k] = value ? *value : std::numeric_limits<int32_t>::min();  // never a count or sum
+    }
+    const auto [at, added] = taxes_.try_emplace(key, 0);
+    if (added) {
+      ++computes_;
+      at->second = sheet_.Compute(values).Value(Slot::Line64Total);
+    }
     return at->second;
   }
-  int Computes() const { return static_cast<int>(taxes_.size()); }
+  int Computes() const { return computes_; }
 
  private:
-  std::unordered_map<FieldValues, int64_t, FieldsHash> taxes_;
+  std::vector<int> changing_;
+  std::unordered_map<SideKey, int64_t, SideKeyHash> taxes_;
   FieldSheet sheet_;
+  int computes_ = 0;
 };
 
 // The order of splits of equal sum: fewer persons moved, then fewer
@@ -224,7 +245,11 @@ Result<CoupleSplit> BestCoupleSplit(const Couple& couple) {
   constexpr int64_t kNone = std::numeric_limits<int64_t>::max();
   std::vector<std::array<int64_t, 2>> least_by_side(n, {kNone, kNone});
   std::vector<int64_t> least_by_care;  // by A's count of 자녀양육비
-  SideTaxes taxes[2];
+  const auto changing = [&](const SpouseInput& spouse) {
+    FieldSet set = HouseholdFields(Household{spouse.household.self, persons});
+    return set.set(kChildCare);
+  };
+  SideTaxes taxes[2] = {SideTaxes(changing(couple.a)), SideTaxes(changing(couple.b))};
   Household sides[2] = {{MarriedSelf(couple.a), {}}, {MarriedSelf(couple.b), {}}};
   Rank best{kNone, 0, 0};
   uint32_t best_mask = 0;
