@@ -211,6 +211,8 @@ void CDlgCoupleSplit::ShowSplit() {
                 "'30.자녀양육비' 인원을 직접 늘려야 합니다");
   totals_->setText(text);
   apply_->setEnabled(split_->best.MovedPersons(couple) > 0);
+  apply_->setDefault(apply_->isEnabled());  // Enter then applies
+  choose_button_->setDefault(!apply_->isEnabled());
 }
 
 void CDlgCoupleSplit::Apply() {

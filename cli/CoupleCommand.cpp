@@ -198,11 +198,13 @@ CommandOutput CoupleCommand(const std::string& path_a, const std::string& path_b
     result.warnings += "주의: " + PersonName(couple.Persons()[i]) + "의 자녀양육비는 " +
                        SideLetter(*split.best.child_care[i]) +
                        "가 받아야 하지만 입력 파일에는 적을 수 없습니다: --couple로 계산하십시오\n";
+  // Files are rewritten only for persons moved, never for "Married" alone.
   std::optional<std::string> texts[2];
+  const bool moved = split.best.MovedPersons(couple) > 0;
   for (const Side side : {Side::A, Side::B}) {
     const int k = side == Side::A ? 0 : 1;
     std::string text = SplitFileText(a, b, split.best, side);
-    if (text != files[k]->text) texts[k] = std::move(text);
+    if (moved && text != files[k]->text) texts[k] = std::move(text);
   }
   if (const Result<void> written = WriteBoth(paths, texts); !written.Ok()) {
     result.out.clear();
@@ -211,8 +213,7 @@ CommandOutput CoupleCommand(const std::string& path_a, const std::string& path_b
     return result;
   }
   if (output != CoupleOutput::Lines)
-    result.out += split.best.MovedPersons(couple) == 0
-                      ? "\n옮길 사람이 없어 두 파일은 그대로입니다\n"
+    result.out += !moved ? "\n옮길 사람이 없어 두 파일은 그대로입니다\n"
                       : "\n두 파일에 이 배분을 적었습니다\n";
   return result;
 }

@@ -33,6 +33,8 @@ constexpr char kWife[] =
     "TotalSalary=40,000,000\nNationalPension=1,800,000\n"
     "HealthInsurance=1,000,000\nEmploymentInsurance=180,000\n";
 
+constexpr char kFatherLine[] = "Person=Parent Male 1936-05-05 Label=아버지 Medical=2,500,000\n";
+
 class CoupleTool : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -201,6 +203,14 @@ TEST_F(CoupleTool, ApplyMovesThePersonsKeepingEachFilesOwnLines) {
   // No staged file left beside them.
   for (const auto& entry : fs::directory_iterator(dir_))
     EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+
+  // A split as entered that is the best writes nothing, not even "Married".
+  const std::string h2 = Write("h2.txt", "Self=Male 1970-01-01\nTotalSalary=60,000,000\n");
+  const std::string w2 = Write("w2.txt", std::string(kWife) + kFatherLine);
+  const Outcome best = Settle({"--couple", h2, w2, "--apply"});
+  ASSERT_EQ(best.status, 0) << best.err;
+  EXPECT_NE(best.out.find("옮길 사람이 없어 두 파일은 그대로입니다"), std::string::npos);
+  EXPECT_EQ(testing::ReadFile(h2), "Self=Male 1970-01-01\nTotalSalary=60,000,000\n");
 
   // Applied once, the split as entered is the best: nothing moves.
   const Outcome again = Settle({"--couple", husband_, wife_, "--apply", "--lines"});
