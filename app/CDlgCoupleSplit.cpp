@@ -209,6 +209,11 @@ void CDlgCoupleSplit::ShowSplit() {
             QStringLiteral(
                 "가 받아야 하지만 가족 명세에는 적을 수 없습니다: 그 배우자의 "
                 "'30.자녀양육비' 인원을 직접 늘려야 합니다");
+  for (const Side side : SpousesWithinIncomeLimit(couple))
+    text += QStringLiteral("\n주의: ") + Letter(side) +
+            QStringLiteral(
+                "의 총급여가 부양가족 소득 한도 안이라 배우자공제 대상일 수 있습니다: "
+                "이 계산은 두 사람을 모두 근로자로 봅니다");
   totals_->setText(text);
   apply_->setEnabled(split_->best.MovedPersons(couple) > 0);
   apply_->setDefault(apply_->isEnabled());  // Enter then applies

@@ -178,6 +178,11 @@ CommandOutput CoupleCommand(const std::string& path_a, const std::string& path_b
   CommandOutput result;
   result.warnings = WarningLines(best.a.values, "A " + a.name + ": ") +
                     WarningLines(best.b.values, "B " + b.name + ": ");
+  for (const Side side : SpousesWithinIncomeLimit(couple))
+    result.warnings += std::string("주의: ") + SideLetter(side) + " " +
+                       (side == Side::A ? a.name : b.name) +
+                       ": 총급여가 부양가족 소득 한도 안이라 배우자공제 대상일 수 있습니다: 이 "
+                       "계산은 두 사람을 모두 근로자로 봅니다\n";
   switch (output) {
     case CoupleOutput::Summary:
       result.out = CoupleSummary(a, b, split, best);
@@ -214,7 +219,7 @@ CommandOutput CoupleCommand(const std::string& path_a, const std::string& path_b
   }
   if (output != CoupleOutput::Lines)
     result.out += !moved ? "\n옮길 사람이 없어 두 파일은 그대로입니다\n"
-                      : "\n두 파일에 이 배분을 적었습니다\n";
+                         : "\n두 파일에 이 배분을 적었습니다\n";
   return result;
 }
 

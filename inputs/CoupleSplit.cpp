@@ -8,7 +8,9 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/EarnedIncome.h"
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 #include "inputs/SheetInputs.h"
 
 namespace wendrup {
@@ -227,6 +229,16 @@ CoupleSettlement SettleCouple(const Couple& couple, const CoupleClaim& claim) {
     s.line67 = computed.Value(Slot::Line67Total);
   }
   return settled;
+}
+
+std::vector<Side> SpousesWithinIncomeLimit(const Couple& couple) {
+  static constexpr int kSalary = FieldNamed("TotalSalary");
+  std::vector<Side> within;
+  for (const Side side : {Side::A, Side::B})
+    if (EarnedIncomeAmount(InputOf(couple, side).values[kSalary].value_or(0)) <=
+        SettlementYear().dependant_income_limit)
+      within.push_back(side);
+  return within;
 }
 
 Result<CoupleSplit> BestCoupleSplit(const Couple& couple) {

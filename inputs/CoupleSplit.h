@@ -116,6 +116,11 @@ struct CoupleSplit {
   int64_t Saving() const { return as_entered_total - best_total; }
 };
 
+// The spouses whose own salary keeps them within a dependant's income
+// limit: the other could claim them as a spouse instead, which the split
+// does not weigh (it settles both as earners).
+std::vector<Side> SpousesWithinIncomeLimit(const Couple& couple);
+
 // The split with the least sum of both lines 64 among every split of the
 // persons and of the 자녀양육비; among equal sums the one that moves the
 // fewest persons from the file that lists them, then the one that keeps the

@@ -174,6 +174,18 @@ TEST_P(WorkedCouples, BestSplitAndBothSettlements) {
 INSTANTIATE_TEST_SUITE_P(ByHand, WorkedCouples, ::testing::ValuesIn(kCouples),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CoupleSplit, ASpouseWithinTheIncomeLimitIsNamed) {
+  // 7,000,000: 5,000,000 + 2,000,000 × 50% = 6,000,000 deducted, an income
+  // of 1,000,000, within the limit; 7,000,002 gives 1,000,001.
+  const auto within = [](int32_t salary) {
+    Couple couple{Spouse(kHusband60), Spouse(kWife40)};
+    couple.b.values[*FindField("TotalSalary")] = salary;
+    return SpousesWithinIncomeLimit(couple);
+  };
+  EXPECT_EQ(within(7'000'000), std::vector<Side>{B});
+  EXPECT_EQ(within(7'000'002), std::vector<Side>{});
+}
+
 TEST(CoupleSplit, TheOtherChoiceOfEachPersonCostsItsSaving) {
   // The first couple: the father with H costs 7,717,072 (worked above).
   const Couple couple{Spouse(kHusband60 + kFather), Spouse(kWife40)};
