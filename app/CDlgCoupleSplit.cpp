@@ -69,6 +69,7 @@ CDlgCoupleSplit::CDlgCoupleSplit(const FieldValues& fields,
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setMinimumSize(720, 160);
   layout->addWidget(table_, 1);
+  layout->addSpacing(6);
 
   totals_ = new QLabel;
   totals_->setWordWrap(true);

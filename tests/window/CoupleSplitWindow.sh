@@ -10,7 +10,7 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/XvfbSession.sh"
-start_display 1280x900
+start_display 1024x768  # the screen people use
 stand_in_opener 0  # takes the report as a browser would
 shoot() { import -window root "$work/shot.png"; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; sleep 0.2; }
