@@ -8,22 +8,23 @@
 
 #include "engine/Explanations.h"
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 
 namespace wendrup {
 
 // Runs a stage's `rules`, writing their working into `why` when given.
 // Without a sink they run flattened with a null one, so every explanation
 // branch folds away: an ordinary Compute pays nothing for them.
-template <void (*rules)(SettlementSheet&, Explanations*)>
-[[gnu::flatten]] void RunUnexplained(SettlementSheet& s) {
-  rules(s, nullptr);
+template <void (*rules)(const TaxYear&, SettlementSheet&, Explanations*)>
+[[gnu::flatten]] void RunUnexplained(const TaxYear& year, SettlementSheet& s) {
+  rules(year, s, nullptr);
 }
-template <void (*rules)(SettlementSheet&, Explanations*)>
-void RunStage(SettlementSheet& s, Explanations* why) {
+template <void (*rules)(const TaxYear&, SettlementSheet&, Explanations*)>
+void RunStage(const TaxYear& year, SettlementSheet& s, Explanations* why) {
   if (why)
-    rules(s, why);
+    rules(year, s, why);
   else
-    RunUnexplained<rules>(s);
+    RunUnexplained<rules>(year, s);
 }
 
 // No input behind a figure: a ceiling's or a line's.

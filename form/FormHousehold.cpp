@@ -12,7 +12,7 @@ void CDlgBody1::UseHousehold(std::optional<Household> household) {
     LockFields(FieldSet());
     return;
   }
-  const HouseholdDecision decision = DecideHousehold(*household_);
+  const HouseholdDecision decision = DecideHousehold(sheet_.Year(), *household_);
   for (int i = 0; i < kFieldCount; ++i) {
     if (!decision.decided.test(i)) continue;
     const std::optional<int32_t> value = decision.fields[i];
@@ -23,7 +23,7 @@ void CDlgBody1::UseHousehold(std::optional<Household> household) {
       continue;
     }
     if (CEditTrans* edit = field_edits_[i])
-      edit->ShowValue(QString::fromStdString(FieldText(kInputFields[i], value)));
+      edit->ShowValue(QString::fromStdString(FieldText(sheet_.Year(), kInputFields[i], value)));
   }
   LockFields(decision.decided);
 }

@@ -88,27 +88,27 @@ Taxpayer TaxpayerOf(const SelfEntry& entry) {
   return self;
 }
 
-Result<CalendarDate> BirthOf(const std::string& text, const std::string& who) {
+Result<CalendarDate> BirthOf(const TaxYear& year, const std::string& text, const std::string& who) {
   if (text.empty()) return Failure{who + "의 생년월일을 입력하세요 (예: 1937-03-02)"};
-  Result<CalendarDate> birth = ParseBirthDate(text);
+  Result<CalendarDate> birth = ParseBirthDate(text, year);
   if (!birth.Ok()) return Failure{who + "의 생년월일 " + text + ": " + birth.Message()};
   return birth;
 }
 
 }  // namespace
 
-EntriesDecision DecideEntries(const HouseholdEntries& entries) {
+EntriesDecision DecideEntries(const TaxYear& year, const HouseholdEntries& entries) {
   EntriesDecision shown;
   Household household;
   household.self = TaxpayerOf(entries.self);
   // Until the taxpayer's date reads, the persons are judged without it; it
   // matters for the taxpayer's own additional deductions only.
-  const Result<CalendarDate> self_birth = BirthOf(entries.self.birth, "본인");
+  const Result<CalendarDate> self_birth = BirthOf(year, entries.self.birth, "본인");
   if (self_birth.Ok()) household.self.birth = self_birth.Value();
   shown.persons.resize(entries.persons.size());
   std::vector<int> judged;  // the entry of each person judged
   for (int i = 0; i < static_cast<int>(entries.persons.size()); ++i) {
-    if (const Result<CalendarDate> birth = BirthOf(entries.persons[i].birth, RowName(i));
+    if (const Result<CalendarDate> birth = BirthOf(year, entries.persons[i].birth, RowName(i));
         birth.Ok()) {
       household.persons.push_back(PersonOf(entries.persons[i], birth.Value()));
       judged.push_back(i);
@@ -116,7 +116,7 @@ EntriesDecision DecideEntries(const HouseholdEntries& entries) {
       shown.persons[i] = {birth.Message(), false};
     }
   }
-  const HouseholdDecision decision = DecideHousehold(household);
+  const HouseholdDecision decision = DecideHousehold(year, household);
   for (size_t k = 0; k < judged.size(); ++k)
     shown.persons[judged[k]] = {decision.persons[k].text, decision.persons[k].basic};
   shown.self = self_birth.Ok() ? EntryVerdict{decision.self.text, true}
@@ -125,18 +125,19 @@ EntriesDecision DecideEntries(const HouseholdEntries& entries) {
   return shown;
 }
 
-std::optional<Household> HouseholdOf(const HouseholdEntries& entries, EntryProblem* problem) {
+std::optional<Household> HouseholdOf(const TaxYear& year, const HouseholdEntries& entries,
+                                     EntryProblem* problem) {
   EntryProblem found;
   Household household;
   household.self = TaxpayerOf(entries.self);
-  if (const Result<CalendarDate> birth = BirthOf(entries.self.birth, "본인"); birth.Ok()) {
+  if (const Result<CalendarDate> birth = BirthOf(year, entries.self.birth, "본인"); birth.Ok()) {
     household.self.birth = birth.Value();
   } else {
     found.message = birth.Message();
     found.birth = true;
   }
   for (int i = 0; i < static_cast<int>(entries.persons.size()) && found.message.empty(); ++i) {
-    const Result<CalendarDate> birth = BirthOf(entries.persons[i].birth, RowName(i));
+    const Result<CalendarDate> birth = BirthOf(year, entries.persons[i].birth, RowName(i));
     if (!birth.Ok()) {
       found.message = birth.Message();
       found.person = i;
@@ -146,10 +147,10 @@ std::optional<Household> HouseholdOf(const HouseholdEntries& entries, EntryProbl
     household.persons.push_back(PersonOf(entries.persons[i], birth.Value()));
     // The first person with whom the household turns undecidable is where
     // to look (a second spouse, an adoption of someone not a child, ...).
-    found.message = HouseholdProblem(household);
+    found.message = HouseholdProblem(year, household);
     if (!found.message.empty()) found.person = i;
   }
-  if (found.message.empty()) found.message = HouseholdProblem(household);
+  if (found.message.empty()) found.message = HouseholdProblem(year, household);
   if (found.message.empty()) return household;
   if (problem) *problem = std::move(found);
   return std::nullopt;
