@@ -112,9 +112,8 @@ CDlgCoupleSplit::CDlgCoupleSplit(const FieldValues& fields,
   const FieldSet decided = HouseholdFields(*household);
   for (int i = 0; i < kFieldCount; ++i)
     if (decided.test(i)) own[i].reset();
-  Result<CoupleFile> read =
-      ReadCoupleFile("이 양식", InputFileText(TheSettlementSheet().Year(), own, &*household),
-                     Audience::Window);
+  Result<CoupleFile> read = ReadCoupleFile(
+      "이 양식", InputFileText(TheSettlementSheet().Year(), own, &*household), Audience::Window);
   if (!read.Ok()) {
     choose_button_->setEnabled(false);
     ShowProblem(FromUtf8(read.Message()));

@@ -6,6 +6,7 @@
 #include "engine/Stages.h"
 #include "engine/TaxYear.h"
 #include "engine/Working.h"
+#include "engine/YearText.h"
 
 namespace wendrup {
 namespace {
@@ -192,8 +193,8 @@ void Rules(const TaxYear& year, SettlementSheet& s, Explanations* why) {
   s.Set(Line59PoliticalCredit, ApplyRate(credited_donation, year.political_credit_rate));
   if (why)
     why->Say(Line59PoliticalCredit, "(정치자금기부금 ", Won{s[PoliticalDonation]},
-             " − 10만원 초과분 ", Won{s[PoliticalDonationExcess]}, ") × ",
-             Percent{year.political_credit_rate}, " = ",
+             YearText(" − {political_credited_part} 초과분 ", year),
+             Won{s[PoliticalDonationExcess]}, ") × ", Percent{year.political_credit_rate}, " = ",
              CutWon{credited_donation * year.political_credit_rate});
   Copy(s, why, Line60ForeignTaxCredit, ForeignTaxCredit, "외국납부세액공제");
   LimitCreditsToTax(s, tax_amount, why);

@@ -19,7 +19,8 @@ void CDlgBody1::UseHousehold(std::optional<Household> household) {
       // The household before filled it (its medical or education), this one
       // has none of it: the amount goes with the persons who had it.
       if (CEditTrans* edit = field_edits_[i]; edit && before.test(i))
-        edit->ShowValue(QString::fromStdString(FieldText(sheet_.Year(), kInputFields[i], std::nullopt)));
+        edit->ShowValue(
+            QString::fromStdString(FieldText(sheet_.Year(), kInputFields[i], std::nullopt)));
       continue;
     }
     const std::optional<int32_t> value = decision.fields[i];

@@ -163,7 +163,8 @@ std::optional<CoupleProblem> FindCoupleProblem(const Couple& couple) {
   using Kind = CoupleProblem::Kind;
   const std::vector<Person> persons = couple.Persons();
   for (const Side side : {Side::A, Side::B}) {
-    if (std::string problem = HouseholdProblem(*couple.year, InputOf(couple, side).household); !problem.empty())
+    if (std::string problem = HouseholdProblem(*couple.year, InputOf(couple, side).household);
+        !problem.empty())
       return CoupleProblem{Kind::Household, std::move(problem), {}, side};
   }
   for (size_t i = 0; i < persons.size(); ++i)

@@ -8,6 +8,7 @@
 #include "engine/EarnedIncome.h"
 #include "engine/FormatAmount.h"
 #include "engine/TaxYear.h"
+#include "engine/YearText.h"
 #include "inputs/HouseholdFile.h"
 
 namespace wendrup {
@@ -148,17 +149,19 @@ void AppendExclusion(const TaxYear& year, std::string& out, Exclusion why, const
   }
   switch (p.relation) {
     case Relation::Parent:
-      out += male ? "만60세 미만(" : "만55세 미만(";
+      out += YearText(male ? "만{parent_male_age}세 미만(" : "만{parent_female_age}세 미만(", year);
       AppendHintDate(out, DayAfter(male ? year.ParentMaleBornBy() : year.ParentFemaleBornBy()));
       out += " 이후 출생)";
       return;
     case Relation::Child:
-      out += "만20세 초과(";
+      out += YearText("만{child_max_age}세 초과(", year);
       AppendHintDate(out, DayBefore(year.ChildBornFrom()));
       out += " 이전 출생)";
       return;
     case Relation::Sibling:
-      out += male ? "만20세 초과 만60세 미만(" : "만20세 초과 만55세 미만(";
+      out += YearText(male ? "만{sibling_max_age}세 초과 만{parent_male_age}세 미만("
+                           : "만{sibling_max_age}세 초과 만{parent_female_age}세 미만(",
+                      year);
       AppendHintDate(out, DayAfter(male ? year.SiblingMaleBornBy() : year.SiblingFemaleBornBy()));
       out += '~';
       AppendHintDate(out, DayBefore(year.SiblingYoungBornFrom()));
@@ -244,6 +247,13 @@ void AppendExpenses(const PersonVerdict& v, int64_t education_given, std::string
     AppendWon(text, v.medical);
     if (v.medical_uncapped) text += "(한도 없음)";
   }
+}
+
+// ", 경로우대(65-69세)" or ", 경로우대(70세 이상)" when the person is elderly.
+void AppendElderly(const TaxYear& year, const PersonVerdict& v, std::string& t) {
+  if (v.elderly_65_to_69)
+    t += YearText(", 경로우대({elderly_65_to_69_lower_age}-{elderly_65_to_69_upper_age}세)", year);
+  if (v.elderly_70_plus) t += YearText(", 경로우대({elderly_70_plus_age}세 이상)", year);
 }
 
 // Verdicts are a line of the dialog: room for the longest without regrowing.
@@ -345,8 +355,7 @@ PersonVerdict DecidePerson(const TaxYear& year, const Person& p, bool texts) {
   t += RelationName(p.relation);
   t += " 기본공제";
   if (outside_age) t += "(장애인이라 나이 제한 없음)";
-  if (v.elderly_65_to_69) t += ", 경로우대(65-69세)";
-  if (v.elderly_70_plus) t += ", 경로우대(70세 이상)";
+  AppendElderly(year, v, t);
   if (v.disabled) t += ", 장애인";
   if (v.child_care) t += ", 자녀양육비";
   if (v.birth_adoption) t += InYear(year, p.birth) ? ", 출산" : ", 입양";
@@ -374,8 +383,7 @@ PersonVerdict DecideSelf(const TaxYear& year, const Household& h,
   std::string& t = v.text;
   t.reserve(kVerdictCapacity);
   t = "본인 기본공제";
-  if (v.elderly_65_to_69) t += ", 경로우대(65-69세)";
-  if (v.elderly_70_plus) t += ", 경로우대(70세 이상)";
+  AppendElderly(year, v, t);
   if (v.disabled) t += ", 장애인";
   if (v.female_householder) t += ", 부녀자";
   AppendExpenses(v, v.education.self, t);
@@ -493,9 +501,10 @@ std::string HouseholdProblem(const TaxYear& year, const Household& household) {
     if (p.adopted_2008 && p.relation != Relation::Child)
       return who + "입양은 자녀에게만 표시합니다";
     if (p.over_income && (p.salary || p.other_income))
-      return who +
-             "'다른 소득 100만원 초과' 표시는 총급여나 그 밖의 소득금액과 함께 입력할 수 "
-             "없습니다";
+      return who + YearText(
+                       "'다른 소득 {income_limit} 초과' 표시는 총급여나 그 밖의 소득금액과 함께 "
+                       "입력할 수 없습니다",
+                       year);
     if (negative(p.salary) || negative(p.other_income) || negative(p.medical) ||
         negative(p.education.preschool) || negative(p.education.school) ||
         negative(p.education.university) || negative(p.education.disabled))

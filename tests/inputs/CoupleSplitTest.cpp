@@ -1,8 +1,8 @@
 // The best split of a working couple's family: couples worked by hand, the
 // split against every other on random small families, and the couples the
 // split refuses.
-#include "inputs/CoupleSplit.h"
 #include "engine/TaxYear.h"
+#include "inputs/CoupleSplit.h"
 
 #include <gtest/gtest.h>
 
@@ -268,7 +268,8 @@ TEST(CoupleSplit, NeverWorseThanAnyOtherSplit) {
   std::mt19937 random(20080101);
   int checked = 0, moved = 0, care_apart = 0;
   for (int round = 0; round < 300; ++round) {
-    Couple couple{RandomSpouse(random, Sex::Male), RandomSpouse(random, Sex::Female), &kTaxYear2008};
+    Couple couple{RandomSpouse(random, Sex::Male), RandomSpouse(random, Sex::Female),
+                  &kTaxYear2008};
     const int persons = 1 + static_cast<int>(random() % 5);
     for (int i = 0; i < persons; ++i)
       (random() % 2 ? couple.a : couple.b).household.persons.push_back(RandomPerson(random));
@@ -335,7 +336,8 @@ TEST(CoupleSplit, RefusesWhatCannotBeSplit) {
     many += "Person=Child Male 2000-01-" + std::to_string(10 + i) + "\n";
   EXPECT_FALSE(problem(many, wife));
   // The split of sixteen is worked, and never costs more than as entered.
-  const Result<CoupleSplit> sixteen = BestCoupleSplit(Couple{Spouse(many), Spouse(wife), &kTaxYear2008});
+  const Result<CoupleSplit> sixteen =
+      BestCoupleSplit(Couple{Spouse(many), Spouse(wife), &kTaxYear2008});
   ASSERT_TRUE(sixteen.Ok());
   EXPECT_LE(sixteen.Value().best_total, sixteen.Value().as_entered_total);
 }
