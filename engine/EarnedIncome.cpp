@@ -51,7 +51,8 @@ int64_t DeductionOfBracket(const TaxYear& year, int64_t salary, Explanations* wh
   return deduction;
 }
 
-// Line 31: nothing for one child; 500,000 for two and 1,000,000 per further child.
+// Line 31: nothing below the year's least number of children, else the
+// per-child amount for each less the year's offset.
 int64_t MultiChildDeduction(const TaxYear& year, int64_t children, Explanations* why) {
   const Slot line = Line31MultiChild;
   if (why) {

@@ -25,22 +25,22 @@ int32_t PerHeadElderly70Plus(const TaxYear& year, int32_t count);
 int32_t PerHeadDisabled(const TaxYear& year, int32_t count);
 int32_t PerHeadChildCare(const TaxYear& year, int32_t count);
 int32_t PerHeadBirthAdoption(const TaxYear& year, int32_t count);
-int32_t PerWeddingFuneralMoving(const TaxYear& year,
-                                int32_t count);  // each wedding, funeral or move
+// Each wedding, funeral or move.
+int32_t PerWeddingFuneralMoving(const TaxYear& year, int32_t count);
 // The female householder's fixed amount, whatever the argument.
 int32_t FemaleHouseholderAmount(const TaxYear& year, int32_t);
 
-// The shares and ceilings below are 2008's.
-// 40 % of a housing payment; 0 below 400.
+// The year's share of a housing payment; 0 below its minimum payment.
 int32_t SavingsPayment(const TaxYear& year, int32_t payment);
-// 40 % of a personal pension payment, at most 720,000; 0 below 400.
+// The same share of a personal pension payment, up to its ceiling.
 int32_t PersonalPensionPayment(const TaxYear& year, int32_t payment);
-// 20 % of a long-term stock payment, at most 600,000.
+// The year's share of a long-term stock payment, up to its ceiling.
 int32_t LongTermStockPayment(const TaxYear& year, int32_t payment);
-// The investment-union parts: 15 % up to 2006, 10 % from 2007.
+// The investment-union parts: the year's rates of investments up to 2006
+// and from 2007.
 int32_t InvestmentTo2006(const TaxYear& year, int32_t investment);
 int32_t InvestmentFrom2007(const TaxYear& year, int32_t investment);
-// The part of a political donation above 100,000.
+// The part of a political donation above the year's credited part.
 int32_t PoliticalDonationAboveCredit(const TaxYear& year, int32_t donation);
 
 int32_t PensionEstimate(const TaxYear& year, int32_t salary);
