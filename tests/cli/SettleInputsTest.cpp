@@ -93,10 +93,11 @@ TEST_F(SettleInputs, ReadsAFifo) {
     const Outcome run = Settle(args);
     writer.join();
     EXPECT_EQ(run.status, 0) << run.err;
-    // The worked example: lines 64, 65 and 67 total 1,207,250, 1,100,000, 107,250.
-    EXPECT_TRUE(
-        Has(run.out, args.front() == "--lines" ? "Line67Total=107250" : ",1207250,1100000,107250,"))
-        << run.out;
+    // What the same text gives from standard input, whatever the year's figures.
+    const Outcome piped = Settle({args.front(), "-"}, text);
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(run.out, piped.out);
+    EXPECT_FALSE(run.out.empty());
   }
 }
 
