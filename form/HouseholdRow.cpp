@@ -28,7 +28,7 @@ constexpr ColumnText kColumns[HouseholdRow::kColumnCount] = {
     {"따로\n삶", "따로 삶"},
     {"총급여", "총급여"},
     {"그 밖의\n소득금액", "그 밖의 소득금액"},
-    {"다른 소득\n100만원 초과", "다른 소득 100만원 초과"},
+    {"다른 소득\n{income_limit} 초과", "다른 소득 {income_limit} 초과"},
     {"이름", "이름"},
     {"의료비", "의료비"},
     {"유치원·\n보육", "유치원·보육 교육비"},
@@ -38,6 +38,11 @@ constexpr ColumnText kColumns[HouseholdRow::kColumnCount] = {
     {"판정", "판정"},
     {"", "삭제"},
 };
+static_assert([] {
+  for (const ColumnText& column : kColumns)
+    if (!IsYearText(column.header) || !IsYearText(column.part)) return false;
+  return true;
+}());
 
 // The relations in the order the list offers them.
 constexpr Relation kRelations[] = {Relation::Spouse, Relation::Parent, Relation::Child,
