@@ -5,7 +5,6 @@
 #include "engine/Stages.h"
 #include "engine/TaxYear.h"
 #include "engine/Working.h"
-#include "engine/YearText.h"
 
 namespace wendrup {
 namespace {
@@ -89,18 +88,20 @@ void Rules(const TaxYear& year, SettlementSheet& s, Explanations* why) {
   SetSum(s, why, Line27Elderly, kElderly);
   Copy(s, why, Line28Disabled, DisabledDeduction, "장애인");
   Copy(s, why, Line29FemaleHouseholder, FemaleHouseholderDeduction, "부녀자공제");
-  // The names state the year's age; written only when explained.
-  const auto name = [&](std::string_view text) {
-    return why ? YearText(text, year) : std::string();
+  // The names state the year's age; formed only when explained.
+  const auto name = [&](std::string_view rest) {
+    NameText text;
+    if (why) text << int64_t{year.child_care_max_age} << rest;
+    return text;
   };
-  Copy(s, why, Line30ChildCare, ChildCareDeduction, name("{child_care_max_age}세 이하 자녀"));
+  Copy(s, why, Line30ChildCare, ChildCareDeduction, name("세 이하 자녀").View());
   Copy(s, why, Line30_1BirthAdoption, BirthAdoptionDeduction, "출산·입양자");
   s.Set(Line31MultiChild, MultiChildDeduction(year, s[ChildrenCount], why));
 
   SetSum(s, why, Line26Count, kDependentsCount, true);
   SetSum(s, why, Line27Count, kElderlyCount, true);
   Copy(s, why, Line28Count, DisabledCount, "장애인 인원", true);
-  Copy(s, why, Line30Count, ChildCareCount, name("{child_care_max_age}세 이하 자녀 인원"), true);
+  Copy(s, why, Line30Count, ChildCareCount, name("세 이하 자녀 인원").View(), true);
   Copy(s, why, Line31Count, ChildrenCount, "자녀 인원", true);
   Copy(s, why, Line30_1Count, BirthAdoptionCount, "출산·입양자 인원", true);
 }

@@ -148,30 +148,37 @@ class DonationWorking {
 int64_t DonationDeduction(const TaxYear& year, const SettlementSheet& s, Explanations* why) {
   if (why) why->Say(Line38Donations, "");
   DonationWorking working(why);
-  // The kinds' names state the year's figures; written only when explained.
-  const auto name = [&](std::string_view text) {
-    return why ? YearText(text, year) : std::string();
+  // The kinds' names state the year's figures; formed only when explained.
+  const auto rated = [&](std::string_view kind, Rate rate) {
+    NameText name;
+    if (why) name << kind << "(" << Percent{rate} << ")";
+    return name;
   };
+  NameText political;
+  if (why) political << "정치자금 " << year.fill_political_credited_part / 10'000 << "만원 초과분";
+  NameText religious;
+  if (why)
+    religious << "종교단체 기부금(" << Percent{year.religious_donation_rate}
+              << ", 지정기부금과 합쳐 " << Percent{year.designated_donation_total_rate} << ")";
   const int64_t e = s[Line23EarnedIncome];
   const int64_t a = std::min<int64_t>(s[StatutoryDonation], e);
   working.Kind("법정기부금", StatutoryDonation, s[StatutoryDonation], e, a);
   const int64_t b = std::min<int64_t>(s[PoliticalDonationExcess], e - a);
-  working.Kind(name("정치자금 {political_credited_part} 초과분"), PoliticalDonationExcess,
-               s[PoliticalDonationExcess], e - a, b);
+  working.Kind(political.View(), PoliticalDonationExcess, s[PoliticalDonationExcess], e - a, b);
   const int64_t c1 = std::max<int64_t>(std::min<int64_t>(s[SpecialDonation100], e - a - b), 0);
   working.Kind("특례기부금(100%)", SpecialDonation100, s[SpecialDonation100], e - a - b, c1);
 
   const Fraction half = (e - a - b - c1) * year.special_donation_50_rate;
   int64_t c2 = s[SpecialDonation50] < half ? s[SpecialDonation50] : half.Trunc();
   if (c2 < 0) c2 = 0;
-  working.Kind(name("특례기부금({special_donation_50_rate})"), SpecialDonation50,
+  working.Kind(rated("특례기부금", year.special_donation_50_rate).View(), SpecialDonation50,
                s[SpecialDonation50], half, c2);
 
   const Fraction d_exact = (e - a - b - c1 - c2) * year.stock_union_donation_rate;
   const int64_t d_limit = d_exact.Trunc();
   const int64_t d = std::min<int64_t>(s[StockUnionDonation], d_limit);
-  working.Kind(name("우리사주조합 기부금({stock_union_donation_rate})"), StockUnionDonation,
-               s[StockUnionDonation], d_exact, d);
+  working.Kind(rated("우리사주조합 기부금", year.stock_union_donation_rate).View(),
+               StockUnionDonation, s[StockUnionDonation], d_exact, d);
 
   // The 15 % limit is two parts, each formed exactly, added before the cut.
   const int64_t r = e - a - b - c1 - c2 - d;
@@ -179,7 +186,7 @@ int64_t DonationDeduction(const TaxYear& year, const SettlementSheet& s, Explana
       r * year.designated_donation_base_rate + r * year.designated_donation_extra_rate;
   const int64_t e1_limit = e1_exact.Trunc();
   const int64_t e1 = std::min<int64_t>(s[DesignatedDonation], e1_limit);
-  working.Kind(name("지정기부금({designated_donation_total_rate})"), DesignatedDonation,
+  working.Kind(rated("지정기부금", year.designated_donation_total_rate).View(), DesignatedDonation,
                s[DesignatedDonation], e1_exact, e1);
   const int64_t religious_part = ApplyRate(r, year.religious_donation_rate);
   const int64_t within_total = ApplyRate(r, year.designated_donation_total_rate) - e1;
@@ -187,9 +194,7 @@ int64_t DonationDeduction(const TaxYear& year, const SettlementSheet& s, Explana
   const Fraction e2_exact =
       religious_part <= within_total ? r * year.religious_donation_rate : Fraction{e2_limit};
   const int64_t e2 = std::min<int64_t>(s[ReligiousDonation], e2_limit);
-  working.Kind(name("종교단체 기부금({religious_donation_rate}, 지정기부금과 합쳐 "
-                    "{designated_donation_total_rate})"),
-               ReligiousDonation, s[ReligiousDonation], e2_exact, e2);
+  working.Kind(religious.View(), ReligiousDonation, s[ReligiousDonation], e2_exact, e2);
 
   const int64_t total = a + b + c1 + c2 + d + e1 + e2;
   working.Total(ToSlotValue(total));

@@ -192,8 +192,8 @@ void Rules(const TaxYear& year, SettlementSheet& s, Explanations* why) {
   const int64_t credited_donation = int64_t{s[PoliticalDonation]} - s[PoliticalDonationExcess];
   s.Set(Line59PoliticalCredit, ApplyRate(credited_donation, year.political_credit_rate));
   if (why)
-    why->Say(Line59PoliticalCredit, "(정치자금기부금 ", Won{s[PoliticalDonation]},
-             YearText(" − {political_credited_part} 초과분 ", year),
+    why->Say(Line59PoliticalCredit, "(정치자금기부금 ", Won{s[PoliticalDonation]}, " − ",
+             TenThousandsText(year.fill_political_credited_part), " 초과분 ",
              Won{s[PoliticalDonationExcess]}, ") × ", Percent{year.political_credit_rate}, " = ",
              CutWon{credited_donation * year.political_credit_rate});
   Copy(s, why, Line60ForeignTaxCredit, ForeignTaxCredit, "외국납부세액공제");

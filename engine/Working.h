@@ -2,6 +2,8 @@
 // named terms, and the phrases of ceilings. Internal to the engine.
 #pragma once
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -26,6 +28,35 @@ void RunStage(const TaxYear& year, SettlementSheet& s, Explanations* why) {
   else
     RunUnexplained<rules>(year, s);
 }
+
+// A short name formed from the year's figures ("특례기부금(50%)", "6세 이하
+// 자녀") on the stack, so an explained computation allocates nothing for it.
+class NameText {
+ public:
+  NameText& operator<<(std::string_view part) {
+    const size_t n = std::min(part.size(), sizeof data_ - size_);
+    part.copy(data_ + size_, n);
+    size_ += n;
+    return *this;
+  }
+  NameText& operator<<(int64_t number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return *this << std::string_view(digits, end - digits);
+  }
+  // A whole percentage written at once ("50%"), any other as the working writes it.
+  NameText& operator<<(Percent percent) {
+    const Fraction& rate = percent.rate;
+    if (rate.den > 0 && 100 % rate.den == 0 && rate.num >= 0)
+      return *this << rate.num * (100 / rate.den) << "%";
+    return *this << Explanations::Phrase(percent);
+  }
+  std::string_view View() const { return {data_, size_}; }
+
+ private:
+  char data_[128];
+  size_t size_ = 0;
+};
 
 // No input behind a figure: a ceiling's or a line's.
 inline constexpr Slot kNoSlot = ReservedSlot;

@@ -23,8 +23,7 @@ using K = YearValueKind;
 void AppendValue(std::string& out, const YearValue& value, const TaxYear& year) {
   switch (value.kind) {
     case K::TenThousands:
-      AppendAmountText(value.amount(year) / 10'000, out);
-      out += "만원";
+      out += TenThousandsText(value.amount(year));
       return;
     case K::TenThousandsUngrouped:
       out += std::to_string(value.amount(year) / 10'000);
@@ -43,6 +42,12 @@ void AppendValue(std::string& out, const YearValue& value, const TaxYear& year) 
 }
 
 }  // namespace
+
+std::string TenThousandsText(int64_t won) {
+  std::string text;
+  AppendAmountText(won / 10'000, text);
+  return text + "만원";
+}
 
 std::string YearText(std::string_view text, const TaxYear& year) {
   std::string out;

@@ -143,6 +143,9 @@ constexpr bool IsYearText(std::string_view text) {
   return true;
 }
 
+// "10만원", "1,000만원": whole 만원 of `won`, grouped.
+std::string TenThousandsText(int64_t won);
+
 // `text` with "####" and each "{name}" written for `year`.
 std::string YearText(std::string_view text, const TaxYear& year);
 
