@@ -13,10 +13,6 @@ constexpr Term kDependents[] = {
     {ParentsDeduction, "직계존속"}, {ChildrenDeduction, "자녀"}, {SiblingsDeduction, "형제자매"}};
 constexpr Term kDependentsCount[] = {
     {ParentsCount, "직계존속"}, {ChildrenCount, "자녀"}, {SiblingsCount, "형제자매"}};
-constexpr Term kElderly[] = {{Elderly65To69Deduction, "만65-69세"},
-                             {Elderly70PlusDeduction, "만70세 이상"}};
-constexpr Term kElderlyCount[] = {{Elderly65To69Count, "만65-69세"},
-                                  {Elderly70PlusCount, "만70세 이상"}};
 
 // Line 22: the deduction of the bracket the salary falls in.
 int64_t DeductionOfBracket(const TaxYear& year, int64_t salary, Explanations* why) {
@@ -85,7 +81,18 @@ void Rules(const TaxYear& year, SettlementSheet& s, Explanations* why) {
   if (why) why->Say(Line24Self, "본인공제는 누구나 ", Won{s[Line24Self]});
   Copy(s, why, Line25Spouse, SpouseDeduction, "배우자공제");
   SetSum(s, why, Line26Dependents, kDependents);
-  SetSum(s, why, Line27Elderly, kElderly);
+  // The elderly's names state the year's ages; formed only when explained.
+  NameText younger, older;
+  if (why) {
+    younger << "만" << int64_t{year.elderly_lower_age} << "-" << int64_t{year.elderly_upper_age - 1}
+            << "세";
+    older << "만" << int64_t{year.elderly_upper_age} << "세 이상";
+  }
+  const Term elderly[] = {{Elderly65To69Deduction, younger.View()},
+                          {Elderly70PlusDeduction, older.View()}};
+  const Term elderly_count[] = {{Elderly65To69Count, younger.View()},
+                                {Elderly70PlusCount, older.View()}};
+  SetSum(s, why, Line27Elderly, elderly);
   Copy(s, why, Line28Disabled, DisabledDeduction, "장애인");
   Copy(s, why, Line29FemaleHouseholder, FemaleHouseholderDeduction, "부녀자공제");
   // The names state the year's age; formed only when explained.
@@ -99,7 +106,7 @@ void Rules(const TaxYear& year, SettlementSheet& s, Explanations* why) {
   s.Set(Line31MultiChild, MultiChildDeduction(year, s[ChildrenCount], why));
 
   SetSum(s, why, Line26Count, kDependentsCount, true);
-  SetSum(s, why, Line27Count, kElderlyCount, true);
+  SetSum(s, why, Line27Count, elderly_count, true);
   Copy(s, why, Line28Count, DisabledCount, "장애인 인원", true);
   Copy(s, why, Line30Count, ChildCareCount, name("세 이하 자녀 인원").View(), true);
   Copy(s, why, Line31Count, ChildrenCount, "자녀 인원", true);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/Explanations.h"
+#include "engine/SettlementSheet.h"
 #include "engine/TaxYear.h"
 #include "inputs/FillRules.h"
 #include "inputs/FormRows.h"
@@ -86,6 +88,22 @@ TEST(YearTexts, VerdictsFollowTheYear) {
     if (keyword.name == "OverIncome") {
       EXPECT_EQ(keyword.caption, "근로소득 외 소득금액이 150만원 초과 (금액을 적지 않을 때)");
     }
+}
+
+TEST(YearTexts, WorkingsFollowTheYear) {
+  FixedText elderly;
+  elderly.text = "1";
+  SettlementSheet sheet(kChanged);
+  sheet.Bind(Elderly65To69Count, &elderly);
+  Explanations why;
+  sheet.Compute(&why);
+  // Line 24 is the changed per-head amount; the 65-to-70 group is named so.
+  EXPECT_EQ(sheet[Line24Self], 1'200'000);
+  EXPECT_EQ(why[Line24Self], "본인공제는 누구나 1,200,000원");
+  EXPECT_NE(why[Line27Count].find("만65-70세"), std::string_view::npos) << why[Line27Count];
+  sheet.SetYear(kTaxYear2008);
+  sheet.Compute(&why);
+  EXPECT_NE(why[Line27Count].find("만65-69세"), std::string_view::npos) << why[Line27Count];
 }
 
 }  // namespace
