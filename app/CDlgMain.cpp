@@ -116,7 +116,6 @@ void WheelStep(Panel& panel, bool down) {
 
 CDlgMain::CDlgMain(QWidget* parent, NoticeSettings notices)
     : CBDialog(res::dialogs::kMain, parent),
-      icon_(LoadIconResource(res::kProgramIcon)),
       notices_(notice_, banner_, std::move(notices)),
       form_(this),
       result_panel_(this),
@@ -162,7 +161,9 @@ void CDlgMain::DoDataExchange() {
 
 bool CDlgMain::OnInitDialog() {
   CBDialog::OnInitDialog();
-  setWindowIcon(icon_);
+  // The icon (two pictures to decode) is no part of the window's face: it
+  // follows as soon as the window is up, not before.
+  QTimer::singleShot(0, this, [this] { setWindowIcon(LoadIconResource(res::kProgramIcon)); });
   // Every control and the window itself on white.
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);

@@ -135,7 +135,6 @@ class CDlgMain : public CBDialog {
 
   // Members, in the order of the window's description.
   CPictureEx banner_;                  // 1001
-  QIcon icon_;                         // 128
   CLabel frame_;                       // 1000
   CLabel left_edge_;                   // 1031
   CLabel right_edge_;                  // 1032
