@@ -174,7 +174,6 @@ bool CDlgMain::OnInitDialog() {
   frame_.SetTransparent(true).SetBorder(false);
 
   form_.Create(this);
-  result_panel_.Create(this);
   answer_band_.Create(QString(), SS_LEFT, QRect(), this, NextControlId());
   answer_band_.SetUp();
   answer_band_.hide();
@@ -269,7 +268,23 @@ void CDlgMain::PlacePanels() {
   tips_.setGeometry(frame.adjusted(0, answer + band, 0, 0));
 }
 
+CDlgBody2& CDlgMain::ResultPanel() {
+  BuildResultPanel();
+  return result_panel_;
+}
+
+void CDlgMain::BuildResultPanel() {
+  if (result_panel_built_) return;
+  result_panel_built_ = true;
+  // Its widget stands among the window's children from the start, so only
+  // what it holds comes later; it stays hidden until a view shows it.
+  result_panel_.Create(this);
+  result_panel_.hide();
+  PlacePanels();
+}
+
 void CDlgMain::ComputeAndShow() {
+  BuildResultPanel();
   result_panel_.ComputeAndShow();
   answer_band_.ShowAnswer(result_panel_.Sheet(), form_.OverLimitRows());
   notes_.ShowWarnings(EntryWarnings(form_.Fields()));
@@ -352,6 +367,7 @@ void CDlgMain::ShowLoaded(bool loaded) {
 
 void CDlgMain::ShowTips(bool shown) {
   if (!result_view_) return;
+  BuildResultPanel();
   tips_shown_ = shown;
   if (shown) tips_.ShowTips(form_.Fields());
   tips_.setVisible(shown);
