@@ -262,6 +262,8 @@ void CDlgMain::PlacePanels() {
   // of notes, then the figures or the tips.
   const int answer = CAnswerBand::kHeight;
   answer_band_.setGeometry(frame.x(), frame.y(), frame.width(), answer);
+  // The rest is the result view's, placed once the panel is built for it.
+  if (!result_panel_built_) return;
   const int band = notes_.HeightFor(frame.width());
   notes_.setGeometry(frame.x(), frame.y() + answer, frame.width(), band);
   result_panel_.setGeometry(frame.adjusted(0, answer + band, 0, 0));
