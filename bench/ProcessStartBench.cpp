@@ -63,10 +63,10 @@ class Display {
     posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
     posix_spawn_file_actions_addopen(&actions, 2, (scratch_ + "/xvfb.log").c_str(),
                                      O_WRONLY | O_CREAT, 0600);
-    std::vector<std::string> args = {"Xvfb",   "-displayfd", "3",         "-screen",
-                                     "0",      "1024x768x24", "-nolisten", "tcp"};
-    const bool spawned = posix_spawnp(&xvfb_, "Xvfb", &actions, nullptr, Argv(args).data(),
-                                      environ) == 0;
+    std::vector<std::string> args = {"Xvfb", "-displayfd",  "3",         "-screen",
+                                     "0",    "1024x768x24", "-nolisten", "tcp"};
+    const bool spawned =
+        posix_spawnp(&xvfb_, "Xvfb", &actions, nullptr, Argv(args).data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     std::string number;
@@ -178,8 +178,8 @@ std::optional<Start> StartOnce(const char* program) {
   std::optional<Start> start;
   if (mapped) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    start = Start{std::chrono::duration<double, std::milli>(at_map - begin).count(),
-                  ResidentMiB(pid)};
+    start =
+        Start{std::chrono::duration<double, std::milli>(at_map - begin).count(), ResidentMiB(pid)};
   }
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
@@ -215,6 +215,9 @@ void BM_ProcessStartMainWindow(benchmark::State& state) {
   state.counters["main_MiB"] = Median(main_mib);
   state.counters["memory_ratio"] = Median(main_mib) / Median(bare_mib);
 }
-BENCHMARK(BM_ProcessStartMainWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessStartMainWindow)
+    ->Iterations(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

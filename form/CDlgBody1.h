@@ -172,7 +172,7 @@ class CDlgBody1 : public CDialog {
   // that waits until just after, so the window shows first.
   bool drawn_ = false;
   bool hints_pending_ = false;
-  FieldFigures figures_{*this};        // after the edits it watches
+  FieldFigures figures_{*this};  // after the edits it watches
 };
 
 }  // namespace wendrup
