@@ -58,10 +58,11 @@ TEST(HouseholdFile, SavesAndLoadsByteForByte) {
   const std::string every =
       std::string(kHeader) +
       "Self=Male 1940-02-29 Married HouseholdHead Disabled Medical=0 EducationSelf=1,000\n"
-      "Person=Sibling Female 1900-01-01 Disabled LivesApart Salary=7,000,001 Label=누나 "
-      "Medical=5 EducationPreschool=1 EducationSchool=2 EducationUniversity=3 "
-      "EducationDisabled=4\n"
+      "Person=Sibling Female 1900-01-01 Disabled LivesApart Salary=7,000,001 "
+      "OtherIncome=700,000 Label=누나 Medical=5 EducationPreschool=1 EducationSchool=2 "
+      "EducationUniversity=3 EducationDisabled=4\n"
       "Person=Child Male 2008-12-31 Adopted2008 OverIncome\n"
+      "Person=Spouse Female 1970-01-01 OtherIncome=0\n"
       "WithheldIncomeTax=1\n";
   const InputFile again = ParseInputFile(every);
   ASSERT_FALSE(again.error) << DescribeError(*again.error);
@@ -128,8 +129,17 @@ TEST(HouseholdFile, RefusesWithLineAndToken) {
        "Person 줄에만"},
       {"adopted parent", self + "Person=Parent Male 1930-01-01 Adopted2008", 2, "Adopted2008",
        "자녀"},
-      {"salary and other income", self + "Person=Spouse Male 1968-01-01 Salary=1 OverIncome", 2,
-       "OverIncome", "Salary="},
+      {"salary and the over-income mark",
+       self + "Person=Spouse Male 1968-01-01 Salary=1 OverIncome", 2, "OverIncome", "Salary="},
+      {"other income and the over-income mark",
+       self + "Person=Spouse Male 1968-01-01 OverIncome OtherIncome=1", 2, "OverIncome",
+       "OtherIncome="},
+      {"other income twice", self + "Person=Spouse Male 1968-01-01 OtherIncome=1 OtherIncome=1", 2,
+       "OtherIncome=1", "두 번"},
+      {"negative other income", self + "Person=Spouse Male 1968-01-01 OtherIncome=-1", 2,
+       "OtherIncome=-1", "0 이상"},
+      {"other income of the taxpayer", "Self=Male 1970-01-01 OtherIncome=1", 1, "OtherIncome=1",
+       "Person 줄에만"},
       {"flag twice", self + "Person=Child Male 2000-01-01 Disabled Disabled", 2, "Disabled",
        "두 번"},
       {"amount twice", self + "Person=Child Male 2000-01-01 Medical=1 Medical=2", 2, "Medical=2",
@@ -155,6 +165,17 @@ TEST(HouseholdFile, RefusesWithLineAndToken) {
        "b",
        "제어 문자"},
       {"valued flag", "Self=Male 1970-01-01 Married=1", 1, "Married=1", "알 수 없는 낱말"},
+      // Characters that show as nothing, break the line or turn the text around.
+      {"label with the Arabic letter mark", self + "Person=Child Male 2000-01-01 Label=a\xD8\x9C" "b",
+       2, "Label=a\xD8\x9C" "b", "보이지 않는 문자"},
+      {"label with a line separator", self + "Person=Child Male 2000-01-01 Label=a\xE2\x80\xA8" "b",
+       2, "Label=a\xE2\x80\xA8" "b", "보이지 않는 문자"},
+      {"label with a zero-width space", self + "Person=Child Male 2000-01-01 Label=a\xE2\x80\x8B" "b",
+       2, "Label=a\xE2\x80\x8B" "b", "보이지 않는 문자"},
+      {"label with a no-break space", self + "Person=Child Male 2000-01-01 Label=a\xC2\xA0" "b",
+       2, "Label=a\xC2\xA0" "b", "빈칸 없는 한 낱말"},
+      {"label with an ideographic space", self + "Person=Child Male 2000-01-01 Label=큰\xE3\x80\x80" "딸",
+       2, "Label=큰\xE3\x80\x80" "딸", "빈칸 없는 한 낱말"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -211,6 +232,13 @@ TEST(HouseholdFile, NinetyNinePersonsAtMost) {
   EXPECT_EQ(file.error->line, 101);
 }
 
+// The limit is 20 characters, not bytes: 20 Korean syllables (60 bytes) are a label.
+TEST(HouseholdFile, ALabelsLengthIsCountedInCharacters) {
+  EXPECT_EQ(LabelProblem("가나다라마바사아자차카타파하가나다라마바"), "");
+  EXPECT_EQ(LabelProblem("가나다라마바사아자차카타파하가나다라마바사"), "표시 이름은 20자까지입니다");
+  EXPECT_EQ(LabelProblem("큰딸"), "");
+}
+
 TEST(HouseholdFile, KeywordsNameEveryToken) {
   std::string names;
   for (const HouseholdKeyword& keyword : HouseholdKeywords()) {
@@ -219,7 +247,8 @@ TEST(HouseholdFile, KeywordsNameEveryToken) {
   }
   EXPECT_EQ(names,
             "Self= Person= YYYY-MM-DD Spouse Parent Child Sibling Male Female Married "
-            "HouseholdHead Disabled Adopted2008 OverIncome LivesApart Salary= Label= Medical= "
+            "HouseholdHead Disabled Adopted2008 OverIncome LivesApart Salary= OtherIncome= Label= "
+            "Medical= "
             "EducationSelf= EducationPreschool= EducationSchool= EducationUniversity= "
             "EducationDisabled= ");
   // The batch has no household lines: its columns are fields.
