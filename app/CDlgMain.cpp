@@ -118,7 +118,6 @@ void WheelStep(Panel& panel, bool down) {
 
 CDlgMain::CDlgMain(QWidget* parent, NoticeSettings notices)
     : CBDialog(res::dialogs::kMain, parent),
-      icon_(LoadIconResource(res::kProgramIcon)),
       notices_(notice_, banner_, std::move(notices)),
       form_(this),
       result_panel_(this),
@@ -164,7 +163,9 @@ void CDlgMain::DoDataExchange() {
 
 bool CDlgMain::OnInitDialog() {
   CBDialog::OnInitDialog();
-  setWindowIcon(icon_);
+  // The icon (two pictures to decode) is no part of the window's face: it
+  // follows as soon as the window is up, not before.
+  QTimer::singleShot(0, this, [this] { setWindowIcon(LoadIconResource(res::kProgramIcon)); });
   // Every control and the window itself on white.
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -175,16 +176,15 @@ bool CDlgMain::OnInitDialog() {
   frame_.SetTransparent(true).SetBorder(false);
 
   form_.Create(this);
-  result_panel_.Create(this);
   answer_band_.Create(QString(), SS_LEFT, QRect(), this, NextControlId());
   answer_band_.SetUp();
   answer_band_.hide();
   answer_band_.stackUnder(&form_);  // read before the figures, as it is seen
-  // The result view reads and tabs as it is drawn: the answer, the tips
-  // button, the figures (or the tips), then the command buttons.
+  // The result view reads as it is drawn: the answer, the tips button, the
+  // figures (or the tips), then the command buttons; it tabs so once its
+  // panel is built.
   notes_.stackUnder(&result_panel_);
   tips_.stackUnder(&result_panel_);
-  ChainResultView();
   PlacePanels();
   result_panel_.hide();
   notes_.hide();
@@ -286,13 +286,32 @@ void CDlgMain::PlacePanels() {
   // of notes, then the figures or the tips.
   const int answer = CAnswerBand::kHeight;
   answer_band_.setGeometry(frame.x(), frame.y(), frame.width(), answer);
+  // The rest is the result view's, placed once the panel is built for it.
+  if (!result_panel_built_) return;
   const int band = notes_.HeightFor(frame.width());
   notes_.setGeometry(frame.x(), frame.y() + answer, frame.width(), band);
   result_panel_.setGeometry(frame.adjusted(0, answer + band, 0, 0));
   tips_.setGeometry(frame.adjusted(0, answer + band, 0, 0));
 }
 
+CDlgBody2& CDlgMain::ResultPanel() {
+  BuildResultPanel();
+  return result_panel_;
+}
+
+void CDlgMain::BuildResultPanel() {
+  if (result_panel_built_) return;
+  result_panel_built_ = true;
+  // Its widget stands among the window's children from the start, so only
+  // what it holds comes later; it stays hidden until a view shows it.
+  result_panel_.Create(this);
+  result_panel_.hide();
+  ChainResultView();
+  PlacePanels();
+}
+
 void CDlgMain::ComputeAndShow() {
+  BuildResultPanel();
   result_panel_.ComputeAndShow();
   answer_band_.ShowAnswer(result_panel_.Sheet(), form_.OverLimitRows());
   notes_.ShowWarnings(EntryWarnings(form_.Fields()));
@@ -377,6 +396,7 @@ void CDlgMain::ShowLoaded(bool loaded) {
 
 void CDlgMain::ShowTips(bool shown) {
   if (!result_view_) return;
+  BuildResultPanel();
   tips_shown_ = shown;
   if (shown) tips_.ShowTips(form_.Year(), form_.Fields());
   tips_.setVisible(shown);
