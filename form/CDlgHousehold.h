@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QDialog>
+#include <QPointer>
+#include <QString>
 
 #include "form/HouseholdRow.h"
 #include "inputs/HouseholdEntries.h"
@@ -19,6 +21,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace wendrup {
 
@@ -40,6 +43,11 @@ class CDlgHousehold : public QDialog {
   QPushButton* StopButton() const { return stop_; }
   QLabel* Summary() const { return summary_; }
   QLabel* Problem() const { return problem_; }
+  QScrollArea* Persons() const { return scroll_; }
+
+  // The size the dialog takes when it first shows on a screen whose free
+  // area is `available`: all its columns, where that area allows.
+  QSize StartSize(const QSize& available);
 
  signals:
   // Apply was pressed on a complete household; the dialog closes.
@@ -55,9 +63,13 @@ class CDlgHousehold : public QDialog {
   // The verdicts and the summary for what the controls hold now.
   void Refresh();
   void Apply();
+  void ClearProblem();
+  // Scrolls the person whose control `control` is into sight whole.
+  void ShowPersonOf(const QWidget& control);
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QComboBox* self_sex_;
@@ -69,6 +81,7 @@ class CDlgHousehold : public QDialog {
   QLineEdit* self_education_;
   QLabel* self_verdict_;
   QWidget* grid_widget_;
+  QScrollArea* scroll_;
   QGridLayout* grid_;
   QPushButton* add_;
   QLabel* summary_;
@@ -77,6 +90,8 @@ class CDlgHousehold : public QDialog {
   QPushButton* apply_;
   QPushButton* cancel_;
   std::vector<std::unique_ptr<HouseholdRow>> rows_;
+  QPointer<QWidget> problem_target_;  // says the problem until it changes
+  QString problem_target_description_;
   bool showing_ = false;  // controls being filled: no refresh per control
   bool sized_ = false;
 };

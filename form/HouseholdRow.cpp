@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,6 @@
 namespace wendrup {
 namespace {
 
-constexpr auto kAdoptedHeader = WithSettlementYear("####년\n입양");
 constexpr auto kAdoptedPart = WithSettlementYear("####년 입양");
 
 struct ColumnText {
@@ -26,18 +26,26 @@ constexpr ColumnText kColumns[HouseholdRow::kColumnCount] = {
     {"성별", "성별"},
     {"생년월일", "생년월일"},
     {"장애인", "장애인"},
-    {kAdoptedHeader.data(), kAdoptedPart.data()},
-    {"따로\n삶", "따로 삶"},
+    {kAdoptedPart.data(), kAdoptedPart.data()},
+    {"따로 삶", "따로 삶"},
+    {"이름", "이름"},
     {"총급여\n(근로소득만)", "총급여"},
     {"다른 소득\n100만원 초과", "다른 소득 100만원 초과"},
-    {"이름", "이름"},
     {"의료비", "의료비"},
     {"유치원·\n보육", "유치원·보육 교육비"},
     {"초·중·고", "초·중·고 교육비"},
     {"대학교", "대학교 교육비"},
     {"장애인\n특수교육", "장애인 특수교육비"},
-    {"판정", "판정"},
+    {"", "판정"},
     {"", "삭제"},
+};
+
+// The first line says who the person is, the second what they earn and
+// spend; the verdict reads under both, across the row.
+constexpr HouseholdRow::Place kPlaces[HouseholdRow::kColumnCount] = {
+    {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
+    {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
+    {2, 0, HouseholdRow::kGridColumns}, {0, HouseholdRow::kGridColumns - 1},
 };
 
 // The relations in the order the list offers them.
@@ -47,6 +55,8 @@ constexpr Relation kRelations[] = {Relation::Spouse, Relation::Parent, Relation:
 }  // namespace
 
 QString HouseholdRow::Header(Column column) { return QString::fromUtf8(kColumns[column].header); }
+
+HouseholdRow::Place HouseholdRow::PlaceOf(Column column) { return kPlaces[column]; }
 
 HouseholdRow::HouseholdRow(QWidget* grid_widget)
     : QObject(nullptr),
@@ -65,14 +75,16 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
       university_(NewAmountEdit(grid_widget)),
       special_(NewAmountEdit(grid_widget)),
       verdict_(new QLabel(grid_widget)),
-      remove_(new QPushButton(QStringLiteral("삭제"), grid_widget)) {
+      remove_(new QPushButton(QStringLiteral("삭제"), grid_widget)),
+      rule_(new QFrame(grid_widget)) {
+  rule_->setFrameShape(QFrame::HLine);
+  rule_->setFrameShadow(QFrame::Sunken);
   for (Relation relation : kRelations)
     relation_->addItem(QString::fromUtf8(RelationName(relation)));
   relation_->setCurrentIndex(2);  // most persons entered are children
   sex_->addItem(SexName(Sex::Male));
   sex_->addItem(SexName(Sex::Female));
   verdict_->setWordWrap(true);
-  verdict_->setMinimumWidth(220);
   verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   remove_->setAutoDefault(false);
 
@@ -82,9 +94,9 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
     caption->hide();
     list_captions_.push_back(caption);
   }
-  controls_ = {relation_,   sex_,         birth_,   disabled_, adopted_,   lives_apart_,
-               salary_,     over_income_, label_,   medical_,  preschool_, school_,
-               university_, special_,     verdict_, remove_};
+  controls_ = {relation_,   sex_,     birth_,    disabled_,  adopted_, lives_apart_,
+               label_,      salary_,  over_income_, medical_, preschool_, school_,
+               university_, special_, verdict_,  remove_};
 
   for (QComboBox* list : {relation_, sex_})
     connect(list, &QComboBox::currentIndexChanged, this, &HouseholdRow::Changed);
@@ -96,7 +108,8 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
     Rename();
     emit Changed();
   });
-  connect(relation_, &QComboBox::currentIndexChanged, this, &HouseholdRow::FollowRelation);
+  for (QComboBox* list : {relation_, sex_})
+    connect(list, &QComboBox::currentIndexChanged, this, &HouseholdRow::FollowRelation);
   connect(remove_, &QPushButton::clicked, this, &HouseholdRow::RemoveRequested);
   // A wage-only salary or income beyond the limit: never both.
   connect(over_income_, &QCheckBox::toggled, salary_, &QWidget::setDisabled);
@@ -114,17 +127,34 @@ HouseholdRow::~HouseholdRow() {
   }
   for (const QPointer<QLabel>& caption : list_captions_)
     if (caption) caption->deleteLater();
+  if (rule_) {
+    rule_->hide();
+    if (QWidget* parent = rule_->parentWidget(); parent && parent->layout())
+      parent->layout()->removeWidget(rule_);
+    rule_->deleteLater();
+  }
 }
 
 void HouseholdRow::PlaceIn(QGridLayout& grid, int row) {
+  grid.removeWidget(rule_);
+  grid.addWidget(rule_, row, 0, 1, kGridColumns);
+  rule_->show();
   for (int column = 0; column < kColumnCount; ++column) {
     QWidget* control = controls_[column];
+    const Place place = kPlaces[column];
     grid.removeWidget(control);
     const Qt::Alignment centre =
         qobject_cast<QCheckBox*>(control) ? Qt::AlignCenter : Qt::Alignment();
-    grid.addWidget(control, row, column, centre);
+    grid.addWidget(control, row + 1 + place.line, place.column, 1, place.column_span, centre);
     control->show();
   }
+}
+
+QRect HouseholdRow::Bounds() const {
+  QRect bounds;
+  for (const QPointer<QWidget>& control : controls_)
+    if (control) bounds |= control->geometry();
+  return bounds;
 }
 
 void HouseholdRow::SetNumber(int number) {
@@ -149,6 +179,16 @@ void HouseholdRow::Rename() {
 }
 
 void HouseholdRow::FollowRelation() {
+  // The name offered as an example fits the person.
+  const bool female = sex_->currentIndex() == 1;
+  const char* example = "";
+  switch (kRelations[relation_->currentIndex()]) {
+    case Relation::Spouse: example = female ? "예: 아내" : "예: 남편"; break;
+    case Relation::Parent: example = female ? "예: 어머니" : "예: 아버지"; break;
+    case Relation::Child: example = female ? "예: 딸" : "예: 아들"; break;
+    case Relation::Sibling: example = female ? "예: 여동생" : "예: 남동생"; break;
+  }
+  label_->setPlaceholderText(QString::fromUtf8(example));
   // Adoption in the tax year is a child's mark only; a spouse lives with the taxpayer.
   const Relation relation = kRelations[relation_->currentIndex()];
   adopted_->setEnabled(relation == Relation::Child);
