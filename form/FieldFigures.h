@@ -31,6 +31,9 @@ class FieldFigures : public QObject {
   void Refresh();
   // The sentence of field `field`, empty for none.
   const QString& Figure(int field) const { return figures_[field]; }
+  // Gives field `field`'s control its description as the field stands: its
+  // own with the figure, or, while the household decides it, only that.
+  void Describe(int field);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
