@@ -28,7 +28,8 @@ namespace wendrup {
 namespace {
 
 constexpr int kSampleRow = 990;      // below any real row, and gone before it is drawn
-constexpr int kFirstPersonRow = 2;   // below the two lines of headers
+constexpr int kFirstPersonRow = 0;
+constexpr int kColumnSpacing = 6;
 constexpr int kFrameAllowance = 60;  // the dialog's margins and the grid's scroll bar
 constexpr int kStartHeight = 680;
 constexpr int kStartWidth = 1000;  // without a screen to measure
@@ -91,26 +92,38 @@ CDlgHousehold::CDlgHousehold(QWidget* parent) : QDialog(parent) {
   self_layout->addWidget(self_verdict_);
   layout->addWidget(self_box);
 
-  // The persons, one row each, under the column headers.
+  // The persons, two lines each, under two lines of headers that stay in
+  // sight above them; the columns are of one width, so they line up.
+  headers_ = new QWidget;
+  auto* headers = new QGridLayout(headers_);
   grid_widget_ = new QWidget;
   grid_ = new QGridLayout(grid_widget_);
-  grid_->setHorizontalSpacing(6);
-  // Two lines of headers over the persons' two lines.
+  for (QGridLayout* grid : {headers, grid_}) {
+    grid->setHorizontalSpacing(kColumnSpacing);
+    for (int column = 0; column < HouseholdRow::kGridColumns; ++column)
+      grid->setColumnMinimumWidth(column, kHouseholdColumnWidth);
+    grid->setColumnStretch(HouseholdRow::kGridColumns, 1);  // the columns stay together
+  }
   for (int column = 0; column < HouseholdRow::kColumnCount; ++column) {
     const auto which = static_cast<HouseholdRow::Column>(column);
     if (HouseholdRow::Header(which).isEmpty()) continue;
     auto* header = new QLabel(HouseholdRow::Header(which));
     header->setAlignment(Qt::AlignCenter);
+    header->setFixedWidth(kHouseholdColumnWidth);
     const HouseholdRow::Place place = HouseholdRow::PlaceOf(which);
-    grid_->addWidget(header, place.line, place.column, 1, place.column_span);
+    headers->addWidget(header, place.line, place.column, 1, place.column_span);
   }
-  grid_->setColumnStretch(HouseholdRow::kGridColumns, 1);  // the columns stay together
   grid_->setRowStretch(1000, 1);  // rows stay at the top
   scroll_ = new QScrollArea;
   scroll_->setWidgetResizable(true);
   scroll_->setWidget(grid_widget_);
   scroll_->setAccessibleName(QStringLiteral("가족"));
   scroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls inside
+  // The headers start where the persons do, inside the scroll area's frame.
+  const QMargins inner = grid_->contentsMargins();
+  const int frame = scroll_->frameWidth();
+  headers->setContentsMargins(inner.left() + frame, 0, inner.right() + frame, 0);
+  layout->addWidget(headers_);
   layout->addWidget(scroll_, 1);
 
   auto* add_line = new QHBoxLayout;

@@ -80,6 +80,7 @@ class CDlgHousehold : public QDialog {
   QLineEdit* self_medical_;
   QLineEdit* self_education_;
   QLabel* self_verdict_;
+  QWidget* headers_;
   QWidget* grid_widget_;
   QScrollArea* scroll_;
   QGridLayout* grid_;

@@ -14,8 +14,8 @@ namespace {
 
 // Wide enough for "12,345,678" and "1937-03-02"; they keep their width, so
 // the household dialog's columns fit a small screen.
-constexpr int kAmountWidth = 84;
-constexpr int kDateWidth = 84;
+constexpr int kAmountWidth = kHouseholdColumnWidth;
+constexpr int kDateWidth = kHouseholdColumnWidth;
 constexpr int kLabelWidth = 68;
 constexpr QColor kCountsColour(0, 110, 40);
 constexpr QColor kNotCountedColour(170, 40, 40);

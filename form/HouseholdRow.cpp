@@ -1,6 +1,8 @@
 // One person's row of the household dialog.
 #include "form/HouseholdRow.h"
 
+#include <initializer_list>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -84,6 +86,8 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
   relation_->setCurrentIndex(2);  // most persons entered are children
   sex_->addItem(SexName(Sex::Male));
   sex_->addItem(SexName(Sex::Female));
+  for (QWidget* cell : std::initializer_list<QWidget*>{relation_, sex_, remove_})
+    cell->setFixedWidth(kHouseholdColumnWidth);
   verdict_->setWordWrap(true);
   verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   remove_->setAutoDefault(false);
