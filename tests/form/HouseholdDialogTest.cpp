@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -404,6 +405,39 @@ TEST_F(HouseholdDialogTest, TheFocusIsDrawnAtOpenAndAfterAnAccessKey) {
   Tab();
   EXPECT_NE(opened->grab().toImage(), with_focus);
   EXPECT_NE(added->grab().toImage(), added_with_focus);
+}
+
+// The examples offered fit the person: no father's birth date for a child,
+// no "아버지" for a daughter.
+TEST_F(HouseholdDialogTest, TheExamplesOfferedFitThePerson) {
+  Key(Qt::Key_N, Qt::AltModifier);
+  auto& relation = static_cast<QComboBox&>(Named("가족 1 관계"));
+  auto& sex = static_cast<QComboBox&>(Named("가족 1 성별"));
+  auto& label = static_cast<QLineEdit&>(Named("가족 1 이름"));
+  const struct {
+    const char* relation;
+    int sex;  // 0 남, 1 여
+    const char* example;
+  } cases[] = {
+      {"배우자", 0, "예: 남편"}, {"배우자", 1, "예: 아내"},   {"직계존속", 0, "예: 아버지"},
+      {"직계존속", 1, "예: 어머니"}, {"자녀", 0, "예: 아들"},   {"자녀", 1, "예: 딸"},
+      {"형제자매", 0, "예: 남동생"}, {"형제자매", 1, "예: 여동생"},
+  };
+  for (const auto& c : cases) {
+    relation.setCurrentText(QString::fromUtf8(c.relation));
+    sex.setCurrentIndex(c.sex);
+    EXPECT_EQ(label.placeholderText().toStdString(), c.example) << c.relation << c.sex;
+  }
+  // A birth date not yet given is asked for by its form, with no one's date.
+  for (QLineEdit* birth : {&static_cast<QLineEdit&>(Named("본인 생년월일")),
+                           dialog.Row(0).BirthEdit()}) {
+    EXPECT_FALSE(birth->placeholderText().contains(QRegularExpression("[0-9]")))
+        << birth->placeholderText().toStdString();
+  }
+  for (QLabel* verdict : {static_cast<QLabel*>(&Named("본인 판정")), dialog.Row(0).VerdictLabel()}) {
+    EXPECT_TRUE(verdict->text().contains("생년월일")) << verdict->text().toStdString();
+    EXPECT_FALSE(verdict->text().contains(QRegularExpression("[0-9]{4}-"))) << verdict->text().toStdString();
+  }
 }
 
 // At 1x on a 1024x768 screen the dialog fits with every field and verdict
