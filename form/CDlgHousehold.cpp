@@ -183,8 +183,8 @@ CDlgHousehold::CDlgHousehold(QWidget* parent) : QDialog(parent) {
   addAction(add_key);
   connect(apply_, &QPushButton::clicked, this, &CDlgHousehold::Apply);
   auto* apply_key = new QAction(this);
-  apply_key->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return),
-                           QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  apply_key->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   connect(apply_key, &QAction::triggered, this, &CDlgHousehold::Apply);
   addAction(apply_key);
   // A person moved to by a key is scrolled into sight whole, verdict and all.
@@ -242,16 +242,17 @@ void CDlgHousehold::keyPressEvent(QKeyEvent* event) {
   QWidget* to = from;
   do {
     to = next ? to->nextInFocusChain() : to->previousInFocusChain();
-  } while (to != from && (!(to->focusPolicy() & Qt::TabFocus) || !to->isEnabled() ||
-                          !to->isVisible() || !isAncestorOf(to) ||
-                          (qobject_cast<QPushButton*>(to) && to != apply_)));
+  } while (to != from &&
+           (!(to->focusPolicy() & Qt::TabFocus) || !to->isEnabled() || !to->isVisible() ||
+            !isAncestorOf(to) || (qobject_cast<QPushButton*>(to) && to != apply_)));
   if (to != from) to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void CDlgHousehold::showEvent(QShowEvent* event) {
   if (!sized_ && !testAttribute(Qt::WA_Resized)) {
     const QScreen* screen = this->screen();
-    resize(StartSize(screen ? screen->availableGeometry().size() : QSize(kStartWidth, kStartHeight)));
+    resize(
+        StartSize(screen ? screen->availableGeometry().size() : QSize(kStartWidth, kStartHeight)));
   }
   sized_ = true;
   // The focus the dialog opens with is drawn as a key's focus.

@@ -44,10 +44,25 @@ constexpr ColumnText kColumns[HouseholdRow::kColumnCount] = {
 
 // The first line says who the person is, the second what they earn and
 // spend; the verdict reads under both, across the row.
+// clang-format off
 constexpr HouseholdRow::Place kPlaces[HouseholdRow::kColumnCount] = {
     {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
     {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
     {2, 0, HouseholdRow::kGridColumns}, {0, HouseholdRow::kGridColumns - 1},
+};
+// clang-format on
+
+// The name offered as an example, by relation and sex.
+struct LabelExample {
+  Relation relation;
+  const char* male;
+  const char* female;
+};
+constexpr LabelExample kLabelExamples[] = {
+    {Relation::Spouse, "예: 남편", "예: 아내"},
+    {Relation::Parent, "예: 아버지", "예: 어머니"},
+    {Relation::Child, "예: 아들", "예: 딸"},
+    {Relation::Sibling, "예: 남동생", "예: 여동생"},
 };
 
 // The relations in the order the list offers them.
@@ -98,9 +113,9 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
     caption->hide();
     list_captions_.push_back(caption);
   }
-  controls_ = {relation_,   sex_,     birth_,    disabled_,  adopted_, lives_apart_,
-               label_,      salary_,  over_income_, medical_, preschool_, school_,
-               university_, special_, verdict_,  remove_};
+  controls_ = {relation_,   sex_,     birth_,       disabled_, adopted_,   lives_apart_,
+               label_,      salary_,  over_income_, medical_,  preschool_, school_,
+               university_, special_, verdict_,     remove_};
 
   for (QComboBox* list : {relation_, sex_})
     connect(list, &QComboBox::currentIndexChanged, this, &HouseholdRow::Changed);
@@ -185,16 +200,11 @@ void HouseholdRow::Rename() {
 void HouseholdRow::FollowRelation() {
   // The name offered as an example fits the person.
   const bool female = sex_->currentIndex() == 1;
-  const char* example = "";
-  switch (kRelations[relation_->currentIndex()]) {
-    case Relation::Spouse: example = female ? "예: 아내" : "예: 남편"; break;
-    case Relation::Parent: example = female ? "예: 어머니" : "예: 아버지"; break;
-    case Relation::Child: example = female ? "예: 딸" : "예: 아들"; break;
-    case Relation::Sibling: example = female ? "예: 여동생" : "예: 남동생"; break;
-  }
-  label_->setPlaceholderText(QString::fromUtf8(example));
-  // Adoption in the tax year is a child's mark only; a spouse lives with the taxpayer.
   const Relation relation = kRelations[relation_->currentIndex()];
+  for (const LabelExample& example : kLabelExamples)
+    if (example.relation == relation)
+      label_->setPlaceholderText(QString::fromUtf8(female ? example.female : example.male));
+  // Adoption in the tax year is a child's mark only; a spouse lives with the taxpayer.
   adopted_->setEnabled(relation == Relation::Child);
   if (relation != Relation::Child) adopted_->setChecked(false);
   lives_apart_->setEnabled(relation != Relation::Spouse);

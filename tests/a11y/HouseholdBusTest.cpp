@@ -92,7 +92,8 @@ TEST_F(HouseholdBusTest, TheDialogSaysItsVerdictsAndWhyItWasNotApplied) {
   })) << "the focus did not go to the taxpayer's birth date";
   EXPECT_TRUE(Describes(birth, QStringLiteral("본인의 생년월일을 입력하세요"), kRoleText))
       << DescriptionOf(birth, kRoleText).toStdString();
-  EXPECT_TRUE(Describes(QStringLiteral("확인할 점"), QStringLiteral("본인의 생년월일을 입력하세요")))
+  EXPECT_TRUE(
+      Describes(QStringLiteral("확인할 점"), QStringLiteral("본인의 생년월일을 입력하세요")))
       << DescriptionOf(QStringLiteral("확인할 점")).toStdString();
   EXPECT_TRUE(Find(QStringLiteral("본인 판정")).has_value()) << "the dialog closed";
 

@@ -286,14 +286,15 @@ TEST_F(HouseholdWindowTest, ALockedRowSaysItIsDecidedAndLooksDisabled) {
   BackToWindow();
   settle();
   // Their tips again, worked out for the figures that stay.
-  for (QWidget* control : {static_cast<QWidget*>(&EditOf("ParentsCount")),
-                           static_cast<QWidget*>(&female)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(&EditOf("ParentsCount")), static_cast<QWidget*>(&female)}) {
     const QString said = control->accessibleDescription();
     EXPECT_NE(said, "가족 명세에서 계산됨");
     EXPECT_TRUE(said.contains("원")) << said.toStdString();
   }
-  EXPECT_TRUE(EditOf("ParentsCount").accessibleDescription().startsWith(
-      parents_said.left(parents_said.indexOf(u' '))));
+  EXPECT_TRUE(EditOf("ParentsCount")
+                  .accessibleDescription()
+                  .startsWith(parents_said.left(parents_said.indexOf(u' '))));
   EXPECT_NE(female_said, "가족 명세에서 계산됨");
   EXPECT_EQ(UpArrowOf("ParentsCount").grab().toImage(), live_arrow);
 }

@@ -90,7 +90,7 @@ class HouseholdDialogTest : public ::testing::Test {
 
 TEST_F(HouseholdDialogTest, AKeyboardAloneEntersAndAppliesAHousehold) {
   EXPECT_EQ(FocusedName(), "본인 성별");
-  Key(Qt::Key_Down);  // 남 to 여
+  Key(Qt::Key_Down);    // 남 to 여
   Key(Qt::Key_Return);  // Enter moves on, as Tab does
   EXPECT_EQ(FocusedName(), "본인 생년월일");
   Type("19700501");
@@ -419,8 +419,8 @@ TEST_F(HouseholdDialogTest, TheExamplesOfferedFitThePerson) {
     int sex;  // 0 남, 1 여
     const char* example;
   } cases[] = {
-      {"배우자", 0, "예: 남편"}, {"배우자", 1, "예: 아내"},   {"직계존속", 0, "예: 아버지"},
-      {"직계존속", 1, "예: 어머니"}, {"자녀", 0, "예: 아들"},   {"자녀", 1, "예: 딸"},
+      {"배우자", 0, "예: 남편"},     {"배우자", 1, "예: 아내"},     {"직계존속", 0, "예: 아버지"},
+      {"직계존속", 1, "예: 어머니"}, {"자녀", 0, "예: 아들"},       {"자녀", 1, "예: 딸"},
       {"형제자매", 0, "예: 남동생"}, {"형제자매", 1, "예: 여동생"},
   };
   for (const auto& c : cases) {
@@ -429,14 +429,16 @@ TEST_F(HouseholdDialogTest, TheExamplesOfferedFitThePerson) {
     EXPECT_EQ(label.placeholderText().toStdString(), c.example) << c.relation << c.sex;
   }
   // A birth date not yet given is asked for by its form, with no one's date.
-  for (QLineEdit* birth : {&static_cast<QLineEdit&>(Named("본인 생년월일")),
-                           dialog.Row(0).BirthEdit()}) {
+  for (QLineEdit* birth :
+       {&static_cast<QLineEdit&>(Named("본인 생년월일")), dialog.Row(0).BirthEdit()}) {
     EXPECT_FALSE(birth->placeholderText().contains(QRegularExpression("[0-9]")))
         << birth->placeholderText().toStdString();
   }
-  for (QLabel* verdict : {static_cast<QLabel*>(&Named("본인 판정")), dialog.Row(0).VerdictLabel()}) {
+  for (QLabel* verdict :
+       {static_cast<QLabel*>(&Named("본인 판정")), dialog.Row(0).VerdictLabel()}) {
     EXPECT_TRUE(verdict->text().contains("생년월일")) << verdict->text().toStdString();
-    EXPECT_FALSE(verdict->text().contains(QRegularExpression("[0-9]{4}-"))) << verdict->text().toStdString();
+    EXPECT_FALSE(verdict->text().contains(QRegularExpression("[0-9]{4}-")))
+        << verdict->text().toStdString();
   }
 }
 
@@ -482,7 +484,9 @@ TEST(HouseholdDialogSize, TheExampleHouseholdFitsASmallScreen) {
   for (QWidget* target : {dialog.Row(6).TabChain().back(), dialog.Row(0).FirstControl()}) {
     target->setFocus(Qt::TabFocusReason);
     QTest::qWait(20);
-    for (QWidget* control : {target, static_cast<QWidget*>(dialog.Row(target == dialog.Row(0).FirstControl() ? 0 : 6).VerdictLabel())}) {
+    for (QWidget* control :
+         {target, static_cast<QWidget*>(
+                      dialog.Row(target == dialog.Row(0).FirstControl() ? 0 : 6).VerdictLabel())}) {
       const QRect at(control->mapTo(&viewport, QPoint(0, 0)), control->size());
       EXPECT_GE(at.top(), 0) << control->accessibleName().toStdString();
       EXPECT_LE(at.bottom(), viewport.height()) << control->accessibleName().toStdString();
