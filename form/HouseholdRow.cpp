@@ -31,7 +31,8 @@ constexpr ColumnText kColumns[HouseholdRow::kColumnCount] = {
     {kAdoptedPart.data(), kAdoptedPart.data()},
     {"따로 삶", "따로 삶"},
     {"이름", "이름"},
-    {"총급여\n(근로소득만)", "총급여"},
+    {"총급여", "총급여"},
+    {"그 밖의\n소득금액", "그 밖의 소득금액"},
     {"다른 소득\n100만원 초과", "다른 소득 100만원 초과"},
     {"의료비", "의료비"},
     {"유치원·\n보육", "유치원·보육 교육비"},
@@ -47,7 +48,7 @@ constexpr ColumnText kColumns[HouseholdRow::kColumnCount] = {
 // clang-format off
 constexpr HouseholdRow::Place kPlaces[HouseholdRow::kColumnCount] = {
     {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
-    {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
+    {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7},
     {2, 0, HouseholdRow::kGridColumns}, {0, HouseholdRow::kGridColumns - 1},
 };
 // clang-format on
@@ -84,6 +85,7 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
       adopted_(new QCheckBox(grid_widget)),
       lives_apart_(new QCheckBox(grid_widget)),
       salary_(NewAmountEdit(grid_widget)),
+      other_income_(NewAmountEdit(grid_widget)),
       over_income_(new QCheckBox(grid_widget)),
       label_(NewLabelEdit(grid_widget)),
       medical_(NewAmountEdit(grid_widget)),
@@ -113,15 +115,16 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
     caption->hide();
     list_captions_.push_back(caption);
   }
-  controls_ = {relation_,   sex_,     birth_,       disabled_, adopted_,   lives_apart_,
-               label_,      salary_,  over_income_, medical_,  preschool_, school_,
-               university_, special_, verdict_,     remove_};
+  controls_ = {relation_, sex_,        birth_,        disabled_,    adopted_, lives_apart_,
+               label_,    salary_,     other_income_, over_income_, medical_, preschool_,
+               school_,   university_, special_,      verdict_,     remove_};
 
   for (QComboBox* list : {relation_, sex_})
     connect(list, &QComboBox::currentIndexChanged, this, &HouseholdRow::Changed);
   for (QCheckBox* mark : {disabled_, adopted_, lives_apart_, over_income_})
     connect(mark, &QCheckBox::toggled, this, &HouseholdRow::Changed);
-  for (QLineEdit* edit : {birth_, salary_, medical_, preschool_, school_, university_, special_})
+  for (QLineEdit* edit :
+       {birth_, salary_, other_income_, medical_, preschool_, school_, university_, special_})
     connect(edit, &QLineEdit::textChanged, this, &HouseholdRow::Changed);
   connect(label_, &QLineEdit::textChanged, this, [this] {
     Rename();
@@ -130,8 +133,9 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
   for (QComboBox* list : {relation_, sex_})
     connect(list, &QComboBox::currentIndexChanged, this, &HouseholdRow::FollowRelation);
   connect(remove_, &QPushButton::clicked, this, &HouseholdRow::RemoveRequested);
-  // A wage-only salary or income beyond the limit: never both.
-  connect(over_income_, &QCheckBox::toggled, salary_, &QWidget::setDisabled);
+  // The mark stands for the income amounts: with it they do not count.
+  for (QLineEdit* amount : {salary_, other_income_})
+    connect(over_income_, &QCheckBox::toggled, amount, &QWidget::setDisabled);
   FollowRelation();
 }
 
@@ -221,6 +225,7 @@ void HouseholdRow::Show(const PersonEntry& person) {
   lives_apart_->setChecked(person.lives_apart);
   over_income_->setChecked(person.over_income);
   ShowAmount(*salary_, person.salary);
+  ShowAmount(*other_income_, person.other_income);
   label_->setText(QString::fromStdString(person.label));
   ShowAmount(*medical_, person.medical);
   ShowAmount(*preschool_, person.preschool);
@@ -239,6 +244,7 @@ PersonEntry HouseholdRow::Entry() const {
   person.lives_apart = lives_apart_->isChecked();
   person.over_income = over_income_->isChecked();
   person.salary = AmountOf(*salary_);
+  person.other_income = AmountOf(*other_income_);
   person.label = label_->text().trimmed().toStdString();
   person.medical = AmountOf(*medical_);
   person.preschool = AmountOf(*preschool_);

@@ -40,6 +40,7 @@ class HouseholdRow : public QObject {
     kLivesApart,
     kLabel,
     kSalary,
+    kOtherIncome,
     kOverIncome,
     kMedical,
     kPreschool,
@@ -60,7 +61,7 @@ class HouseholdRow : public QObject {
     int column_span = 1;
   };
   static constexpr int kGridRows = 4;     // the rule and the three lines
-  static constexpr int kGridColumns = 8;  // seven of fields and 삭제
+  static constexpr int kGridColumns = 8;  // of fields; 삭제 ends the first line
   static Place PlaceOf(Column column);
 
   explicit HouseholdRow(QWidget* grid_widget);
@@ -101,6 +102,7 @@ class HouseholdRow : public QObject {
   QCheckBox* adopted_;
   QCheckBox* lives_apart_;
   QLineEdit* salary_;
+  QLineEdit* other_income_;
   QCheckBox* over_income_;
   QLineEdit* label_;
   QLineEdit* medical_;

@@ -50,18 +50,18 @@ keys alt+n Home Return Return; type_text 19680203                # the husband
 keys Return Return Return; type_text 5500000                     # to his salary
 keys alt+n Home Down Return Return; type_text 19370302           # the father
 keys Return Return Return; type_text 아버지                        # to the name
-keys Return Return Return; type_text 1200000                     # to his medical
+keys Return Return Return Return; type_text 1200000              # to his medical
 keys alt+n Home Down Return Down Return; type_text 19551111      # the mother
 keys alt+n Return Down Return; type_text 20080210                # a daughter of 2008
 keys alt+n Return Return; type_text 20010630                     # a son,
 keys Return Return space                                         # adopted in 2008
-keys --repeat 7 Return; type_text 2500000                        # his school fees
+keys --repeat 8 Return; type_text 2500000                        # his school fees
 keys alt+n End Return Down Return; type_text 19900105            # a sister,
 keys Return space                                                # disabled,
-keys --repeat 9 Return; type_text 3000000                        # her special education
+keys --repeat 10 Return; type_text 3000000                        # her special education
 keys alt+n Return Return; type_text 19780909                     # a son of 30,
 keys Return space                                                # disabled,
-keys --repeat 5 Return; keys space                               # over the income limit
+keys --repeat 6 Return; keys space                               # over the income limit
 sleep 0.5
 shoot
 [[ -n "${HOUSEHOLD_SHOT:-}" ]] && cp "$work/shot.png" "$HOUSEHOLD_SHOT"
