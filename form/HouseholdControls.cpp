@@ -12,7 +12,7 @@
 namespace wendrup {
 namespace {
 
-// Wide enough for "12,345,678" and "1937-03-02"; they keep their width, so
+// Wide enough for "123,456,789" and "YYYY-MM-DD"; they keep their width, so
 // the household dialog's columns fit a small screen.
 constexpr int kAmountWidth = kHouseholdColumnWidth;
 constexpr int kDateWidth = kHouseholdColumnWidth;
