@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,7 +27,6 @@ namespace wendrup {
 namespace {
 
 constexpr int kSampleRow = 990;      // below any real row, and gone before it is drawn
-constexpr int kFirstPersonRow = 0;
 constexpr int kColumnSpacing = 6;
 constexpr int kFrameAllowance = 60;  // the dialog's margins and the grid's scroll bar
 constexpr int kStartHeight = 680;
@@ -314,7 +312,7 @@ void CDlgHousehold::Relayout() {
   std::vector<QWidget*> chain = {self_sex_,      self_birth_,   self_married_,  self_head_,
                                  self_disabled_, self_medical_, self_education_};
   for (int i = 0; i < PersonCount(); ++i) {
-    rows_[i]->PlaceIn(*grid_, kFirstPersonRow + i * HouseholdRow::kGridRows);
+    rows_[i]->PlaceIn(*grid_, i * HouseholdRow::kGridRows);
     rows_[i]->SetNumber(i + 1);
     for (QWidget* control : rows_[i]->TabChain()) chain.push_back(control);
   }
@@ -370,11 +368,7 @@ void CDlgHousehold::Apply() {
     }
     problem_target_ = bad;
     problem_target_description_ = bad->accessibleDescription();
-    bad->setAccessibleDescription(message);
-    if (bad->hasFocus()) {
-      QAccessibleEvent said(bad, QAccessible::DescriptionChanged);
-      QAccessible::updateAccessibility(&said);
-    }
+    bad->setAccessibleDescription(message);  // a change said at once where it has the focus
     bad->setFocus(Qt::TabFocusReason);
     return;
   }
