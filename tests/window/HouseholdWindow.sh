@@ -30,6 +30,9 @@ dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^가족 명세$'
 [[ -n "$dialog" ]] || fail "the household dialog did not open"
 xdotool windowfocus --sync "$dialog"
 sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+(( X >= 0 && Y >= 0 && X + WIDTH <= 1366 && Y + HEIGHT <= 768 && WIDTH < 1366 * 19 / 20 )) ||
+  fail "the household dialog does not fit 1366x768 with room: ${WIDTH}x${HEIGHT}+${X}+${Y}"
 
 # The focus starts on the taxpayer's sex (남).
 keys Tab; type_text 19700501          # the taxpayer's birth date
