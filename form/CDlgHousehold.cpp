@@ -50,17 +50,17 @@ QCheckBox* NewSelfMark(QHBoxLayout& line, const QString& caption) {
 
 }  // namespace
 
-CDlgHousehold::CDlgHousehold(QWidget* parent) : QDialog(parent) {
+CDlgHousehold::CDlgHousehold(QWidget* parent, const TaxYear& year) : QDialog(parent), year_(year) {
   setWindowTitle(QStringLiteral("가족 명세"));
   setAccessibleName(QStringLiteral("가족 명세"));
   setSizeGripEnabled(true);
   auto* layout = new QVBoxLayout(this);
 
   auto* intro = new QLabel(
-      QStringLiteral(
-          "본인과 가족을 한 사람씩 입력하면 %1년 기준으로 공제 여부를 판정합니다. "
-          "적용하면 배우자·부양가족·추가공제 인원과, 가족의 의료비·교육비가 입력 화면에 채워집니다.")
-          .arg(SettlementYear().year));
+      QStringLiteral("본인과 가족을 한 사람씩 입력하면 %1년 기준으로 공제 여부를 판정합니다. "
+                     "적용하면 배우자·부양가족·추가공제 인원과, 가족의 의료비·교육비가 입력 화면에 "
+                     "채워집니다.")
+          .arg(year_.year));
   intro->setWordWrap(true);
   layout->addWidget(intro);
 
@@ -104,8 +104,9 @@ CDlgHousehold::CDlgHousehold(QWidget* parent) : QDialog(parent) {
   }
   for (int column = 0; column < HouseholdRow::kColumnCount; ++column) {
     const auto which = static_cast<HouseholdRow::Column>(column);
-    if (HouseholdRow::Header(which).isEmpty()) continue;
-    auto* header = new QLabel(HouseholdRow::Header(which));
+    const QString text = HouseholdRow::Header(which, year_);
+    if (text.isEmpty()) continue;
+    auto* header = new QLabel(text);
     header->setAlignment(Qt::AlignCenter);
     header->setFixedWidth(kHouseholdColumnWidth);
     const HouseholdRow::Place place = HouseholdRow::PlaceOf(which);
@@ -204,7 +205,7 @@ CDlgHousehold::CDlgHousehold(QWidget* parent) : QDialog(parent) {
 QSize CDlgHousehold::StartSize(const QSize& available) {
   // Every column in sight; one row's controls stand in for the rows still
   // to come.
-  HouseholdRow sample(grid_widget_);
+  HouseholdRow sample(grid_widget_, year_);
   sample.PlaceIn(*grid_, kSampleRow);
   const int width = grid_widget_->sizeHint().width() + kFrameAllowance;
   return QSize(width, kStartHeight).boundedTo(available * 19 / 20);
@@ -281,7 +282,7 @@ void CDlgHousehold::ShowHousehold(const std::optional<Household>& household, boo
 }
 
 HouseholdRow& CDlgHousehold::AddRow() {
-  auto row = std::make_unique<HouseholdRow>(grid_widget_);
+  auto row = std::make_unique<HouseholdRow>(grid_widget_, year_);
   HouseholdRow* added = row.get();
   connect(added, &HouseholdRow::Changed, this, [this] {
     if (!showing_) Refresh();
@@ -338,7 +339,7 @@ HouseholdEntries CDlgHousehold::Entries() const {
 void CDlgHousehold::Refresh() {
   if (showing_) return;
   ClearProblem();  // being put right
-  const EntriesDecision decision = DecideEntries(Entries());
+  const EntriesDecision decision = DecideEntries(year_, Entries());
   // The labels are named for a screen reader; their text is the description.
   self_verdict_->setText(QString::fromStdString(decision.self.text));
   self_verdict_->setAccessibleDescription(self_verdict_->text());
@@ -353,7 +354,7 @@ void CDlgHousehold::Refresh() {
 void CDlgHousehold::Apply() {
   ClearProblem();  // the one found last, if it is still there, is found again
   EntryProblem problem;
-  const std::optional<Household> household = HouseholdOf(Entries(), &problem);
+  const std::optional<Household> household = HouseholdOf(year_, Entries(), &problem);
   if (!household) {
     const QString message = QString::fromStdString(problem.message);
     problem_->setText(message);

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 #include "form/HouseholdRow.h"
 #include "inputs/HouseholdEntries.h"
 
@@ -29,7 +31,10 @@ class CDlgHousehold : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CDlgHousehold(QWidget* parent = nullptr);
+  // Decides by the rules of `year` (by default the one sheet's), which must
+  // outlive the dialog.
+  explicit CDlgHousehold(QWidget* parent = nullptr,
+                         const TaxYear& year = TheSettlementSheet().Year());
   ~CDlgHousehold() override;
 
   // Shows `household`, or a new one with no persons; `in_use` offers to stop
@@ -72,6 +77,7 @@ class CDlgHousehold : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  const TaxYear& year_;
   QComboBox* self_sex_;
   QLineEdit* self_birth_;
   QCheckBox* self_married_;

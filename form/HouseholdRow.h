@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 
+#include "engine/TaxYear.h"
 #include "inputs/HouseholdEntries.h"
 
 class QCheckBox;
@@ -51,7 +52,8 @@ class HouseholdRow : public QObject {
     kRemove,
     kColumnCount
   };
-  static QString Header(Column column);
+  // A column's header for the household of `year`.
+  static QString Header(Column column, const TaxYear& year);
   // Two lines of fields a person and the verdict under them, so the dialog
   // fits a small screen: where a control stands among the person's grid
   // rows (a rule above, then the three lines).
@@ -64,7 +66,8 @@ class HouseholdRow : public QObject {
   static constexpr int kGridColumns = 8;  // of fields; 삭제 ends the first line
   static Place PlaceOf(Column column);
 
-  explicit HouseholdRow(QWidget* grid_widget);
+  // The controls of one person of `year`'s household, which must outlive it.
+  HouseholdRow(QWidget* grid_widget, const TaxYear& year);
   ~HouseholdRow() override;
 
   // Puts the controls into `grid` from `row` on (kGridRows rows).
@@ -91,6 +94,7 @@ class HouseholdRow : public QObject {
   void RemoveRequested();
 
  private:
+  const TaxYear& year_;
   void Rename();
   void FollowRelation();
 
