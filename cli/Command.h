@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Result.h"
+#include "inputs/HouseholdRules.h"
 #include "inputs/InputFields.h"
 
 namespace wendrup {
@@ -31,6 +32,13 @@ inline CommandOutput InputFailure(std::string error) {
 // household decides included; or what is wrong with it, naming the file
 // when `named`.
 Result<FieldValues> ReadFields(const std::string& path, bool named = false);
+
+// The same, with the fields its household decides (none without one).
+struct FieldsRead {
+  FieldValues values{};
+  FieldSet decided;
+};
+Result<FieldsRead> ReadFieldsAndDecided(const std::string& path, bool named = false);
 
 // The entries of `values` that cannot be right, a line each, prefixed
 // "주의: " and then `source` (a file name with ": ") when given.

@@ -24,11 +24,32 @@ std::string WhatIfLines(const WhatIfTable& table) {
 }
 
 CommandOutput WhatIfCommand(const std::string& input) {
-  const Result<FieldValues> values = ReadFields(input);
-  if (!values.Ok()) return InputFailure(values.Message());
+  const Result<FieldsRead> read = ReadFieldsAndDecided(input);
+  if (!read.Ok()) return InputFailure(read.Message());
+  const FieldsRead& fields = read.Value();
   CommandOutput output;
-  output.out = WhatIfLines(ComputeWhatIf(values.Value()));
-  output.warnings = WarningLines(values.Value());
+  output.out = WhatIfLines(ComputeWhatIf(fields.values, fields.decided));
+  output.warnings = WarningLines(fields.values);
+  return output;
+}
+
+std::string TipsLines(const std::vector<SavingTip>& tips) {
+  std::string out;
+  for (const SavingTip& tip : tips) {
+    out += kInputFields[tip.field].name;
+    out += '\t' + std::to_string(tip.amount) + '\t' + std::to_string(tip.saving) + '\t' +
+           tip.sentence + '\n';
+  }
+  return out;
+}
+
+CommandOutput TipsCommand(const std::string& input) {
+  const Result<FieldsRead> read = ReadFieldsAndDecided(input);
+  if (!read.Ok()) return InputFailure(read.Message());
+  const FieldsRead& fields = read.Value();
+  CommandOutput output;
+  output.out = TipsLines(SavingTips(fields.values, fields.decided));
+  output.warnings = WarningLines(fields.values);
   return output;
 }
 

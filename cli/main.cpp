@@ -39,6 +39,7 @@ constexpr char kUsage[] =
     "        wendrup-settle --names\n"
     "        wendrup-settle --whatif [입력]\n"
     "        wendrup-settle --diff 입력A 입력B\n"
+    "        wendrup-settle --tips 입력\n"
     "\n";
 // After the year the settlement computes.
 constexpr char kUsageAfterYear[] =
@@ -64,6 +65,9 @@ constexpr char kUsageAfterYear[] =
     "  --diff A B      두 입력 파일의 21~67번 항목 가운데 값이 다른 것을, 빈 줄 뒤에\n"
     "                  다른 입력 항목을 한 줄에 하나씩 '이름 A B B−A'로 출력합니다\n"
     "                  (탭으로 구분; 같아도 달라도 종료 상태 0)\n"
+    "  --tips 입력     창의 절세 도움말을 그 차례대로 한 줄에 하나씩, 탭으로 나눈\n"
+    "                  '이름 금액 절세액 문장'으로 출력합니다: 그 항목을 금액만큼\n"
+    "                  늘리면 환급액이 절세액만큼 늘어납니다 (내야 할 세액은 그만큼 줄어듦)\n"
     "  --help          이 도움말을 보여 줍니다\n"
     "  --version       판 번호를 보여 줍니다\n"
     "  --              옵션의 끝: 다음 인자는 '-'로 시작해도 입력 파일입니다\n"
@@ -101,6 +105,7 @@ struct Options {
   std::optional<std::string> report;
   std::optional<std::string> csv;
   std::optional<std::string> output;
+  std::optional<std::string> tips;
   std::optional<std::string> input;
 };
 
@@ -144,7 +149,10 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
       std::string_view name;
       std::optional<std::string>* value;
     } const valued[] = {
-        {"--report", &options.report}, {"--csv", &options.csv}, {"--output", &options.output}};
+        {"--report", &options.report},
+        {"--csv", &options.csv},
+        {"--output", &options.output},
+        {"--tips", &options.tips}};
     const Valued* match = nullptr;
     std::optional<std::string> value;
     for (const Valued& v : valued) {
@@ -175,6 +183,9 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
   if (options.whatif &&
       (options.lines || options.explain || options.report || options.csv || options.names))
     return Failure{"--whatif는 --lines, --explain, --report, --csv, --names와 함께 쓸 수 없습니다"};
+  if (options.tips && (options.lines || options.explain || options.report || options.csv ||
+                       options.names || options.whatif || options.diff || options.input))
+    return Failure{"--tips는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
   if (options.diff && (options.lines || options.explain || options.report || options.csv ||
                        options.names || options.whatif || options.input))
     return Failure{"--diff는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
@@ -267,6 +278,7 @@ int main(int argc, char** argv) {
   if (options.names) return WriteOut(Names());
   if (options.csv) return SettleCsv(options);
   if (options.whatif) return Finish(wendrup::WhatIfCommand(options.input.value_or("-")));
+  if (options.tips) return Finish(wendrup::TipsCommand(*options.tips));
   if (options.diff) return Finish(wendrup::DiffCommand(options.diff->first, options.diff->second));
 
   const std::string input = options.input.value_or("-");
