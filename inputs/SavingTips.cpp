@@ -221,6 +221,11 @@ std::string TipSentence(const FieldValues& values, const FieldPayoff& payoff) {
       s += Effect(payoff);
       break;
   }
+  // The political donation's two regimes, told in its one tip.
+  if (w.field == "PoliticalDonation" &&
+      Value(values, w.field) >= kYear.fill_political_credited_part)
+    s += " 세액공제되는 " + Won(kYear.fill_political_credited_part) +
+         "은 이미 다 받았고, 넘는 금액은 소득공제됩니다.";
   // Spending below a share of the salary saves nothing; say so.
   if (payoff.idle > 0) {
     if (const SalaryShare* share = ShareOf(FieldLine(payoff.field), payoff.field)) {
