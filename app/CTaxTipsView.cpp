@@ -31,12 +31,16 @@ void CTaxTipsView::ShowTips(const FieldValues& values, const FieldSet& decided) 
   if (tips_.isEmpty()) {
     html += QStringLiteral("<p>지금 입력한 금액으로는 더 넣어서 줄일 수 있는 세금이 없습니다.</p>");
   } else {
-    // The list's indent and each item's own margin keep the bullet clear of its text.
-    html += QStringLiteral("<ul style=\"-qt-list-indent: 1; margin-left: 4px;\">");
+    // A table in place of a list: Qt draws a list's bullet against its
+    // text, where a cell of its own keeps a gap and the lines wrap under
+    // the text, not under the bullet.
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
     for (const QString& tip : tips_)
-      html += QStringLiteral("<li style=\"margin-left: 10px; margin-bottom: 6px;\">%1</li>")
+      html += QStringLiteral(
+                  "<tr><td valign=\"top\" style=\"padding: 0 8px 6px 12px;\">•</td>"
+                  "<td valign=\"top\" style=\"padding-bottom: 6px;\">%1</td></tr>")
                   .arg(tip.toHtmlEscaped());
-    html += QStringLiteral("</ul>");
+    html += QStringLiteral("</table>");
   }
   page_.setText(html);
   page_.setAccessibleDescription(tips_.join(u' '));

@@ -226,6 +226,10 @@ std::string TipSentence(const FieldValues& values, const FieldPayoff& payoff) {
       Value(values, w.field) >= kYear.fill_political_credited_part)
     s += " 세액공제되는 " + Won(kYear.fill_political_credited_part) +
          "은 이미 다 받았고, 넘는 금액은 소득공제됩니다.";
+  // Specials under the standard deduction save nothing; say so.
+  if (payoff.under_standard > 0)
+    s += " 특별공제 합계가 표준공제 " + Won(kYear.standard_deduction) + "보다 적어 처음 " +
+         Won(payoff.under_standard) + "은 세금을 줄이지 않습니다.";
   // Spending below a share of the salary saves nothing; say so.
   if (payoff.idle > 0) {
     if (const SalaryShare* share = ShareOf(FieldLine(payoff.field), payoff.field)) {

@@ -83,6 +83,7 @@ class RaisedField {
     int64_t raise;
     int32_t line;
     int32_t line67;
+    int32_t line40;
     int32_t line50;
     int32_t line64;
   };
@@ -130,7 +131,12 @@ class RaisedField {
 
  private:
   Point PointOf(int64_t raise, const SettlementSheet& sheet) const {
-    return {raise, sheet[line_], sheet[Line67Total], sheet[Line50TaxBase], sheet[Line64IncomeTax]};
+    return {raise,
+            sheet[line_],
+            sheet[Line67Total],
+            sheet[Line40SpecialOrStandard],
+            sheet[Line50TaxBase],
+            sheet[Line64IncomeTax]};
   }
 
   RaisedSheet& sheet_;
@@ -249,6 +255,16 @@ std::optional<FieldPayoff> PayoffOf(RaisedSheet& sheet, const SettlementSheet& n
     } else {
       payoff.idle = static_cast<int32_t>(starts);
     }
+  }
+  // A special deduction saves nothing while the specials stay under the
+  // standard deduction that line 40 takes in their place.
+  if (line >= Line34Insurance && line <= Line39WeddingFuneralMoving &&
+      now[Line40SpecialOrStandard] == SettlementYear().standard_deduction &&
+      raised.At(amount).line40 > now[Line40SpecialOrStandard]) {
+    const int32_t standard = now[Line40SpecialOrStandard];
+    payoff.under_standard = static_cast<int32_t>(
+        raised.LeastPoint(0, amount, [standard](const Point& p) { return p.line40 > standard; }) -
+        1);
   }
   // Each won above a lower bracket saves at the higher rate.
   if (const int64_t lower = LowerThreshold(payoff.base_now);

@@ -78,6 +78,9 @@ struct FieldPayoff {
   // How much of the amount raises nothing yet (a threshold of spending);
   // 0 when its line grows from the first won.
   int32_t idle = 0;
+  // How much of it only fills the standard deduction that line 40 takes
+  // while the special deductions are less; 0 for none.
+  int32_t under_standard = 0;
 };
 
 // The payoffs of the amount, estimate and payment fields among `fields`

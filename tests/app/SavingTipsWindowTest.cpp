@@ -3,10 +3,12 @@
 // resting over an edit for its tooltip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <QApplication>
+#include <QImage>
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
@@ -161,6 +163,43 @@ TEST_F(SavingTipsWindow, EachFieldEditTellsWhatItsNextStepSaves) {
   QApplication::sendEvent(found, &hover);
   EXPECT_EQ(QToolTip::text(), QStringLiteral("연금저축을 100,000원 더 내면 세금은 그대로입니다."));
   QToolTip::hideText();
+}
+
+TEST_F(SavingTipsWindow, EachBulletStandsClearOfItsText) {
+  Type(QStringLiteral("21.총급여"), QStringLiteral("30000000"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_TRUE(window.IsTipsShown());
+  ASSERT_FALSE(window.TaxTips().Tips().isEmpty());
+  const QImage shot = window.TaxTips().grab().toImage();
+  const auto dark = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 128; };
+  // The heading and the introduction start at the page's margin; a tip's
+  // lines leave the margin blank, its bullet standing a little inside it.
+  const int margin = 19;
+  const auto tip_row = [&](int y) {
+    bool ink = false;
+    for (int x = 0; x < shot.width(); ++x) {
+      if (dark(x, y) && x <= margin) return false;
+      ink = ink || dark(x, y);
+    }
+    return ink;
+  };
+  int top = 0;
+  int rows = 0;
+  for (int y = 0; y < shot.height() && rows < 8; ++y) {  // the first tip's first line
+    rows = tip_row(y) ? rows + 1 : 0;
+    if (rows == 1) top = y;
+  }
+  ASSERT_EQ(rows, 8) << "no tip found in the view";
+  std::vector<bool> inked(static_cast<size_t>(shot.width()));
+  for (int y = top; y < top + rows; ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (dark(x, y)) inked[static_cast<size_t>(x)] = true;
+  const auto bullet = std::find(inked.begin(), inked.end(), true);
+  const auto bullet_end = std::find(bullet, inked.end(), false);
+  const auto text = std::find(bullet_end, inked.end(), true);
+  ASSERT_NE(text, inked.end());
+  EXPECT_LE(bullet_end - bullet, 8) << "the bullet";
+  EXPECT_GE(text - bullet_end, 8) << "the blank between the bullet and its text";
 }
 
 TEST_F(SavingTipsWindow, TheSettleToolPrintsTheViewsTipsInItsOrder) {

@@ -351,6 +351,19 @@ TEST(SavingTips, APaymentTurnsIntoLessToPayThenARefund) {
   EXPECT_EQ(pension->sentence,
             "44.연금저축: 연금저축을 한도까지 3,000,000원 더 내면 세금이 507,375원 줄어 내야 할 "
             "107,250원 대신 400,125원을 돌려받습니다.");
+  // A donation first fills the standard deduction the specials stand
+  // under: 1,000,000 more saves nothing, then 3,750,000 takes the base to
+  // 12,000,000: t 960,000, credit 413,000, line 64 547,000, line 67
+  // -453,000 - 45,300 = -498,300: 605,550.
+  const auto donation = std::find_if(tips.begin(), tips.end(), [](const SavingTip& tip) {
+    return kInputFields[tip.field].name == "StatutoryDonation";
+  });
+  ASSERT_NE(donation, tips.end());
+  EXPECT_EQ(donation->sentence,
+            "38.기부금 A.법정기부금: 법정기부금을 4,750,000원 더 내면 세금이 605,550원 줄어 내야 "
+            "할 107,250원 대신 498,300원을 돌려받습니다. 과세표준이 12,000,000원까지 내려가 그 "
+            "이상은 세율이 17%에서 8%로 낮아집니다. 특별공제 합계가 표준공제 1,000,000원보다 "
+            "적어 처음 1,000,000원은 세금을 줄이지 않습니다.");
   // Insurance for the disabled only with someone disabled; loans and an
   // old personal pension only when held.
   for (const SavingTip& tip : tips)
