@@ -20,10 +20,13 @@ constexpr const TaxYear& kYear = SettlementYear();
 // to raise; medical and education expenses are not spent to save tax; an
 // investment up to 2006 can no longer be made; cash receipts and giro
 // tuition count with the cards, whose tip speaks for them.
-// Some can only be paid into an account or on a loan the person already
-// has: a personal pension opened before 2001, a loan's repayments and
-// interest.
-enum class Tip { No, Yes, IfHeld };
+enum class Tip {
+  No,
+  Yes,
+  // Only into an account or on a loan the person already has: a personal
+  // pension opened before 2001, a loan's repayments and interest.
+  IfHeld,
+};
 
 // How a sentence names a field and what a person does to raise it: the
 // subject with its particle, the verb as "if ..." and as "must ...", and

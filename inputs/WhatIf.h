@@ -45,7 +45,8 @@ struct FieldWhatIf {
 
 struct WhatIfTable {
   int32_t line67_total = 0;  // as the fields stand
-  // Every field but TotalSalary and WithheldIncomeTax, in field order.
+  // Every field but TotalSalary, WithheldIncomeTax and those left out, in
+  // field order.
   std::vector<FieldWhatIf> rows;
   int computes = 0;  // how many times the sheet was computed for it
 };
