@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "BuildSettings.h"
+#include "cli/CoupleCommand.h"
 #include "cli/CsvBatch.h"
 #include "cli/DiffCommand.h"
 #include "cli/EndingSignals.h"
@@ -40,6 +41,7 @@ constexpr char kUsage[] =
     "        wendrup-settle --whatif [입력]\n"
     "        wendrup-settle --diff 입력A 입력B\n"
     "        wendrup-settle --tips 입력\n"
+    "        wendrup-settle --couple 입력A 입력B [--lines | --explain] [--apply]\n"
     "\n";
 // After the year the settlement computes.
 constexpr char kUsageAfterYear[] =
@@ -69,6 +71,12 @@ constexpr char kUsageAfterYear[] =
     "                  '이름 금액 절세액 문장'으로 출력합니다: 그 항목을 금액만큼\n"
     "                  늘리면 환급액이 절세액만큼 늘어납니다 (또는 내야 할 세액이\n"
     "                  그만큼 줄어듭니다)\n"
+    "  --couple A B    맞벌이 부부의 두 입력 파일(각자 Self= 줄과 자기 항목)을 함께\n"
+    "                  계산해, 두 파일의 가족(Person=)과 자녀양육비를 부부 중 누가\n"
+    "                  공제할 때 두 사람의 결정세액 합계가 가장 적은지 보여 줍니다\n"
+    "                  (가족 16명까지); --lines는 A.와 B.를 붙인 항목, Claim.N,\n"
+    "                  ChildCare.N, Couple.Total/AsEntered/Saving을 출력합니다\n"
+    "  --apply         --couple의 배분대로 사람을 옮겨 두 파일을 고쳐 씁니다\n"
     "  --help          이 도움말을 보여 줍니다\n"
     "  --version       판 번호를 보여 줍니다\n"
     "  --              옵션의 끝: 다음 인자는 '-'로 시작해도 입력 파일입니다\n"
@@ -98,11 +106,14 @@ int Fail(int status, const std::string& message) {
 
 struct Options {
   bool help = false;
+  bool version = false;
   bool lines = false;
   bool explain = false;
   bool names = false;
   bool whatif = false;
   std::optional<std::pair<std::string, std::string>> diff;
+  std::optional<std::pair<std::string, std::string>> couple;
+  bool apply = false;
   std::optional<std::string> report;
   std::optional<std::string> csv;
   std::optional<std::string> output;
@@ -125,14 +136,20 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
       options_end = true;
       continue;
     }
+    // Either answers at once, whatever else is given.
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+      return options;
+    }
+    if (arg == "--version") {
+      options.version = true;
       return options;
     }
     bool* flag = arg == "--lines"     ? &options.lines
                  : arg == "--explain" ? &options.explain
                  : arg == "--names"   ? &options.names
                  : arg == "--whatif"  ? &options.whatif
+                 : arg == "--apply"   ? &options.apply
                                       : nullptr;
     if (flag) {
       if (*flag) return Failure{"옵션 " + WithParticle(arg, Particle::Subject) + " 두 번 나옵니다"};
@@ -143,6 +160,16 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
       if (options.diff) return Failure{"옵션 --diff가 두 번 나옵니다"};
       if (argc - i <= 2) return Failure{"--diff 다음에 입력 파일 두 개가 필요합니다"};
       options.diff.emplace(argv[i + 1], argv[i + 2]);
+      // Standard input can be read once only.
+      if (options.diff->first == "-" && options.diff->second == "-")
+        return Failure{"--diff의 두 입력이 모두 표준 입력('-')일 수는 없습니다"};
+      i += 2;
+      continue;
+    }
+    if (arg == "--couple") {
+      if (options.couple) return Failure{"옵션 --couple이 두 번 나옵니다"};
+      if (argc - i <= 2) return Failure{"--couple 다음에 입력 파일 두 개가 필요합니다"};
+      options.couple.emplace(argv[i + 1], argv[i + 2]);
       i += 2;
       continue;
     }
@@ -185,11 +212,18 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
       (options.lines || options.explain || options.report || options.csv || options.names))
     return Failure{"--whatif는 --lines, --explain, --report, --csv, --names와 함께 쓸 수 없습니다"};
   if (options.tips && (options.lines || options.explain || options.report || options.csv ||
-                       options.names || options.whatif || options.diff || options.input))
+                       options.names || options.whatif || options.diff || options.couple ||
+                       options.input))
     return Failure{"--tips는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
   if (options.diff && (options.lines || options.explain || options.report || options.csv ||
                        options.names || options.whatif || options.input))
     return Failure{"--diff는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
+  if (options.couple && (options.report || options.csv || options.names || options.whatif ||
+                         options.diff || options.input))
+    return Failure{
+        "--couple은 --lines, --explain, --apply 밖의 옵션이나 입력과 함께 쓸 수 없습니다"};
+  if (options.apply && !options.couple)
+    return Failure{"--apply는 --couple과 함께만 쓸 수 있습니다"};
   return options;
 }
 
@@ -260,7 +294,7 @@ wendrup::Result<void> WriteReport(const std::string& path, std::string_view page
   const wendrup::StagedFileTracked tracked(file.StagedName());
   held.Release();
   if (file.Write(page) && file.Commit(mode)) return {};
-  return Failure{wendrup::Quoted(path) + ": " + std::strerror(file.Error())};
+  return Failure{wendrup::Quoted(path) + ": " + wendrup::WriteFailureReason(path, file.Error())};
 }
 
 }  // namespace
@@ -269,11 +303,11 @@ int main(int argc, char** argv) {
   // The system's reasons (strerror) in the user's language where it has them.
   std::setlocale(LC_ALL, "");
   wendrup::HandleEndingSignals();
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
-    return WriteOut(std::string("wendrup-settle ") + wendrup::kVersionText + '\n');
   const wendrup::Result<Options> parsed = ParseArguments(argc, argv);
   if (!parsed.Ok()) return Fail(kInputError, parsed.Message());
   const Options& options = parsed.Value();
+  if (options.version)
+    return WriteOut(std::string("wendrup-settle ") + wendrup::kVersionText + '\n');
   if (options.help)
     return WriteOut(kUsage + std::to_string(wendrup::SettlementYear().year) + kUsageAfterYear);
   if (options.names) return WriteOut(Names());
@@ -281,6 +315,12 @@ int main(int argc, char** argv) {
   if (options.whatif) return Finish(wendrup::WhatIfCommand(options.input.value_or("-")));
   if (options.tips) return Finish(wendrup::TipsCommand(*options.tips));
   if (options.diff) return Finish(wendrup::DiffCommand(options.diff->first, options.diff->second));
+  if (options.couple)
+    return Finish(wendrup::CoupleCommand(options.couple->first, options.couple->second,
+                                         options.lines     ? wendrup::CoupleOutput::Lines
+                                         : options.explain ? wendrup::CoupleOutput::Explain
+                                                           : wendrup::CoupleOutput::Summary,
+                                         options.apply));
 
   const std::string input = options.input.value_or("-");
   if (options.report && wendrup::SameFile(input, *options.report))
