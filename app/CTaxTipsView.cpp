@@ -1,7 +1,6 @@
 // The saving tips view.
 #include "app/CTaxTipsView.h"
 
-
 namespace wendrup {
 
 CTaxTipsView::CTaxTipsView(QWidget* parent) : QScrollArea(parent) {
@@ -35,11 +34,18 @@ void CTaxTipsView::ShowTips(const FieldValues& values, const FieldSet& decided) 
     // text, where a cell of its own keeps a gap and the lines wrap under
     // the text, not under the bullet.
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
-    for (const QString& tip : tips_)
+    for (const QString& tip : tips_) {
+      // The row's caption in bold, to find a row in the list at a glance.
+      const qsizetype colon = tip.indexOf(QStringLiteral(": "));
+      const QString text =
+          colon < 0 ? tip.toHtmlEscaped()
+                    : QStringLiteral("<b>%1</b>%2")
+                          .arg(tip.left(colon).toHtmlEscaped(), tip.mid(colon).toHtmlEscaped());
       html += QStringLiteral(
                   "<tr><td valign=\"top\" style=\"padding: 0 8px 6px 12px;\">•</td>"
                   "<td valign=\"top\" style=\"padding-bottom: 6px;\">%1</td></tr>")
-                  .arg(tip.toHtmlEscaped());
+                  .arg(text);
+    }
     html += QStringLiteral("</table>");
   }
   page_.setText(html);

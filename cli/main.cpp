@@ -176,11 +176,10 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
     struct Valued {
       std::string_view name;
       std::optional<std::string>* value;
-    } const valued[] = {
-        {"--report", &options.report},
-        {"--csv", &options.csv},
-        {"--output", &options.output},
-        {"--tips", &options.tips}};
+    } const valued[] = {{"--report", &options.report},
+                        {"--csv", &options.csv},
+                        {"--output", &options.output},
+                        {"--tips", &options.tips}};
     const Valued* match = nullptr;
     std::optional<std::string> value;
     for (const Valued& v : valued) {
@@ -211,9 +210,9 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
   if (options.whatif &&
       (options.lines || options.explain || options.report || options.csv || options.names))
     return Failure{"--whatif는 --lines, --explain, --report, --csv, --names와 함께 쓸 수 없습니다"};
-  if (options.tips && (options.lines || options.explain || options.report || options.csv ||
-                       options.names || options.whatif || options.diff || options.couple ||
-                       options.input))
+  if (options.tips &&
+      (options.lines || options.explain || options.report || options.csv || options.names ||
+       options.whatif || options.diff || options.couple || options.input))
     return Failure{"--tips는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
   if (options.diff && (options.lines || options.explain || options.report || options.csv ||
                        options.names || options.whatif || options.input))

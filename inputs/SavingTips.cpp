@@ -132,9 +132,8 @@ const SalaryShare kSalaryShares[] = {
 // measured by; nullptr for none.
 const SalaryShare* ShareOf(Slot line, int field) {
   for (const SalaryShare& share : kSalaryShares)
-    if (share.line == line &&
-        std::find(std::begin(share.fields), std::end(share.fields), kInputFields[field].name) !=
-            std::end(share.fields))
+    if (share.line == line && std::find(std::begin(share.fields), std::end(share.fields),
+                                        kInputFields[field].name) != std::end(share.fields))
       return &share;
   return nullptr;
 }
@@ -238,8 +237,8 @@ std::string TipSentence(const FieldValues& values, const FieldPayoff& payoff) {
     if (const SalaryShare* share = ShareOf(FieldLine(payoff.field), payoff.field)) {
       const ShareFigures figures = FiguresOf(*share, values);
       if (figures.threshold > figures.spent)
-        s += " " + ShareClause(*share, figures) + " 처음 " + Won(figures.threshold - figures.spent) +
-             "은 세금을 줄이지 않습니다.";
+        s += " " + ShareClause(*share, figures) + " 처음 " +
+             Won(figures.threshold - figures.spent) + "은 세금을 줄이지 않습니다.";
     }
   }
   return s;
@@ -298,9 +297,8 @@ std::vector<SavingTip> SavingTips(const FieldValues& values, const FieldSet& dec
   std::vector<SavingTip> tips;
   for (const FieldPayoff& payoff : ComputePayoffs(values, fields))
     tips.push_back({payoff.field, payoff.amount, payoff.saving, TipSentence(values, payoff)});
-  std::stable_sort(tips.begin(), tips.end(), [](const SavingTip& a, const SavingTip& b) {
-    return a.saving > b.saving;
-  });
+  std::stable_sort(tips.begin(), tips.end(),
+                   [](const SavingTip& a, const SavingTip& b) { return a.saving > b.saving; });
   return tips;
 }
 

@@ -262,9 +262,10 @@ std::optional<FieldPayoff> PayoffOf(RaisedSheet& sheet, const SettlementSheet& n
       now[Line40SpecialOrStandard] == SettlementYear().standard_deduction &&
       raised.At(amount).line40 > now[Line40SpecialOrStandard]) {
     const int32_t standard = now[Line40SpecialOrStandard];
-    payoff.under_standard = static_cast<int32_t>(
-        raised.LeastPoint(0, amount, [standard](const Point& p) { return p.line40 > standard; }) -
-        1);
+    payoff.under_standard =
+        static_cast<int32_t>(raised.LeastPoint(0, amount, [standard](const Point& p) {
+          return p.line40 > standard;
+        }) - 1);
   }
   // Each won above a lower bracket saves at the higher rate.
   if (const int64_t lower = LowerThreshold(payoff.base_now);

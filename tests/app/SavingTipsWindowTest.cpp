@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include <QApplication>
-#include <QImage>
 #include <QHelpEvent>
+#include <QImage>
 #include <QTest>
 #include <QToolTip>
 
@@ -60,8 +60,8 @@ class SavingTipsWindow : public ::testing::Test {
 // shared 3,000,000 takes the base from 14,500,000 to 12,750,000: tax
 // 1,385,000 to 1,087,500, credit 500,000 to 451,250, line 64 885,000 to
 // 636,250; with 10 % local tax 973,500 to 699,875: 273,625.
-const QString kPensionTip = QStringLiteral(
-    "44.연금저축: 연금저축을 한도까지 1,750,000원 더 내면 273,625원 덜 냅니다.");
+const QString kPensionTip =
+    QStringLiteral("44.연금저축: 연금저축을 한도까지 1,750,000원 더 내면 273,625원 덜 냅니다.");
 
 TEST_F(SavingTipsWindow, TheTipsOpenFromTheResultViewAndCloseAgain) {
   Type(QStringLiteral("21.총급여"), QStringLiteral("30000000"));
@@ -222,8 +222,8 @@ TEST_F(SavingTipsWindow, TheSettleToolPrintsTheViewsTipsInItsOrder) {
   testing::ClickOn(window.ResultNotes().TipsButton());
   ASSERT_TRUE(window.IsTipsShown());
 
-  const testing::Outcome run = testing::RunSettle(WENDRUP_SETTLE_PROGRAM, dir,
-                                                  {"--tips", file.string()});
+  const testing::Outcome run =
+      testing::RunSettle(WENDRUP_SETTLE_PROGRAM, dir, {"--tips", file.string()});
   fs::remove_all(dir);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = testing::Lines(run.out);
@@ -235,8 +235,8 @@ TEST_F(SavingTipsWindow, TheSettleToolPrintsTheViewsTipsInItsOrder) {
   for (size_t i = 0; i < lines.size(); ++i) {
     const SavingTip& row = rows[i];
     EXPECT_EQ(lines[i], std::string(kInputFields[row.field].name) + '\t' +
-                            std::to_string(row.amount) + '\t' + std::to_string(row.saving) +
-                            '\t' + shown[static_cast<qsizetype>(i)].toStdString());
+                            std::to_string(row.amount) + '\t' + std::to_string(row.saving) + '\t' +
+                            shown[static_cast<qsizetype>(i)].toStdString());
   }
   // No head count nor the 부녀자 switch for a man: the household decides them.
   for (const std::string& line : lines)

@@ -175,15 +175,16 @@ const char kFamily[] =
     "PensionSavings=1,200,000\nSelf=Male 1970-03-01\nPerson=Spouse Female 1972-05-05\n"
     "Person=Child Male 1998-04-04\nPerson=Child Female 2000-09-09\n";
 // The head counts and switches a household decides.
-const char* const kDecided[] = {"Spouse",           "FemaleHouseholder",  "ParentsCount",
-                                "ChildrenCount",    "SiblingsCount",      "Elderly65To69Count",
-                                "Elderly70PlusCount", "DisabledCount",    "ChildCareCount",
-                                "BirthAdoptionCount"};
+const char* const kDecided[] = {
+    "Spouse",         "FemaleHouseholder",  "ParentsCount",       "ChildrenCount",
+    "SiblingsCount",  "Elderly65To69Count", "Elderly70PlusCount", "DisabledCount",
+    "ChildCareCount", "BirthAdoptionCount"};
 
 TEST_F(SettleWhatIf, WithAHouseholdTheFieldsItDecidesAreLeftOut) {
   const Outcome run = Settle({"--whatif", File("family.txt", kFamily)});
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* name : kDecided) EXPECT_EQ(RowOf(run.out, name), "no line for " + std::string(name));
+  for (const char* name : kDecided)
+    EXPECT_EQ(RowOf(run.out, name), "no line for " + std::string(name));
   // Raised with the household's persons: line 42 20,904,200 less line 49
   // 1,920,000 is a base of 18,984,200, well inside 17 %, the credit at its
   // 500,000: 100,000 more saves 17,000 and 1,700 of local tax; 3,000,000 -

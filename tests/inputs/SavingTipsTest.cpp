@@ -256,8 +256,8 @@ bool Refused(const InputField& field) {
   for (const std::string_view name :
        {"NationalPension", "PublicPension", "HealthInsurance", "EmploymentInsurance",
         "TaxUnionCredit", "HousingLoanInterestCredit", "ForeignTaxCredit", "InvestmentTo2006",
-        "MedicalTotal", "MedicalUncapped", "EducationSelf", "EducationPreschool",
-        "EducationSchool", "EducationUniversity", "EducationDisabled"})
+        "MedicalTotal", "MedicalUncapped", "EducationSelf", "EducationPreschool", "EducationSchool",
+        "EducationUniversity", "EducationDisabled"})
     if (field.name == name) return true;
   return false;
 }
@@ -367,9 +367,9 @@ TEST(SavingTips, APaymentTurnsIntoLessToPayThenARefund) {
   // Insurance for the disabled only with someone disabled; loans and an
   // old personal pension only when held.
   for (const SavingTip& tip : tips)
-    for (const std::string_view name : {"DisabledProtectionInsurance", "RentLoanPayment",
-                                        "MortgageInterestTo2003", "MortgageInterestFrom2004",
-                                        "PersonalPensionPayment"})
+    for (const std::string_view name :
+         {"DisabledProtectionInsurance", "RentLoanPayment", "MortgageInterestTo2003",
+          "MortgageInterestFrom2004", "PersonalPensionPayment"})
       EXPECT_NE(kInputFields[tip.field].name, name);
   FieldValues held = values;
   held[FindField("DisabledCount").value()] = 1;

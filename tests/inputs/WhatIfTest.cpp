@@ -277,7 +277,8 @@ TEST(WhatIf, EachPayoffEndsWhereItSays) {
   for (int round = 0; round < 60; ++round) {
     // A salary with tax to save, and none of it taken by entered credits.
     FieldValues values = RandomSheet(random);
-    values[Field("TotalSalary")] = std::uniform_int_distribution<int32_t>(15'000'000, 150'000'000)(random);
+    values[Field("TotalSalary")] =
+        std::uniform_int_distribution<int32_t>(15'000'000, 150'000'000)(random);
     for (const char* credit : {"TaxUnionCredit", "HousingLoanInterestCredit", "ForeignTaxCredit"})
       values[Field(credit)].reset();
     const SettlementSheet now = sheet.Compute(values);
