@@ -272,7 +272,7 @@ TEST(WhatIf, EachPayoffEndsWhereItSays) {
     if (kInputFields[i].kind != FieldKind::Count && kInputFields[i].kind != FieldKind::Switch &&
         kInputFields[i].name != "TotalSalary" && kInputFields[i].name != "WithheldIncomeTax")
       amounts.push_back(i);
-  int payoffs = 0;
+  int payoffs = 0, under_standard = 0;
   std::set<PayoffEnd> ends;
   for (int round = 0; round < 60; ++round) {
     // A salary with tax to save, and none of it taken by entered credits.
@@ -281,6 +281,10 @@ TEST(WhatIf, EachPayoffEndsWhereItSays) {
         std::uniform_int_distribution<int32_t>(15'000'000, 150'000'000)(random);
     for (const char* credit : {"TaxUnionCredit", "HousingLoanInterestCredit", "ForeignTaxCredit"})
       values[Field(credit)].reset();
+    if (round % 3 == 0)  // the special deductions under the standard one
+      for (int i = 0; i < kFieldCount; ++i)
+        if (FieldLine(i) >= Line34Insurance && FieldLine(i) <= Line39WeddingFuneralMoving)
+          values[i].reset();
     const SettlementSheet now = sheet.Compute(values);
     for (const FieldPayoff& payoff : ComputePayoffs(values, amounts)) {
       ++payoffs;
@@ -300,6 +304,13 @@ TEST(WhatIf, EachPayoffEndsWhereItSays) {
       EXPECT_GT(payoff.saving, 0);
       const int64_t beyond = std::min<int64_t>(int64_t{payoff.amount} + 10'000'000,
                                                std::numeric_limits<int32_t>::max() - value);
+      if (payoff.under_standard > 0) {  // what only fills the standard deduction
+        EXPECT_EQ(at(payoff.under_standard)[Line40SpecialOrStandard], now[Line40SpecialOrStandard]);
+        EXPECT_GT(at(payoff.under_standard + 1)[Line40SpecialOrStandard],
+                  now[Line40SpecialOrStandard]);
+        EXPECT_EQ(at(payoff.under_standard)[Line67Total], now[Line67Total]);
+        ++under_standard;
+      }
       switch (payoff.end) {
         case PayoffEnd::TaxGone:
           EXPECT_EQ(end[Line64IncomeTax], 0);
@@ -327,6 +338,7 @@ TEST(WhatIf, EachPayoffEndsWhereItSays) {
     }
   }
   EXPECT_GT(payoffs, 200) << payoffs;
+  EXPECT_GT(under_standard, 0);
   for (const PayoffEnd kind : {PayoffEnd::TaxGone, PayoffEnd::Limit, PayoffEnd::NoMore,
                                PayoffEnd::LowerRate, PayoffEnd::CreditedPart})
     EXPECT_TRUE(ends.count(kind)) << static_cast<int>(kind);
