@@ -1,9 +1,11 @@
 // What would change the settlement: for every field a person could still
 // raise, what the next step of it saves, how far it can grow before its line
-// does, and how far until its line grows no more. Everything is found by
-// computing the sheet with the field raised, so no rule of the settlement
-// is repeated here; the searches are bisections, which hold because no line
-// falls as its field grows. No Qt here.
+// does, and how far until its line grows no more; and for the saving tips,
+// how far a raise pays before it pays no more or less. Everything is found
+// by computing the sheet with the field raised, so no rule of the
+// settlement is repeated here (the year's brackets only say where to look);
+// the searches are bisections, which hold because no line falls as its
+// field grows, nor do the tax base and line 67 rise. No Qt here.
 #pragma once
 
 #include <cstdint>
