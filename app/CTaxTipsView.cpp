@@ -19,8 +19,9 @@ CTaxTipsView::CTaxTipsView(QWidget* parent) : QScrollArea(parent) {
   setWidget(&page_);
 }
 
-void CTaxTipsView::ShowTips(const FieldValues& values, const FieldSet& decided) {
-  rows_ = SavingTips(values, decided);
+void CTaxTipsView::ShowTips(const TaxYear& year, const FieldValues& values,
+                            const FieldSet& decided) {
+  rows_ = SavingTips(year, values, decided);
   tips_.clear();
   for (const SavingTip& tip : rows_) tips_ << QString::fromStdString(tip.sentence);
   QString html = QStringLiteral(

@@ -21,9 +21,9 @@ class CTaxTipsView : public QScrollArea {
  public:
   explicit CTaxTipsView(QWidget* parent = nullptr);
 
-  // Works the tips out for `values`, leaving out the fields a household
-  // decides (`decided`), and shows them.
-  void ShowTips(const FieldValues& values, const FieldSet& decided = {});
+  // Works the tips out for `values` settled for `year`, leaving out the
+  // fields a household decides (`decided`), and shows them.
+  void ShowTips(const TaxYear& year, const FieldValues& values, const FieldSet& decided = {});
   // The tips shown, in their order; empty when nothing would save anything.
   const std::vector<SavingTip>& Rows() const { return rows_; }
   // Their sentences, as the view shows them.

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/SheetFromFields.h"
+#include "engine/TaxYear.h"
 #include "inputs/SavingTips.h"
 #include "inputs/WhatIf.h"
 
@@ -71,7 +72,7 @@ wendrup::FieldValues EveryTipOpen() {
 void RunTable(benchmark::State& state, const wendrup::FieldValues& values) {
   int computes = 0;
   for (auto _ : state) {
-    const wendrup::WhatIfTable table = wendrup::ComputeWhatIf(values);
+    const wendrup::WhatIfTable table = wendrup::ComputeWhatIf(wendrup::kTaxYear2008, values);
     computes = table.computes;
     benchmark::DoNotOptimize(table.rows.data());
   }
@@ -81,7 +82,7 @@ void RunTable(benchmark::State& state, const wendrup::FieldValues& values) {
 void RunTips(benchmark::State& state, const wendrup::FieldValues& values) {
   size_t tips = 0;
   for (auto _ : state) {
-    const std::vector<wendrup::SavingTip> shown = wendrup::SavingTips(values);
+    const std::vector<wendrup::SavingTip> shown = wendrup::SavingTips(wendrup::kTaxYear2008, values);
     tips = shown.size();
     benchmark::DoNotOptimize(shown.data());
   }
@@ -89,7 +90,7 @@ void RunTips(benchmark::State& state, const wendrup::FieldValues& values) {
 }
 
 void RunCompute(benchmark::State& state, const wendrup::FieldValues& values) {
-  wendrup::SheetFromFields sheet;
+  wendrup::SheetFromFields sheet{wendrup::kTaxYear2008};
   for (auto _ : state) benchmark::DoNotOptimize(sheet.Compute(values)[wendrup::Line67Total]);
 }
 

@@ -23,12 +23,12 @@ std::string WhatIfLines(const WhatIfTable& table) {
   return out;
 }
 
-CommandOutput WhatIfCommand(const std::string& input) {
-  const Result<FieldsRead> read = ReadFieldsAndDecided(input);
+CommandOutput WhatIfCommand(const std::string& input, const TaxYear* asked) {
+  const Result<SettledFields> read = ReadFields(input, false, asked);
   if (!read.Ok()) return InputFailure(read.Message());
-  const FieldsRead& fields = read.Value();
+  const SettledFields& fields = read.Value();
   CommandOutput output;
-  output.out = WhatIfLines(ComputeWhatIf(fields.values, fields.decided));
+  output.out = WhatIfLines(ComputeWhatIf(*fields.year, fields.values, fields.decided));
   output.warnings = WarningLines(fields.values);
   return output;
 }
@@ -43,12 +43,12 @@ std::string TipsLines(const std::vector<SavingTip>& tips) {
   return out;
 }
 
-CommandOutput TipsCommand(const std::string& input) {
-  const Result<FieldsRead> read = ReadFieldsAndDecided(input);
+CommandOutput TipsCommand(const std::string& input, const TaxYear* asked) {
+  const Result<SettledFields> read = ReadFields(input, false, asked);
   if (!read.Ok()) return InputFailure(read.Message());
-  const FieldsRead& fields = read.Value();
+  const SettledFields& fields = read.Value();
   CommandOutput output;
-  output.out = TipsLines(SavingTips(fields.values, fields.decided));
+  output.out = TipsLines(SavingTips(*fields.year, fields.values, fields.decided));
   output.warnings = WarningLines(fields.values);
   return output;
 }

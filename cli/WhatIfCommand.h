@@ -16,14 +16,16 @@ namespace wendrup {
 // STARTS, ROOM, tab-separated, plain decimal, "-" for none.
 std::string WhatIfLines(const WhatIfTable& table);
 
-// The table of the input file `input`, with its warnings.
-CommandOutput WhatIfCommand(const std::string& input);
+// The table of the input file `input`, with its warnings, for its year
+// (YearOfInput, `asked` the --year given).
+CommandOutput WhatIfCommand(const std::string& input, const TaxYear* asked = nullptr);
 
 // The tips in their order, one a line: NAME, AMOUNT, SAVING, SENTENCE,
 // tab-separated, the figures in plain decimal.
 std::string TipsLines(const std::vector<SavingTip>& tips);
 
-// The tips of the input file `input`, with its warnings.
-CommandOutput TipsCommand(const std::string& input);
+// The tips of the input file `input`, with its warnings; `asked` as for
+// WhatIfCommand.
+CommandOutput TipsCommand(const std::string& input, const TaxYear* asked = nullptr);
 
 }  // namespace wendrup

@@ -11,8 +11,6 @@
 namespace wendrup {
 namespace {
 
-constexpr const TaxYear& kYear = SettlementYear();
-
 // Whether a field is something a person can still pay or spend in the year
 // to save tax. Head counts and switches follow from the family; national
 // pension, health and employment insurance from the salary; the credits of
@@ -116,16 +114,16 @@ int64_t Value(const FieldValues& values, std::string_view name) {
 struct SalaryShare {
   Slot line;
   std::string_view subject;  // with the topic particle
-  Rate rate;
+  Rate TaxYear::*rate;
   std::string_view fields[3];
 };
 
 const SalaryShare kSalaryShares[] = {
     {Line46Cards,
      "신용카드 등 사용액은",
-     kYear.card_threshold_rate,
+     &TaxYear::card_threshold_rate,
      {"CardSpending", "CashReceipts", "TuitionGiro"}},
-    {Line35Medical, "의료비는", kYear.medical_floor_rate, {"MedicalTotal"}},
+    {Line35Medical, "의료비는", &TaxYear::medical_floor_rate, {"MedicalTotal"}},
 };
 
 // The share of the salary whose threshold field `field` of line `line` is
@@ -142,16 +140,17 @@ const SalaryShare* ShareOf(Slot line, int field) {
 struct ShareFigures {
   int64_t threshold, spent;
 };
-ShareFigures FiguresOf(const SalaryShare& share, const FieldValues& values) {
+ShareFigures FiguresOf(const TaxYear& year, const SalaryShare& share, const FieldValues& values) {
   int64_t spent = 0;
   for (const std::string_view field : share.fields)
     if (!field.empty()) spent += Value(values, field);
-  return {ApplyRate(Value(values, "TotalSalary"), share.rate), spent};
+  return {ApplyRate(Value(values, "TotalSalary"), year.*share.rate), spent};
 }
 
 // "총급여의 20%인 6,000,000원을 넘는 금액부터 공제되므로"
-std::string ShareClause(const SalaryShare& share, const ShareFigures& figures) {
-  return std::string(share.subject) + " 총급여의 " + PercentOf(share.rate) + "인 " +
+std::string ShareClause(const TaxYear& year, const SalaryShare& share,
+                        const ShareFigures& figures) {
+  return std::string(share.subject) + " 총급여의 " + PercentOf(year.*share.rate) + "인 " +
          Won(figures.threshold) + "을 넘는 금액부터 공제되므로";
 }
 
@@ -173,29 +172,27 @@ std::string Effect(const FieldPayoff& payoff) {
 }
 
 // The rate of the bracket above `threshold` and of the one below it.
-std::pair<Rate, Rate> RatesAround(int64_t threshold) {
-  const TaxBrackets& brackets = kYear.tax_brackets;
+std::pair<Rate, Rate> RatesAround(const TaxYear& year, int64_t threshold) {
+  const TaxBrackets& brackets = year.tax_brackets;
   for (size_t i = 1; i < brackets.size(); ++i)
     if (brackets[i].threshold == threshold) return {brackets[i].rate, brackets[i - 1].rate};
   return {brackets.front().rate, brackets.front().rate};
 }
 
-// The caption of a field's row on one line, under its heading, and for a
-// row of two edits the part its field is ("45.투자조합출자 07년이후 투자액").
-std::string RowCaption(int field) {
+// The caption of a field's row, and for a row of two edits the part its
+// field is ("45.투자조합출자 07년이후 투자액").
+std::string TipRowCaption(int field) {
   const InputField& f = kInputFields[field];
   const FormRow& row = RowOf(f);
-  std::string caption;
-  if (const FormRow* heading = HeadingOf(row)) caption = OneLine(heading->caption) + " ";
-  caption += OneLine(row.caption);
+  std::string caption = RowCaption(f);
   if (HasSecondEdit(row)) caption += " " + OneLine(f.edit == 0 ? row.part : row.second.part);
   return caption;
 }
 
-std::string TipSentence(const FieldValues& values, const FieldPayoff& payoff) {
+std::string TipSentence(const TaxYear& year, const FieldValues& values, const FieldPayoff& payoff) {
   const Wording& w = *WordingOf(payoff.field);
   const std::string_view subject = w.tip_subject.empty() ? w.subject : w.tip_subject;
-  std::string s = RowCaption(payoff.field) + ": " + std::string(subject) + " ";
+  std::string s = TipRowCaption(payoff.field) + ": " + std::string(subject) + " ";
   if (payoff.end == PayoffEnd::Limit) s += "한도까지 ";
   s += Won(payoff.amount) + " 더 " + std::string(w.if_verb) + " ";
   switch (payoff.end) {
@@ -205,11 +202,11 @@ std::string TipSentence(const FieldValues& values, const FieldPayoff& payoff) {
     case PayoffEnd::CreditedPart:
       s += "세액공제로 " + Effect(payoff);
       if (w.field == "PoliticalDonation")
-        s += " 정치자금은 한 해 " + Won(kYear.fill_political_credited_part) +
+        s += " 정치자금은 한 해 " + Won(year.fill_political_credited_part) +
              "까지 세액공제되고, 넘는 금액은 소득공제됩니다.";
       break;
     case PayoffEnd::LowerRate: {
-      const auto [above, below] = RatesAround(payoff.lower_threshold);
+      const auto [above, below] = RatesAround(year, payoff.lower_threshold);
       s += Effect(payoff) + " 과세표준이 " + Won(payoff.lower_threshold) +
            "까지 내려가 그 이상은 세율이 " + PercentOf(above) + "에서 " + PercentOf(below) +
            "로 낮아집니다.";
@@ -224,20 +221,19 @@ std::string TipSentence(const FieldValues& values, const FieldPayoff& payoff) {
       break;
   }
   // The political donation's two regimes, told in its one tip.
-  if (w.field == "PoliticalDonation" &&
-      Value(values, w.field) >= kYear.fill_political_credited_part)
-    s += " 세액공제되는 " + Won(kYear.fill_political_credited_part) +
+  if (w.field == "PoliticalDonation" && Value(values, w.field) >= year.fill_political_credited_part)
+    s += " 세액공제되는 " + Won(year.fill_political_credited_part) +
          "은 이미 다 받았고, 넘는 금액은 소득공제됩니다.";
   // Specials under the standard deduction save nothing; say so.
   if (payoff.under_standard > 0)
-    s += " 특별공제 합계가 표준공제 " + Won(kYear.standard_deduction) + "보다 적어 처음 " +
+    s += " 특별공제 합계가 표준공제 " + Won(year.standard_deduction) + "보다 적어 처음 " +
          Won(payoff.under_standard) + "은 세금을 줄이지 않습니다.";
   // Spending below a share of the salary saves nothing; say so.
   if (payoff.idle > 0) {
     if (const SalaryShare* share = ShareOf(FieldLine(payoff.field), payoff.field)) {
-      const ShareFigures figures = FiguresOf(*share, values);
+      const ShareFigures figures = FiguresOf(year, *share, values);
       if (figures.threshold > figures.spent)
-        s += " " + ShareClause(*share, figures) + " 처음 " +
+        s += " " + ShareClause(year, *share, figures) + " 처음 " +
              Won(figures.threshold - figures.spent) + "은 세금을 줄이지 않습니다.";
     }
   }
@@ -262,13 +258,14 @@ std::string StepSentence(const WhatIfTable& table, const FieldWhatIf& row) {
          (table.line67_total > 0 ? " 덜 냅니다." : " 더 돌려받습니다.");
 }
 
-std::string ThresholdSentence(const FieldValues& values, const FieldWhatIf& row) {
+std::string ThresholdSentence(const TaxYear& year, const FieldValues& values,
+                              const FieldWhatIf& row) {
   const Wording* w = WordingOf(row.field);
   if (!w || !row.starts || *row.starts < row.step || row.most_saving <= 0) return {};
   if (const SalaryShare* share = ShareOf(row.line, row.field)) {
-    const ShareFigures figures = FiguresOf(*share, values);
+    const ShareFigures figures = FiguresOf(year, *share, values);
     if (figures.threshold > figures.spent)
-      return ShareClause(*share, figures) + ", " + Won(figures.threshold - figures.spent) +
+      return ShareClause(year, *share, figures) + ", " + Won(figures.threshold - figures.spent) +
              " 넘게 더 " + std::string(w->must_verb) + " 세금이 줄어듭니다.";
   }
   return std::string(w->subject) + " " + Won(*row.starts) + " 넘게 더 " +
@@ -278,12 +275,13 @@ std::string ThresholdSentence(const FieldValues& values, const FieldWhatIf& row)
 std::string FieldFigure(const FieldValues& values, const WhatIfTable& table,
                         const FieldWhatIf& row) {
   if (row.saving <= 0)
-    if (std::string threshold = ThresholdSentence(values, row); !threshold.empty())
+    if (std::string threshold = ThresholdSentence(*table.year, values, row); !threshold.empty())
       return threshold;
   return StepSentence(table, row);
 }
 
-std::vector<SavingTip> SavingTips(const FieldValues& values, const FieldSet& decided) {
+std::vector<SavingTip> SavingTips(const TaxYear& year, const FieldValues& values,
+                                  const FieldSet& decided) {
   // Insurance for the disabled needs someone disabled.
   const bool anyone_disabled = Value(values, "DisabledCount") > 0;
   std::vector<int> fields;
@@ -295,8 +293,8 @@ std::vector<SavingTip> SavingTips(const FieldValues& values, const FieldSet& dec
     fields.push_back(i);
   }
   std::vector<SavingTip> tips;
-  for (const FieldPayoff& payoff : ComputePayoffs(values, fields))
-    tips.push_back({payoff.field, payoff.amount, payoff.saving, TipSentence(values, payoff)});
+  for (const FieldPayoff& payoff : ComputePayoffs(year, values, fields))
+    tips.push_back({payoff.field, payoff.amount, payoff.saving, TipSentence(year, values, payoff)});
   std::stable_sort(tips.begin(), tips.end(),
                    [](const SavingTip& a, const SavingTip& b) { return a.saving > b.saving; });
   return tips;

@@ -26,12 +26,13 @@ struct TextOf final : InputBinding {
 // raised field's row is filled afresh for each computation.
 class RaisedSheet {
  public:
-  explicit RaisedSheet(const FieldValues& values) : given_(values), values_(values) {
+  RaisedSheet(const TaxYear& year, const FieldValues& values)
+      : year_(year), given_(values), values_(values), sheet_(year) {
     for (int i = 0; i < kInputSlotCount; ++i) {
       bindings_[i].text = &texts_[i];
       sheet_.Bind(static_cast<Slot>(i), &bindings_[i]);
     }
-    FillSheetInputs(values_, texts_);
+    FillSheetInputs(year_, values_, texts_);
   }
   RaisedSheet(const RaisedSheet&) = delete;
   RaisedSheet& operator=(const RaisedSheet&) = delete;
@@ -46,17 +47,18 @@ class RaisedSheet {
     if (raised_ != i) Restore();
     raised_ = i;
     values_[i] = value;
-    FillRowInputs(values_, kInputFields[i].row, texts_);
+    FillRowInputs(year_, values_, kInputFields[i].row, texts_);
     return Compute();
   }
 
   int Computes() const { return computes_; }
+  const TaxYear& Year() const { return year_; }
 
  private:
   void Restore() {
     if (raised_ < 0) return;
     values_[raised_] = given_[raised_];
-    FillRowInputs(values_, kInputFields[raised_].row, texts_);
+    FillRowInputs(year_, values_, kInputFields[raised_].row, texts_);
     raised_ = -1;
   }
   const SettlementSheet& Compute() {
@@ -65,6 +67,7 @@ class RaisedSheet {
     return sheet_;
   }
 
+  const TaxYear& year_;
   const FieldValues& given_;
   FieldValues values_;
   int raised_ = -1;
@@ -194,9 +197,9 @@ FieldWhatIf WhatIfOf(RaisedSheet& sheet, const SettlementSheet& now, const Field
 
 // The threshold of the bracket below the one a tax base of `base` is taxed
 // in, where a lower rate takes over; 0 when the base is in the lowest.
-int64_t LowerThreshold(int64_t base) {
+int64_t LowerThreshold(const TaxYear& year, int64_t base) {
   int64_t lower = 0;
-  for (const TaxBracket& bracket : SettlementYear().tax_brackets)
+  for (const TaxBracket& bracket : year.tax_brackets)
     if (bracket.threshold > 0 && bracket.threshold < base) lower = bracket.threshold;
   return lower;
 }
@@ -241,7 +244,7 @@ std::optional<FieldPayoff> PayoffOf(RaisedSheet& sheet, const SettlementSheet& n
   }
   // A line that does not grow from the first won: either a threshold of
   // spending, which saves nothing until it is passed, or a part a credit
-  // takes first (the political donation's first 100,000), which saves more
+  // takes first (the political donation's credited part), which saves more
   // than the deduction after it.
   const int32_t line_now = now[line];
   if (payoff.end != PayoffEnd::Step && raised.LineAt(1) == line_now) {
@@ -259,7 +262,7 @@ std::optional<FieldPayoff> PayoffOf(RaisedSheet& sheet, const SettlementSheet& n
   // A special deduction saves nothing while the specials stay under the
   // standard deduction that line 40 takes in their place.
   if (line >= Line34Insurance && line <= Line39WeddingFuneralMoving &&
-      now[Line40SpecialOrStandard] == SettlementYear().standard_deduction &&
+      now[Line40SpecialOrStandard] == sheet.Year().standard_deduction &&
       raised.At(amount).line40 > now[Line40SpecialOrStandard]) {
     const int32_t standard = now[Line40SpecialOrStandard];
     payoff.under_standard =
@@ -268,7 +271,7 @@ std::optional<FieldPayoff> PayoffOf(RaisedSheet& sheet, const SettlementSheet& n
         }) - 1);
   }
   // Each won above a lower bracket saves at the higher rate.
-  if (const int64_t lower = LowerThreshold(payoff.base_now);
+  if (const int64_t lower = LowerThreshold(sheet.Year(), payoff.base_now);
       lower > 0 && raised.At(amount).line50 <= lower) {
     const int64_t at =
         raised.LeastPoint(0, amount, [lower](const Point& p) { return p.line50 <= lower; });
@@ -291,7 +294,7 @@ const std::array<Slot, kFieldCount>& FieldLines() {
   static const std::array<Slot, kFieldCount> lines = [] {
     std::array<Slot, kFieldCount> table{};
     for (int i = 0; i < kFieldCount; ++i) {
-      const std::string caption = FieldCaption(kInputFields[i]);
+      const std::string caption = RowCaption(kInputFields[i]);
       const std::string_view number =
           std::string_view(caption).substr(0, caption.find_first_not_of("0123456789-"));
       table[i] = Line21Salary;
@@ -316,10 +319,12 @@ std::string_view LineNumber(Slot line) {
   return caption.substr(0, caption.find('.'));
 }
 
-WhatIfTable ComputeWhatIf(const FieldValues& values, const FieldSet& left_out) {
-  RaisedSheet sheet(values);
+WhatIfTable ComputeWhatIf(const TaxYear& year, const FieldValues& values,
+                          const FieldSet& left_out) {
+  RaisedSheet sheet(year, values);
   const SettlementSheet now = sheet.AsGiven();  // a copy: the sheet computes on
   WhatIfTable table;
+  table.year = &year;
   table.line67_total = now[Line67Total];
   for (int i = 0; i < kFieldCount; ++i) {
     const std::string_view name = kInputFields[i].name;
@@ -331,8 +336,9 @@ WhatIfTable ComputeWhatIf(const FieldValues& values, const FieldSet& left_out) {
   return table;
 }
 
-std::vector<FieldPayoff> ComputePayoffs(const FieldValues& values, const std::vector<int>& fields) {
-  RaisedSheet sheet(values);
+std::vector<FieldPayoff> ComputePayoffs(const TaxYear& year, const FieldValues& values,
+                                        const std::vector<int>& fields) {
+  RaisedSheet sheet(year, values);
   const SettlementSheet now = sheet.AsGiven();
   std::vector<FieldPayoff> payoffs;
   for (const int i : fields)

@@ -19,6 +19,8 @@
 
 namespace wendrup {
 
+struct TaxYear;
+
 // How far the searches raise a field: this much, or what the 32-bit limit
 // leaves above it when that is less.
 inline constexpr int32_t kWhatIfReach = 1'000'000'000;
@@ -46,16 +48,18 @@ struct FieldWhatIf {
 };
 
 struct WhatIfTable {
-  int32_t line67_total = 0;  // as the fields stand
+  const TaxYear* year = nullptr;  // the year it was computed for
+  int32_t line67_total = 0;       // as the fields stand
   // Every field but TotalSalary, WithheldIncomeTax and those left out, in
   // field order.
   std::vector<FieldWhatIf> rows;
   int computes = 0;  // how many times the sheet was computed for it
 };
 
-// The table of `values`, without the fields of `left_out` (those a
-// household decides, which are no one's to raise).
-WhatIfTable ComputeWhatIf(const FieldValues& values, const FieldSet& left_out = {});
+// The table of `values` settled for `year`, without the fields of
+// `left_out` (those a household decides, which are no one's to raise).
+WhatIfTable ComputeWhatIf(const TaxYear& year, const FieldValues& values,
+                          const FieldSet& left_out = {});
 
 // Why raising a field by more than a payoff's amount pays no more, or less.
 enum class PayoffEnd {
@@ -87,8 +91,10 @@ struct FieldPayoff {
 };
 
 // The payoffs of the amount, estimate and payment fields among `fields`
-// (indices in kInputFields) that save something, in the order given.
-std::vector<FieldPayoff> ComputePayoffs(const FieldValues& values, const std::vector<int>& fields);
+// (indices in kInputFields) that save something, in the order given, for
+// `values` settled for `year`.
+std::vector<FieldPayoff> ComputePayoffs(const TaxYear& year, const FieldValues& values,
+                                        const std::vector<int>& fields);
 
 // The computed line the caption of field `field` (an index in kInputFields)
 // begins with: "35.의료비 A.의료비 총액" gives Line35Medical.

@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "engine/TaxYear.h"
 #include "inputs/HouseholdFile.h"
 #include "inputs/InputFile.h"
 
 namespace wendrup {
 namespace {
 
-constexpr char kHeader[] = "# Wendrup 2008 입력 (이름=값)\n";
+constexpr char kHeader[] = "# Wendrup 2008 입력 (이름=값)\nYear=2008\n";
 
 // The household of the example, as a person writes it.
 constexpr char kExample[] =
@@ -52,7 +53,7 @@ TEST(HouseholdFile, SavesAndLoadsByteForByte) {
   const std::string text = std::string(kHeader) + kExample + "TotalSalary=30,000,000\n";
   const InputFile file = ParseInputFile(text);
   ASSERT_FALSE(file.error) << DescribeError(*file.error);
-  EXPECT_EQ(InputFileText(file.values, &*file.household), text);
+  EXPECT_EQ(InputFileText(kTaxYear2008, file.values, &*file.household), text);
 
   // Every token at once, in the order they are written.
   const std::string every =
@@ -66,8 +67,8 @@ TEST(HouseholdFile, SavesAndLoadsByteForByte) {
       "WithheldIncomeTax=1\n";
   const InputFile again = ParseInputFile(every);
   ASSERT_FALSE(again.error) << DescribeError(*again.error);
-  EXPECT_EQ(InputFileText(again.values, &*again.household), every);
-  EXPECT_EQ(ParseInputFile(InputFileText(again.values, &*again.household)).household,
+  EXPECT_EQ(InputFileText(kTaxYear2008, again.values, &*again.household), every);
+  EXPECT_EQ(ParseInputFile(InputFileText(kTaxYear2008, again.values, &*again.household)).household,
             again.household);
 }
 
@@ -87,9 +88,9 @@ TEST(HouseholdFile, SavedFieldsLeaveOutWhatTheHouseholdDecides) {
   Household h;
   h.self.sex = Sex::Male;
   h.self.birth = {1970, 1, 1};
-  EXPECT_EQ(InputFileText(values, &h),
+  EXPECT_EQ(InputFileText(kTaxYear2008, values, &h),
             std::string(kHeader) + "Self=Male 1970-01-01\nTotalSalary=10\nMedicalTotal=300\n");
-  EXPECT_EQ(InputFileText(values),
+  EXPECT_EQ(InputFileText(kTaxYear2008, values),
             std::string(kHeader) + "TotalSalary=10\nChildrenCount=2\nMedicalTotal=300\n");
 }
 
@@ -165,6 +166,17 @@ TEST(HouseholdFile, RefusesWithLineAndToken) {
        "b",
        "제어 문자"},
       {"valued flag", "Self=Male 1970-01-01 Married=1", 1, "Married=1", "알 수 없는 낱말"},
+      // Characters that show as nothing, break the line or turn the text around.
+      {"label with the Arabic letter mark", self + "Person=Child Male 2000-01-01 Label=a\xD8\x9C" "b",
+       2, "Label=a\xD8\x9C" "b", "보이지 않는 문자"},
+      {"label with a line separator", self + "Person=Child Male 2000-01-01 Label=a\xE2\x80\xA8" "b",
+       2, "Label=a\xE2\x80\xA8" "b", "보이지 않는 문자"},
+      {"label with a zero-width space", self + "Person=Child Male 2000-01-01 Label=a\xE2\x80\x8B" "b",
+       2, "Label=a\xE2\x80\x8B" "b", "보이지 않는 문자"},
+      {"label with a no-break space", self + "Person=Child Male 2000-01-01 Label=a\xC2\xA0" "b",
+       2, "Label=a\xC2\xA0" "b", "빈칸 없는 한 낱말"},
+      {"label with an ideographic space", self + "Person=Child Male 2000-01-01 Label=큰\xE3\x80\x80" "딸",
+       2, "Label=큰\xE3\x80\x80" "딸", "빈칸 없는 한 낱말"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -221,9 +233,16 @@ TEST(HouseholdFile, NinetyNinePersonsAtMost) {
   EXPECT_EQ(file.error->line, 101);
 }
 
+// The limit is 20 characters, not bytes: 20 Korean syllables (60 bytes) are a label.
+TEST(HouseholdFile, ALabelsLengthIsCountedInCharacters) {
+  EXPECT_EQ(LabelProblem("가나다라마바사아자차카타파하가나다라마바"), "");
+  EXPECT_EQ(LabelProblem("가나다라마바사아자차카타파하가나다라마바사"), "표시 이름은 20자까지입니다");
+  EXPECT_EQ(LabelProblem("큰딸"), "");
+}
+
 TEST(HouseholdFile, KeywordsNameEveryToken) {
   std::string names;
-  for (const HouseholdKeyword& keyword : HouseholdKeywords()) {
+  for (const HouseholdKeyword& keyword : HouseholdKeywords(kTaxYear2008)) {
     EXPECT_FALSE(keyword.caption.empty()) << keyword.name;
     names += std::string(keyword.name) + ' ';
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/TaxYear.h"
 #include "inputs/HouseholdRules.h"
 #include "inputs/InputFile.h"
 #include "inputs/SavingTips.h"
@@ -38,7 +39,8 @@ Settled Read(std::string_view text) {
   EXPECT_FALSE(file.error) << text;
   Settled settled{file.values, {}};
   if (file.household) {
-    const HouseholdDecision decision = DecideHousehold(*file.household, VerdictTexts::Skipped);
+    const HouseholdDecision decision =
+        DecideHousehold(kTaxYear2008, *file.household, VerdictTexts::Skipped);
     ApplyHousehold(decision, settled.values);
     settled.decided = decision.decided;
   }
@@ -267,7 +269,7 @@ TEST(SavingTips, WorkedHouseholds) {
     SCOPED_TRACE(household.what);
     const Settled settled = Read(household.file);
     ASSERT_TRUE(settled.decided.any());
-    const std::vector<SavingTip> tips = SavingTips(settled.values, settled.decided);
+    const std::vector<SavingTip> tips = SavingTips(kTaxYear2008, settled.values, settled.decided);
     std::vector<std::string> got, expected;
     for (const SavingTip& tip : tips)
       got.push_back(std::string(kInputFields[tip.field].name) + " " + std::to_string(tip.amount) +
@@ -296,7 +298,7 @@ TEST(SavingTips, WorkedHouseholds) {
 
 TEST(SavingTips, EachSentenceSaysHowMuchIntoWhichRowAndWhy) {
   const Settled man = Read(kHouseholds[0].file);
-  const std::vector<SavingTip> tips = SavingTips(man.values, man.decided);
+  const std::vector<SavingTip> tips = SavingTips(kTaxYear2008, man.values, man.decided);
   const auto sentence = [&tips](const char* name) {
     for (const SavingTip& tip : tips)
       if (kInputFields[tip.field].name == name) return tip.sentence;
@@ -317,7 +319,7 @@ TEST(SavingTips, EachSentenceSaysHowMuchIntoWhichRowAndWhy) {
             "소득공제됩니다.");
 
   const Settled woman = Read(kHouseholds[1].file);
-  const std::vector<SavingTip> hers = SavingTips(woman.values, woman.decided);
+  const std::vector<SavingTip> hers = SavingTips(kTaxYear2008, woman.values, woman.decided);
   ASSERT_FALSE(hers.empty());
   EXPECT_EQ(hers.front().sentence,
             "38.기부금 A.법정기부금: 법정기부금을 7,919,938원 더 내면 결정세액이 0원이 되어 "
@@ -341,7 +343,7 @@ TEST(SavingTips, APaymentTurnsIntoLessToPayThenARefund) {
   // line 67 -363,750 - 36,375 = -400,125: 507,375 less tax.
   const FieldValues values =
       Fields({{"TotalSalary", 30'000'000}, {"WithheldIncomeTax", 1'000'000}});
-  const std::vector<SavingTip> tips = SavingTips(values);
+  const std::vector<SavingTip> tips = SavingTips(kTaxYear2008, values);
   const auto pension = std::find_if(tips.begin(), tips.end(), [](const SavingTip& tip) {
     return kInputFields[tip.field].name == "PensionSavings";
   });
@@ -375,32 +377,35 @@ TEST(SavingTips, APaymentTurnsIntoLessToPayThenARefund) {
   held[FindField("DisabledCount").value()] = 1;
   held[FindField("MortgageInterestFrom2004").value()] = 1'000'000;
   std::set<std::string_view> named;
-  for (const SavingTip& tip : SavingTips(held)) named.insert(kInputFields[tip.field].name);
+  for (const SavingTip& tip : SavingTips(kTaxYear2008, held))
+    named.insert(kInputFields[tip.field].name);
   EXPECT_TRUE(named.count("DisabledProtectionInsurance"));
   EXPECT_TRUE(named.count("MortgageInterestFrom2004"));
 }
 
 TEST(SavingTips, NothingWhenThereIsNoTaxToSave) {
   // Salary 5,000,000: line 23 is 0, so is the tax, whatever else is entered.
-  EXPECT_TRUE(SavingTips(Fields({{"TotalSalary", 5'000'000}, {"CardSpending", 100'000}})).empty());
+  EXPECT_TRUE(
+      SavingTips(kTaxYear2008, Fields({{"TotalSalary", 5'000'000}, {"CardSpending", 100'000}}))
+          .empty());
 }
 
 TEST(SavingTips, TheEditsTooltipTellsTheNextStep) {
   const FieldValues values = Fields({{"TotalSalary", 30'000'000}, {"PensionSavings", 1'250'000}});
-  const WhatIfTable table = ComputeWhatIf(values);
+  const WhatIfTable table = ComputeWhatIf(kTaxYear2008, values);
   // Line 50 14,500,000 against 14,400,000: 17,000 and 1,700 of local tax.
   EXPECT_EQ(FieldFigure(values, table, Row(table, "PensionSavings")),
             "연금저축을 100,000원 더 내면 18,700원 덜 냅니다.");
 
   const FieldValues cards = Fields({{"TotalSalary", 30'000'000}, {"CardSpending", 4'000'000}});
-  const WhatIfTable card_table = ComputeWhatIf(cards);
+  const WhatIfTable card_table = ComputeWhatIf(kTaxYear2008, cards);
   // 20 % of 30,000,000 is 6,000,000; 6,000,000 - 4,000,000 = 2,000,000.
   EXPECT_EQ(FieldFigure(cards, card_table, Row(card_table, "CashReceipts")),
             "신용카드 등 사용액은 총급여의 20%인 6,000,000원을 넘는 금액부터 공제되므로, "
             "2,000,000원 넘게 더 써야 세금이 줄어듭니다.");
 
   const FieldValues poor = Fields({{"TotalSalary", 5'000'000}, {"CardSpending", 100'000}});
-  const WhatIfTable poor_table = ComputeWhatIf(poor);
+  const WhatIfTable poor_table = ComputeWhatIf(kTaxYear2008, poor);
   EXPECT_EQ(FieldFigure(poor, poor_table, Row(poor_table, "CardSpending")),
             "신용·직불·선불카드로 100,000원 더 쓰면 세금은 그대로입니다.");
 }
@@ -411,7 +416,7 @@ TEST(SavingTips, ARefundGrows) {
   // 17,000 more back.
   const FieldValues values =
       Fields({{"TotalSalary", 30'000'000}, {"WithheldIncomeTax", 2'000'000}});
-  const WhatIfTable table = ComputeWhatIf(values);
+  const WhatIfTable table = ComputeWhatIf(kTaxYear2008, values);
   EXPECT_EQ(StepSentence(table, Row(table, "ChildrenCount")),
             "부양가족 자녀가 1명 더 있으면 187,000원 더 돌려받습니다.");
   EXPECT_EQ(StepSentence(table, Row(table, "Spouse")),
