@@ -383,6 +383,41 @@ TEST(SavingTips, APaymentTurnsIntoLessToPayThenARefund) {
   EXPECT_TRUE(named.count("MortgageInterestFrom2004"));
 }
 
+// 2008 with a pension-savings ceiling of 4,000,000 and a credited part of
+// the political donation of 200,000.
+constexpr TaxYear kOtherCeilings = [] {
+  TaxYear year = kTaxYear2008;
+  year.pension_savings_ceiling = 4'000'000;
+  year.fill_political_credited_part = 200'000;
+  return year;
+}();
+
+TEST(SavingTips, TheTipsFollowTheYearTheyAreWorkedFor) {
+  const FieldValues values = Fields({{"TotalSalary", 30'000'000}, {"PensionSavings", 1'250'000}});
+  const auto tip = [](const std::vector<SavingTip>& tips, std::string_view name) {
+    for (const SavingTip& t : tips)
+      if (kInputFields[t.field].name == name) return t;
+    return SavingTip{};
+  };
+  const std::vector<SavingTip> tips_2008 = SavingTips(kTaxYear2008, values);
+  const std::vector<SavingTip> other = SavingTips(kOtherCeilings, values);
+  // 2008: 1,750,000 to the 3,000,000 (base 14,500,000 to 12,750,000).
+  EXPECT_EQ(tip(tips_2008, "PensionSavings").amount, 1'750'000);
+  // 4,000,000 would take the base below 12,000,000: the tip stops there,
+  // 2,500,000 more. Tax 1,385,000 to 960,000, credit 500,000 to 413,000,
+  // line 64 885,000 to 547,000, with local tax 973,500 to 601,700.
+  const SavingTip pension = tip(other, "PensionSavings");
+  EXPECT_EQ(pension.amount, 2'500'000);
+  EXPECT_EQ(pension.saving, 371'800);
+  // The credited part is the year's: 200,000 x 10 / 11 = 181,818 of
+  // credit, 885,000 to 703,182 of tax, with local tax 973,500 to 773,500.
+  const SavingTip political = tip(other, "PoliticalDonation");
+  EXPECT_EQ(political.amount, 200'000);
+  EXPECT_EQ(political.saving, 200'000);
+  EXPECT_NE(political.sentence.find("한 해 200,000원까지 세액공제되고"), std::string::npos)
+      << political.sentence;
+}
+
 TEST(SavingTips, NothingWhenThereIsNoTaxToSave) {
   // Salary 5,000,000: line 23 is 0, so is the tax, whatever else is entered.
   EXPECT_TRUE(
