@@ -92,6 +92,27 @@ constexpr Wording kWordings[] = {
     {"ForeignTaxCredit", "외국납부 세액공제가", "늘면", "늘어야"},
 };
 
+// Checked when compiling: each wording names a field, once, and every field
+// a person can raise (all but the salary and the tax withheld) has one.
+consteval bool WordingsNameEveryRaisableField() {
+  for (const Wording& w : kWordings) {
+    int named = 0;
+    for (const Wording& other : kWordings) named += other.field == w.field;
+    if (named != 1) return false;
+    bool found = false;
+    for (const InputField& f : kInputFields) found = found || f.name == w.field;
+    if (!found) return false;
+  }
+  for (const InputField& f : kInputFields) {
+    if (f.name == "TotalSalary" || f.name == "WithheldIncomeTax") continue;
+    bool found = false;
+    for (const Wording& w : kWordings) found = found || w.field == f.name;
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(WordingsNameEveryRaisableField(), "a wording names no field, or a field has none");
+
 const Wording* WordingOf(int field) {
   for (const Wording& w : kWordings)
     if (w.field == kInputFields[field].name) return &w;
@@ -106,8 +127,11 @@ std::string Won(int64_t value) {
 
 std::string PercentOf(Rate rate) { return std::to_string(rate.num * 100 / rate.den) + "%"; }
 
+// The value of the field named `name`, which must exist: the names given
+// here are checked when compiling.
 int64_t Value(const FieldValues& values, std::string_view name) {
-  return values[FindField(name).value_or(0)].value_or(0);
+  const std::optional<int> field = FindField(name);
+  return field ? values[*field].value_or(0) : 0;
 }
 
 // A threshold that is a share of the salary, and the fields it is measured by.
@@ -144,7 +168,7 @@ ShareFigures FiguresOf(const TaxYear& year, const SalaryShare& share, const Fiel
   int64_t spent = 0;
   for (const std::string_view field : share.fields)
     if (!field.empty()) spent += Value(values, field);
-  return {ApplyRate(Value(values, "TotalSalary"), year.*share.rate), spent};
+  return {ApplyRate(values[FieldNamed("TotalSalary")].value_or(0), year.*share.rate), spent};
 }
 
 // "총급여의 20%인 6,000,000원을 넘는 금액부터 공제되므로"
@@ -283,7 +307,7 @@ std::string FieldFigure(const FieldValues& values, const WhatIfTable& table,
 std::vector<SavingTip> SavingTips(const TaxYear& year, const FieldValues& values,
                                   const FieldSet& decided) {
   // Insurance for the disabled needs someone disabled.
-  const bool anyone_disabled = Value(values, "DisabledCount") > 0;
+  const bool anyone_disabled = values[FieldNamed("DisabledCount")].value_or(0) > 0;
   std::vector<int> fields;
   for (int i = 0; i < kFieldCount; ++i) {
     const Wording* w = WordingOf(i);
