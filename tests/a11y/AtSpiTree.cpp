@@ -73,14 +73,6 @@ AtSpiNode AtSpiTree::Read(const AtSpiRef& ref, int depth) {
   return node;
 }
 
-QString AtSpiTree::Description(const AtSpiRef& ref) {
-  const QDBusMessage reply =
-      Call(bus_, ref, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-           {kAccessible, QStringLiteral("Description")});
-  if (reply.arguments().isEmpty()) return {};
-  return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
-}
-
 std::optional<AtSpiRef> AtSpiTree::FindApplication(const QString& name, int timeout_ms) {
   const AtSpiRef root{QStringLiteral("org.a11y.atspi.Registry"),
                       QStringLiteral("/org/a11y/atspi/accessible/root")};

@@ -72,8 +72,6 @@ class AtSpiTree {
   bool SetText(const AtSpiRef& node, const QString& text);
 
   AtSpiNode Read(const AtSpiRef& ref, int depth);
-  // What a screen reader says after the name: the node's description.
-  QString Description(const AtSpiRef& ref);
 
  private:
   std::vector<AtSpiRef> Children(const AtSpiRef& ref);
