@@ -74,8 +74,11 @@ void BM_CsvBatchPerRow(benchmark::State& state) {
   for (auto _ : state) {
     lseek(in, 0, SEEK_SET);
     wendrup::OutputFile out(sink, "/dev/null");
-    const wendrup::Result<void> settled = wendrup::SettleCsv(in, "입력", out);
-    if (!settled.Ok() || !out.Commit()) state.SkipWithError(settled.Message().c_str());
+    wendrup::BatchMessages messages(sink);
+    const wendrup::Result<wendrup::BatchTotals> settled =
+        wendrup::SettleCsv(in, "입력", out, messages);
+    if (!settled.Ok() || messages.Problems() > 0 || !out.Commit())
+      state.SkipWithError(settled.Message().c_str());
   }
   state.SetItemsProcessed(state.iterations() * kRows);
   state.counters["ns_per_row"] =

@@ -4,6 +4,7 @@
 // It holds one record at a time, each capped in size.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ class CsvReader {
   // failed read, the system's reason.
   const std::string& Error() const { return error_; }
   bool ReadFailed() const { return read_failed_; }
+  // Whether the input began with a UTF-8 byte-order mark (known once Next
+  // has been called).
+  bool HadByteOrderMark() const { return byte_order_mark_; }
+  // The bytes taken from the descriptor that records have used up.
+  uint64_t Consumed() const { return buffer_start_ + at_; }
 
  private:
   bool Fill();      // more bytes into the emptied buffer; false at the end or an error
@@ -40,6 +46,7 @@ class CsvReader {
   size_t cap_;
   std::vector<char> buffer_;
   size_t at_ = 0, end_ = 0;
+  uint64_t buffer_start_ = 0;  // how many bytes came before the buffer's first
   bool eof_ = false;
   std::vector<std::string> cells_;
   size_t count_ = 0;
@@ -47,6 +54,7 @@ class CsvReader {
   int next_line_ = 1;  // the line of the next byte
   std::string error_;
   bool read_failed_ = false;
+  bool byte_order_mark_ = false;
 };
 
 }  // namespace wendrup

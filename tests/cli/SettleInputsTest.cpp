@@ -158,9 +158,12 @@ TEST_F(SettleInputs, CsvIdsMustBeUtf8WithoutAByteOrderMark) {
     std::string input;
     std::string says;
   } cases[] = {
-      {"a stray byte", "id,TotalSalary\nA,1\n\xFFx,1\n", "3번째 줄: 1번째 칸(id): UTF-8이 아닌"},
-      {"a cut sequence", "id,TotalSalary\n\xEA\xB9,1\n", "2번째 줄: 1번째 칸(id): UTF-8이 아닌"},
-      {"a surrogate", "id,TotalSalary\n\xED\xA0\x80,1\n", "2번째 줄: 1번째 칸(id): UTF-8이 아닌"},
+      // Not UTF-8, so read as CP949, which these are not either.
+      {"a stray byte", "id,TotalSalary\nA,1\n\xFFx,1\n",
+       "3번째 줄: 1번째 칸(id): UTF-8도 CP949도 아닌"},
+      {"a cut sequence", "id,TotalSalary\n\xEA,1\n", "2번째 줄: 1번째 칸(id): UTF-8도 CP949도 아닌"},
+      {"a surrogate", "id,TotalSalary\n\xED\xA0\x80,1\n",
+       "2번째 줄: 1번째 칸(id): UTF-8도 CP949도 아닌"},
       {"a mark in row 2",
        "id,TotalSalary\n\xEF\xBB\xBF"
        "A,1\n",
