@@ -52,15 +52,18 @@ std::vector<std::string> EntryWarnings(const FieldValues& values) {
   // Only the taxpayer, the spouse and the dependants can be elderly or disabled.
   const int64_t people =
       1 + (v("Spouse") != 0 ? 1 : 0) + v("ParentsCount") + v("ChildrenCount") + v("SiblingsCount");
-  const std::string everyone = "본인, " + Quoted("Spouse") + ", " + QuotedHeading("ParentsCount") +
-                               "을 합한 " + Persons(people) + "보다 많습니다";
+  // Formed only for a warning: the batch asks every row.
+  const auto everyone = [&] {
+    return "본인, " + Quoted("Spouse") + ", " + QuotedHeading("ParentsCount") + "을 합한 " +
+           Persons(people) + "보다 많습니다";
+  };
   const int64_t elderly = v("Elderly65To69Count") + v("Elderly70PlusCount");
   if (elderly > people)
     warnings.push_back(Quoted("Elderly65To69Count") + "와 " + Quoted("Elderly70PlusCount") +
-                       "을 합한 " + Persons(elderly) + "이 " + everyone);
+                       "을 합한 " + Persons(elderly) + "이 " + everyone());
   if (v("DisabledCount") > people)
     warnings.push_back(Quoted("DisabledCount") + " " + Persons(v("DisabledCount")) + "이 " +
-                       everyone);
+                       everyone());
 
   if (v("WithheldIncomeTax") > v("TotalSalary"))
     warnings.push_back(Quoted("WithheldIncomeTax") + " " + Won(v("WithheldIncomeTax")) + "이 " +

@@ -52,6 +52,10 @@ TEST(CsvReader, QuotesAndEmptyCells) {
       {"empty lines are skipped", "a\n\n\r\nb\n", {{"a"}, {"b"}}},
       {"no line break at the end", "a,\"b\"", {{"a", "b"}}},
       {"an empty cell at the end of the input", "a,", {{"a", ""}}},
+      // CP949 as Korean Excel saves it: 똠 is 8C 63, its second byte the
+      // letter 'c'; no CP949 byte is ever a comma, quote, CR or LF.
+      {"CP949 bytes pass as they are", "\x8C\x63\xB9\xE6,\"\xB1\xE8,\xBC\xF6\"\r\n",
+       {{"\x8C\x63\xB9\xE6", "\xB1\xE8,\xBC\xF6"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,6 +63,29 @@ TEST(CsvReader, QuotesAndEmptyCells) {
     EXPECT_EQ(read.error, "");
     EXPECT_EQ(read.records, c.records);
   }
+}
+
+TEST(CsvReader, TellsTheMarkAndHowFarItHasRead) {
+  const std::string text = "\xEF\xBB\xBFid,x\n\"A\nB\",1\n";
+  const int fd = memfd_create("csv", MFD_CLOEXEC);
+  ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  lseek(fd, 0, SEEK_SET);
+  CsvReader reader(fd, 1 << 16);
+  ASSERT_TRUE(reader.Next());
+  EXPECT_TRUE(reader.HadByteOrderMark());
+  EXPECT_EQ(reader.Consumed(), 8u);  // the mark's 3 bytes and "id,x\n"
+  ASSERT_TRUE(reader.Next());
+  EXPECT_EQ(reader.Consumed(), text.size());
+  EXPECT_FALSE(reader.Next());
+  close(fd);
+
+  const int plain = memfd_create("csv", MFD_CLOEXEC);
+  ASSERT_EQ(write(plain, "id\n", 3), 3);
+  lseek(plain, 0, SEEK_SET);
+  CsvReader unmarked(plain, 1 << 16);
+  ASSERT_TRUE(unmarked.Next());
+  EXPECT_FALSE(unmarked.HadByteOrderMark());
+  close(plain);
 }
 
 TEST(CsvReader, RefusesBrokenQuoting) {
