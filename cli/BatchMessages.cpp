@@ -15,7 +15,7 @@ void BatchTotals::Add(int32_t line67_total) {
     to_pay += line67_total;
 }
 
-BatchMessages::BatchMessages(int fd) : line_(fd) {}
+BatchMessages::BatchMessages(int fd, bool progress) : line_(fd), progress_(progress) {}
 
 void BatchMessages::Warn(std::string_view what) {
   std::string text = "주의: ";
@@ -33,7 +33,7 @@ void BatchMessages::Problem(std::string_view what) {
 }
 
 void BatchMessages::Progress(int64_t done, int64_t total, double fraction) {
-  if (!line_.Due()) return;
+  if (!progress_ || !line_.Due()) return;
   if (total > 0) fraction = static_cast<double>(done) / static_cast<double>(total);
   std::string text;
   AppendAmountText(done, text);

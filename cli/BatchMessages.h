@@ -24,8 +24,9 @@ class BatchMessages {
  public:
   static constexpr int64_t kShownProblems = 20;
 
-  // Messages to the descriptor `fd`, standard error.
-  explicit BatchMessages(int fd);
+  // Messages to the descriptor `fd`, standard error; no progress line
+  // without `progress` (when the rows themselves go to the same terminal).
+  explicit BatchMessages(int fd, bool progress = true);
 
   // "주의: " and `what`, a line.
   void Warn(std::string_view what);
@@ -44,6 +45,7 @@ class BatchMessages {
 
  private:
   ProgressLine line_;
+  bool progress_;
   int64_t problems_ = 0;
 };
 

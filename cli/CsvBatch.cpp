@@ -179,7 +179,7 @@ Result<BatchTotals> SettleCsv(int in, std::string_view in_name, OutputFile& out,
     const auto At = [&]() -> const std::string& {
       if (at.empty()) {
         at = file + " " + Where(line);
-        if (has_id && id) at += "(" + ShownText(*id) + ")";
+        if (has_id && id && !id->empty()) at += "(" + ShownText(*id) + ")";
         at += ": ";
       }
       return at;
@@ -207,7 +207,7 @@ Result<BatchTotals> SettleCsv(int in, std::string_view in_name, OutputFile& out,
       messages.Problem(At() + Column(c, field.name) +
                        (shown ? Quoted(*shown) + ": " + value.Message() : problem));
     }
-    if (has_id && id)
+    if (has_id && id && !id->empty())
       if (const int first = seen.FirstLine(*id, line); first != 0)
         messages.Warn(At() + "id가 " + Where(first) + "과 같습니다");
     if (!good) continue;

@@ -242,7 +242,8 @@ int RunBatch(const Options& options, Settle settle) {
   const wendrup::StagedFileTracked tracked(out.StagedName());
   held.Release();
   if (!out.Error().empty()) return Fail(kWriteError, out.Error());
-  wendrup::BatchMessages messages(2);
+  // Rows drawn on the terminal would run into a progress line drawn there.
+  wendrup::BatchMessages messages(2, !(output == "-" && isatty(1)));
   const wendrup::Result<wendrup::BatchTotals> settled = settle(out, messages);
   if (!settled.Ok()) {
     messages.Finish({});
