@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -336,8 +337,9 @@ TEST_F(PayrollBatch, BadFilesAreAllToldAndRepeatsAndWarningsNamed) {
 }
 
 // The tool run with its standard error on a pseudo-terminal of the test's
-// own (or a pipe), its rows fed through a pipe: half of them, a pause longer
-// than the tool waits before it shows progress, then the rest.
+// own (or a pipe), its rows fed through a pipe: a few, a pause longer than
+// the tool waits before it shows progress, then the rest in parts over more
+// than another second, so that even a tool slow to start draws some.
 struct SlowRun {
   int status = -1;
   std::string err;
@@ -380,7 +382,7 @@ SlowRun RunSlowly(bool terminal, const fs::path& dir) {
   // Each row is the worked example with 2,000,000 withheld: 992,750 back
   // (2,200,000 withheld with local tax less 1,207,250 due).
   std::string rows = "TotalSalary,WithheldIncomeTax\n";
-  for (int i = 0; i < 2000; ++i) rows += "30000000,2000000\n";
+  for (int i = 0; i < 6000; ++i) rows += "30000000,2000000\n";
   const auto feed = [&](size_t from, size_t to) {
     for (size_t at = from; at < to;) {
       const ssize_t n = write(in[1], rows.data() + at, to - at);
@@ -388,10 +390,13 @@ SlowRun RunSlowly(bool terminal, const fs::path& dir) {
       at += static_cast<size_t>(n);
     }
   };
-  const size_t half = rows.size() / 2;
-  feed(0, half);
+  const size_t part = rows.size() / 12;
+  feed(0, part);
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  feed(half, rows.size());
+  for (size_t at = part; at < rows.size(); at += part) {
+    feed(at, std::min(at + part, rows.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  }
   close(in[1]);
   int wait_status = 0;
   waitpid(pid, &wait_status, 0);
@@ -407,10 +412,10 @@ TEST_F(PayrollBatch, ProgressAndTotalsOnATerminalOnly) {
   // Redrawn in place: a carriage return and an erase before each drawing.
   EXPECT_TRUE(Has(on_terminal.err, "\r\x1b[K")) << on_terminal.err;
   EXPECT_TRUE(Has(on_terminal.err, "명, 초당 ")) << on_terminal.err;
-  // 2,000 rows, each 992,750 back: 1,985,500,000 in all, nothing to pay.
-  EXPECT_TRUE(Has(on_terminal.err, "2,000명을 계산했습니다: 환급 합계 1,985,500,000원, 납부 합계 0원"))
+  // 6,000 rows, each 992,750 back: 5,956,500,000 in all, nothing to pay.
+  EXPECT_TRUE(Has(on_terminal.err, "6,000명을 계산했습니다: 환급 합계 5,956,500,000원, 납부 합계 0원"))
       << on_terminal.err;
-  EXPECT_EQ(CountOf(testing::ReadFile(dir_ / "out"), "\n"), 2001u);
+  EXPECT_EQ(CountOf(testing::ReadFile(dir_ / "out"), "\n"), 6001u);
 
   const SlowRun on_pipe = RunSlowly(false, dir_);
   ASSERT_EQ(on_pipe.status, 0) << on_pipe.err;
