@@ -161,8 +161,6 @@ TEST_F(PayrollBatch, AFileInNeitherEncodingNamesTheFileLineAndColumn) {
       // In a value the bytes are shown, or said to be neither.
       {"a value in CP949", {"--csv", "-"}, "id,TotalSalary\nA,\xBC\xF6\n",
        "표준 입력 2번째 줄(A): 2번째 칸(TotalSalary): \"수\": 숫자가 아닙니다"},
-      {"an unknown encoding", {"--csv", "-", "--encoding", "euc-kr"}, "id\n",
-       "--encoding은 utf-8이나 cp949여야 합니다: \"euc-kr\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,11 +327,6 @@ TEST_F(PayrollBatch, BadFilesAreAllToldAndRepeatsAndWarningsNamed) {
   EXPECT_EQ(Lines(twice.out).size(), 4u);
   EXPECT_TRUE(Has(twice.err, "주의: \"" + good.string() + "\": 3번째 파일이 1번째 파일과 같은 이름입니다"))
       << twice.err;
-  // Options that make no sense with it are refused.
-  EXPECT_EQ(Settle({"--batch"}).status, 2);
-  EXPECT_EQ(Settle({"--batch", good, "--lines"}).status, 2);
-  EXPECT_EQ(Settle({"--batch", good, "--csv", "-"}).status, 2);
-  EXPECT_EQ(Settle({"--lines", good, "--encoding", "cp949"}).status, 2);
 }
 
 // The tool run with its standard error on a pseudo-terminal of the test's

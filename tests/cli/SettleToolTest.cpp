@@ -198,7 +198,12 @@ TEST_F(SettleTool, OptionsThatDoNotGoTogetherAreRefused) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"--output", "out.csv"}, "--output은 --csv와 함께만 쓸 수 있습니다"},
+      {{"--output", "out.csv"}, "--output은 --csv나 --batch와 함께만 쓸 수 있습니다"},
+      {{"--batch"}, "--batch 다음에 입력 파일이 필요합니다"},
+      {{"--batch", "a.txt", "--lines"}, "--batch는 --output, --encoding 밖의 옵션과 함께 쓸 수 없습니다"},
+      {{"--batch", "a.txt", "--csv", "-"}, "--batch는 --output, --encoding 밖의 옵션과 함께 쓸 수 없습니다"},
+      {{"--lines", "a.txt", "--encoding", "cp949"}, "--encoding은 --csv나 --batch와 함께만 쓸 수 있습니다"},
+      {{"--csv", "-", "--encoding", "euc-kr"}, "--encoding은 utf-8이나 cp949여야 합니다: \"euc-kr\""},
       {{"--lines", "--explain"}, "--lines와 --explain은 함께 쓸 수 없습니다"},
       {{"--names", "--lines"}, "--names는 다른 옵션이나 입력과 함께 쓸 수 없습니다"},
       {{"--names", "input.txt"}, "--names는 다른 옵션이나 입력과 함께 쓸 수 없습니다"},
