@@ -107,9 +107,11 @@ void BM_FileBatchPerFile(benchmark::State& state) {
     const unsigned r = n * 2654435761u;
     const unsigned salary = 18'000'000 + r % 90'000'000;
     paths.push_back(dir + "/E" + std::to_string(100000 + n) + ".txt");
-    std::ofstream(paths.back()) << "TotalSalary=" << wendrup::AmountText(static_cast<int32_t>(salary))
-                                << "\nWithheldIncomeTax=" << salary / 25 << "\nChildrenCount="
-                                << r % 4 << "\nCardSpending=" << salary / 4 << "\n";
+    std::ofstream(paths.back()) << "TotalSalary="
+                                << wendrup::AmountText(static_cast<int32_t>(salary))
+                                << "\nWithheldIncomeTax=" << salary / 25
+                                << "\nChildrenCount=" << r % 4 << "\nCardSpending=" << salary / 4
+                                << "\n";
   }
   const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
   for (auto _ : state) {

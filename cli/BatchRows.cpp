@@ -13,8 +13,8 @@ namespace {
 // break; after a "'" when a spreadsheet would read it as a formula. CP949
 // bytes never look like any of these, so the test holds for both encodings.
 void AppendCell(std::string& out, std::string_view cell) {
-  const bool formula = !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) !=
-                                            std::string_view::npos;
+  const bool formula =
+      !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
   const bool quoted = cell.find_first_of(",\"\r\n") != std::string_view::npos;
   if (quoted) out += '"';
   if (formula) out += '\'';

@@ -111,8 +111,8 @@ Result<BatchTotals> SettleCsv(int in, std::string_view in_name, OutputFile& out,
   BatchTotals totals;
   const auto reader_problem = [&] {
     messages.Problem(reader.ReadFailed()
-                         ? WithParticle(in_name, Particle::Object) + " 읽을 수 없습니다: " +
-                               reader.Error()
+                         ? WithParticle(in_name, Particle::Object) +
+                               " 읽을 수 없습니다: " + reader.Error()
                          : file + " " + Where(reader.Line()) + ": " + reader.Error());
   };
   if (!reader.Next()) {

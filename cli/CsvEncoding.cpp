@@ -54,7 +54,7 @@ class Utf8Check {
   bool Complete() const { return need_ == 0; }
 
  private:
-  int need_ = 0;  // continuation bytes still to come
+  int need_ = 0;                            // continuation bytes still to come
   unsigned char low_ = 0x80, high_ = 0xBF;  // the range of the next one
 };
 

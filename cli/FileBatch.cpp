@@ -28,8 +28,8 @@ Result<BatchTotals> SettleFiles(const std::vector<std::string>& paths, OutputFil
       continue;
     }
     if (const int first = seen.FirstLine(path, static_cast<int>(i + 1)); first != 0)
-      messages.Warn(name + ": " + std::to_string(i + 1) + "번째 파일이 " +
-                    std::to_string(first) + "번째 파일과 같은 이름입니다");
+      messages.Warn(name + ": " + std::to_string(i + 1) + "번째 파일이 " + std::to_string(first) +
+                    "번째 파일과 같은 이름입니다");
     const Result<FieldValues> values = ReadFields(path, /*named=*/true);
     if (!values.Ok()) {
       messages.Problem(values.Message());

@@ -165,9 +165,10 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
     struct Valued {
       std::string_view name;
       std::optional<std::string>* value;
-    } const valued[] = {
-        {"--report", &options.report}, {"--csv", &options.csv}, {"--output", &options.output},
-        {"--encoding", &options.encoding}};
+    } const valued[] = {{"--report", &options.report},
+                        {"--csv", &options.csv},
+                        {"--output", &options.output},
+                        {"--encoding", &options.encoding}};
     const Valued* match = nullptr;
     std::optional<std::string> value;
     for (const Valued& v : valued) {
@@ -188,12 +189,14 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
   if (!options.batch && options.files.size() > 1)
     return Failure{"입력은 하나만 줄 수 있습니다: " + wendrup::Quoted(options.files[1])};
   if (!options.batch && !options.files.empty()) options.input = options.files[0];
-  if (options.batch && options.files.empty()) return Failure{"--batch 다음에 입력 파일이 필요합니다"};
+  if (options.batch && options.files.empty())
+    return Failure{"--batch 다음에 입력 파일이 필요합니다"};
   if (options.batch && (options.lines || options.explain || options.report || options.csv ||
                         options.names || options.whatif || options.diff))
     return Failure{"--batch는 --output, --encoding 밖의 옵션과 함께 쓸 수 없습니다"};
   if (options.encoding && !wendrup::EncodingNamed(*options.encoding))
-    return Failure{"--encoding은 utf-8이나 cp949여야 합니다: " + wendrup::Quoted(*options.encoding)};
+    return Failure{"--encoding은 utf-8이나 cp949여야 합니다: " +
+                   wendrup::Quoted(*options.encoding)};
   if (options.encoding && !options.csv && !options.batch)
     return Failure{"--encoding은 --csv나 --batch와 함께만 쓸 수 있습니다"};
   // The report never goes to standard output, which has the table or lines.

@@ -118,7 +118,8 @@ TEST_F(PayrollBatch, Cp949AndItsUtf8TwinGiveTheSameBytes) {
            {"CP949 named", Settle({"--csv", cp949, "--encoding", "CP949"})},
            {"UTF-8 named", Settle({"--csv", utf8, "--encoding", "utf-8"})},
            {"UTF-8 through a pipe", SettlePiped({"--csv", "PIPE"}, kRosterUtf8)},
-           {"UTF-8 with Excel's mark", Settle({"--csv", "-"}, "\xEF\xBB\xBF" + std::string(kRosterUtf8))}}) {
+           {"UTF-8 with Excel's mark",
+            Settle({"--csv", "-"}, "\xEF\xBB\xBF" + std::string(kRosterUtf8))}}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -134,8 +135,7 @@ TEST_F(PayrollBatch, Cp949AndItsUtf8TwinGiveTheSameBytes) {
   EXPECT_EQ(written[0], rows[0]);
   EXPECT_EQ(written[1], "\xB1\xE8\xC3\xB6\xBC\xF6" + rows[1].substr(std::string("김철수").size()));
   EXPECT_EQ(written[2], "\x8C\x63\xB9\xE6" + rows[2].substr(std::string("똠방").size()));
-  EXPECT_EQ(written[3],
-            "\"\xB1\xE8,\xBC\xF6\"" + rows[3].substr(std::string("\"김,수\"").size()));
+  EXPECT_EQ(written[3], "\"\xB1\xE8,\xBC\xF6\"" + rows[3].substr(std::string("\"김,수\"").size()));
 }
 
 TEST_F(PayrollBatch, AFileInNeitherEncodingNamesTheFileLineAndColumn) {
@@ -146,20 +146,31 @@ TEST_F(PayrollBatch, AFileInNeitherEncodingNamesTheFileLineAndColumn) {
     std::string says;
   } cases[] = {
       // \xFF starts no character in either; \xB1 alone is half of one.
-      {"neither", {"--csv", "-"}, "id,TotalSalary\nA,1\n\xFF\xFF,1\n",
+      {"neither",
+       {"--csv", "-"},
+       "id,TotalSalary\nA,1\n\xFF\xFF,1\n",
        "표준 입력 3번째 줄: 1번째 칸(id): UTF-8도 CP949도 아닌 바이트가 있습니다"},
-      {"CP949 cut by a comma", {"--csv", "-"}, "id,TotalSalary\n\xB1,1\n",
+      {"CP949 cut by a comma",
+       {"--csv", "-"},
+       "id,TotalSalary\n\xB1,1\n",
        "표준 입력 2번째 줄: 1번째 칸(id): UTF-8도 CP949도"},
-      {"CP949 when UTF-8 is named", {"--csv", "-", "--encoding", "utf-8"}, kRosterCp949,
+      {"CP949 when UTF-8 is named",
+       {"--csv", "-", "--encoding", "utf-8"},
+       kRosterCp949,
        "표준 입력 2번째 줄: 1번째 칸(id): UTF-8이 아닌 바이트가 있습니다"},
-      {"UTF-8 when CP949 is named", {"--csv", "-", "--encoding", "cp949"},
+      {"UTF-8 when CP949 is named",
+       {"--csv", "-", "--encoding", "cp949"},
        "id,TotalSalary\n\xEA\xB9\x80,1\n",  // 김 in UTF-8: its last byte starts nothing in CP949
        "표준 입력 2번째 줄: 1번째 칸(id): CP949가 아닌 바이트가 있습니다"},
       // Excel's mark says UTF-8, so a stray byte is not read as CP949.
-      {"a marked file", {"--csv", "-"}, "\xEF\xBB\xBFid,TotalSalary\n\xB1\xE8,1\n",
+      {"a marked file",
+       {"--csv", "-"},
+       "\xEF\xBB\xBFid,TotalSalary\n\xB1\xE8,1\n",
        "표준 입력 2번째 줄: 1번째 칸(id): UTF-8이 아닌 바이트가 있습니다"},
       // In a value the bytes are shown, or said to be neither.
-      {"a value in CP949", {"--csv", "-"}, "id,TotalSalary\nA,\xBC\xF6\n",
+      {"a value in CP949",
+       {"--csv", "-"},
+       "id,TotalSalary\nA,\xBC\xF6\n",
        "표준 입력 2번째 줄(A): 2번째 칸(TotalSalary): \"수\": 숫자가 아닙니다"},
   };
   for (const auto& c : cases) {
@@ -173,8 +184,9 @@ TEST_F(PayrollBatch, AFileInNeitherEncodingNamesTheFileLineAndColumn) {
   // later line of the other encoding says how to choose.
   const Outcome piped = SettlePiped({"--csv", "PIPE"}, "id,TotalSalary\n김,1\n\xB1\xE8,1\n");
   EXPECT_EQ(piped.status, 2);
-  EXPECT_TRUE(Has(piped.err, "3번째 줄: 1번째 칸(id): UTF-8이 아닌 바이트가 있습니다 (인코딩은 "
-                             "--encoding으로"))
+  EXPECT_TRUE(Has(piped.err,
+                  "3번째 줄: 1번째 칸(id): UTF-8이 아닌 바이트가 있습니다 (인코딩은 "
+                  "--encoding으로"))
       << piped.err;
 }
 
@@ -225,8 +237,8 @@ TEST_F(PayrollBatch, RowsWarnAsAnInputFileDoesNamingFileLineAndId) {
 TEST_F(PayrollBatch, EveryBadRowIsToldAndNothingIsWritten) {
   std::string roster = "id,TotalSalary,WithheldIncomeTax,Spouse\n";
   roster += "A1,30000000,1000000,1\n";
-  roster += "B2,12a,1000000,2\n";   // two bad cells in one row
-  roster += "C3,1,1\n";             // a cell short
+  roster += "B2,12a,1000000,2\n";  // two bad cells in one row
+  roster += "C3,1,1\n";            // a cell short
   roster += "D4,\"1,00\",,\n";
   for (int i = 0; i < 22; ++i) roster += "X" + std::to_string(i) + ",x,,\n";
   const fs::path input = Write("명부.csv", roster);
@@ -241,8 +253,9 @@ TEST_F(PayrollBatch, EveryBadRowIsToldAndNothingIsWritten) {
   EXPECT_EQ(lines[0],
             "wendrup-settle: \"명부.csv\" 3번째 줄(B2): 2번째 칸(TotalSalary): \"12a\": 숫자가 "
             "아닙니다");
-  EXPECT_TRUE(lines[1].starts_with("wendrup-settle: \"명부.csv\" 3번째 줄(B2): 4번째 칸(Spouse): "
-                                   "\"2\": "))
+  EXPECT_TRUE(
+      lines[1].starts_with("wendrup-settle: \"명부.csv\" 3번째 줄(B2): 4번째 칸(Spouse): "
+                           "\"2\": "))
       << lines[1];
   EXPECT_EQ(lines[2], "wendrup-settle: \"명부.csv\" 4번째 줄(C3): 칸이 4개여야 하는데 3개입니다");
   EXPECT_TRUE(lines[3].starts_with(
@@ -257,7 +270,8 @@ TEST_F(PayrollBatch, EveryBadRowIsToldAndNothingIsWritten) {
   EXPECT_EQ(header.status, 2);
   ASSERT_EQ(Lines(header.err).size(), 2u) << header.err;
   EXPECT_TRUE(Has(header.err, "표준 입력 1번째 줄: 2번째 칸: \"Salary\": ")) << header.err;
-  EXPECT_TRUE(Has(header.err, "1번째 줄: 5번째 칸: \"Spouse\": 같은 항목이 두 번 나옵니다(4번째 칸에도)"))
+  EXPECT_TRUE(
+      Has(header.err, "1번째 줄: 5번째 칸: \"Spouse\": 같은 항목이 두 번 나옵니다(4번째 칸에도)"))
       << header.err;
 }
 
@@ -299,8 +313,7 @@ TEST_F(PayrollBatch, BatchOfInputFilesEqualsEachFilesOwnLines) {
   for (size_t i = 0; i < files.size(); ++i) {
     SCOPED_TRACE(files[i]);
     ASSERT_TRUE(rows[i + 1].starts_with(files[i] + ",")) << rows[i + 1];
-    const std::map<std::string, std::string> lines =
-        NamedValues(Settle({"--lines", files[i]}).out);
+    const std::map<std::string, std::string> lines = NamedValues(Settle({"--lines", files[i]}).out);
     const std::vector<std::string> cells = CellsAfterId(rows[i + 1]);
     ASSERT_EQ(cells.size(), names.size());
     for (size_t k = 0; k < names.size(); ++k) EXPECT_EQ(cells[k], lines.at(names[k])) << names[k];
@@ -314,8 +327,7 @@ TEST_F(PayrollBatch, BadFilesAreAllToldAndRepeatsAndWarningsNamed) {
   const fs::path missing = "choi.txt";
   fs::create_directory(dir_ / "out");
   const fs::path output = dir_ / "out" / "결과.csv";
-  const Outcome run =
-      Settle({"--batch", good, bad, over, missing, "--output", output});
+  const Outcome run = Settle({"--batch", good, bad, over, missing, "--output", output});
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(fs::is_empty(dir_ / "out"));
   EXPECT_TRUE(Has(run.err, "\"" + bad.string() + "\": 2번째 줄: \"Salary\": ")) << run.err;
@@ -325,7 +337,8 @@ TEST_F(PayrollBatch, BadFilesAreAllToldAndRepeatsAndWarningsNamed) {
   const Outcome twice = Settle({"--batch", good, over, good});
   ASSERT_EQ(twice.status, 0) << twice.err;
   EXPECT_EQ(Lines(twice.out).size(), 4u);
-  EXPECT_TRUE(Has(twice.err, "주의: \"" + good.string() + "\": 3번째 파일이 1번째 파일과 같은 이름입니다"))
+  EXPECT_TRUE(
+      Has(twice.err, "주의: \"" + good.string() + "\": 3번째 파일이 1번째 파일과 같은 이름입니다"))
       << twice.err;
 }
 
@@ -353,8 +366,8 @@ SlowRun RunSlowly(bool terminal, const fs::path& dir) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-  posix_spawn_file_actions_addopen(&actions, 1, (dir / "out").c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 1, (dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
   posix_spawn_file_actions_adddup2(&actions, err_write, 2);
   char program[] = WENDRUP_SETTLE_PROGRAM;
   char csv[] = "--csv", dash[] = "-";
@@ -406,7 +419,8 @@ TEST_F(PayrollBatch, ProgressAndTotalsOnATerminalOnly) {
   EXPECT_TRUE(Has(on_terminal.err, "\r\x1b[K")) << on_terminal.err;
   EXPECT_TRUE(Has(on_terminal.err, "명, 초당 ")) << on_terminal.err;
   // 6,000 rows, each 992,750 back: 5,956,500,000 in all, nothing to pay.
-  EXPECT_TRUE(Has(on_terminal.err, "6,000명을 계산했습니다: 환급 합계 5,956,500,000원, 납부 합계 0원"))
+  EXPECT_TRUE(
+      Has(on_terminal.err, "6,000명을 계산했습니다: 환급 합계 5,956,500,000원, 납부 합계 0원"))
       << on_terminal.err;
   EXPECT_EQ(CountOf(testing::ReadFile(dir_ / "out"), "\n"), 6001u);
 

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (told < 0 || ftruncate(told, 0) != 0 || lseek(told, 0, SEEK_SET) != 0) std::abort();
   {
     wendrup::BatchMessages messages(told);
-    const wendrup::Result<wendrup::BatchTotals> settled = wendrup::SettleCsv(in, "입력", out, messages);
+    const wendrup::Result<wendrup::BatchTotals> settled =
+        wendrup::SettleCsv(in, "입력", out, messages);
     if (!settled.Ok()) std::abort();  // a memory file takes every write
     messages.Finish(settled.Value());
   }

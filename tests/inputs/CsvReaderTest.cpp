@@ -54,7 +54,8 @@ TEST(CsvReader, QuotesAndEmptyCells) {
       {"an empty cell at the end of the input", "a,", {{"a", ""}}},
       // CP949 as Korean Excel saves it: 똠 is 8C 63, its second byte the
       // letter 'c'; no CP949 byte is ever a comma, quote, CR or LF.
-      {"CP949 bytes pass as they are", "\x8C\x63\xB9\xE6,\"\xB1\xE8,\xBC\xF6\"\r\n",
+      {"CP949 bytes pass as they are",
+       "\x8C\x63\xB9\xE6,\"\xB1\xE8,\xBC\xF6\"\r\n",
        {{"\x8C\x63\xB9\xE6", "\xB1\xE8,\xBC\xF6"}}},
   };
   for (const auto& c : cases) {
