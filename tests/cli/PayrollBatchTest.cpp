@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <string>
 #include <thread>
@@ -234,6 +235,17 @@ TEST_F(PayrollBatch, RowsWarnAsAnInputFileDoesNamingFileLineAndId) {
   EXPECT_TRUE(Has(Lines(run.out).at(2), ",-2200000,")) << Lines(run.out).at(2);
 }
 
+TEST_F(PayrollBatch, AnIdRepeatedLongAfterIsFound) {
+  // Thousands of ids in between: E5, on line 7 (the header, then E0 on
+  // line 2), comes again at the end.
+  std::string roster = "id,TotalSalary\n";
+  for (int i = 0; i < 5000; ++i) roster += "E" + std::to_string(i) + ",30000000\n";
+  roster += "E5,1\n";
+  const Outcome run = Settle({"--csv", "-"}, roster);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "주의: 표준 입력 5002번째 줄(E5): id가 7번째 줄과 같습니다\n");
+}
+
 TEST_F(PayrollBatch, EveryBadRowIsToldAndNothingIsWritten) {
   std::string roster = "id,TotalSalary,WithheldIncomeTax,Spouse\n";
   roster += "A1,30000000,1000000,1\n";
@@ -351,7 +363,8 @@ struct SlowRun {
   std::string err;
 };
 
-SlowRun RunSlowly(bool terminal, const fs::path& dir) {
+// The rows go to the file `out`, or to the same terminal when it is empty.
+SlowRun RunSlowly(bool terminal, const fs::path& out) {
   int err_read = -1, err_write = -1;
   if (terminal) {
     if (openpty(&err_read, &err_write, nullptr, nullptr, nullptr) != 0) return {};
@@ -360,14 +373,18 @@ SlowRun RunSlowly(bool terminal, const fs::path& dir) {
     if (pipe2(fds, O_CLOEXEC) != 0) return {};
     err_read = fds[0], err_write = fds[1];
   }
+  // Only the child's standard error keeps it (adddup2 clears the flag there).
   fcntl(err_read, F_SETFD, FD_CLOEXEC);
+  fcntl(err_write, F_SETFD, FD_CLOEXEC);
   int in[2];
   if (pipe2(in, O_CLOEXEC) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-  posix_spawn_file_actions_addopen(&actions, 1, (dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
+  if (out.empty())
+    posix_spawn_file_actions_adddup2(&actions, err_write, 1);
+  else
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&actions, err_write, 2);
   char program[] = WENDRUP_SETTLE_PROGRAM;
   char csv[] = "--csv", dash[] = "-";
@@ -413,7 +430,11 @@ SlowRun RunSlowly(bool terminal, const fs::path& dir) {
 }
 
 TEST_F(PayrollBatch, ProgressAndTotalsOnATerminalOnly) {
-  const SlowRun on_terminal = RunSlowly(true, dir_);
+  // The three at once: each takes a few seconds.
+  std::future<SlowRun> terminal = std::async(std::launch::async, RunSlowly, true, dir_ / "out");
+  std::future<SlowRun> pipe = std::async(std::launch::async, RunSlowly, false, dir_ / "piped");
+  std::future<SlowRun> rows = std::async(std::launch::async, RunSlowly, true, fs::path());
+  const SlowRun on_terminal = terminal.get();
   ASSERT_EQ(on_terminal.status, 0) << on_terminal.err;
   // Redrawn in place: a carriage return and an erase before each drawing.
   EXPECT_TRUE(Has(on_terminal.err, "\r\x1b[K")) << on_terminal.err;
@@ -424,9 +445,18 @@ TEST_F(PayrollBatch, ProgressAndTotalsOnATerminalOnly) {
       << on_terminal.err;
   EXPECT_EQ(CountOf(testing::ReadFile(dir_ / "out"), "\n"), 6001u);
 
-  const SlowRun on_pipe = RunSlowly(false, dir_);
+  const SlowRun on_pipe = pipe.get();
   ASSERT_EQ(on_pipe.status, 0) << on_pipe.err;
   EXPECT_EQ(on_pipe.err, "");
+
+  // Rows on the same terminal would run into a progress line: none is drawn,
+  // and the totals come after the rows.
+  const SlowRun with_rows = rows.get();
+  ASSERT_EQ(with_rows.status, 0) << with_rows.err;
+  EXPECT_FALSE(Has(with_rows.err, "초당")) << with_rows.err;
+  const size_t totals = with_rows.err.find("6,000명을 계산했습니다");
+  ASSERT_NE(totals, std::string::npos);
+  EXPECT_GT(totals, with_rows.err.rfind("30000000,"));
 }
 
 }  // namespace
