@@ -173,7 +173,10 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
     std::optional<std::string> value;
     for (const Valued& v : valued) {
       if (arg == v.name) {
-        if (i + 1 == argc) return Failure{std::string(v.name) + " 다음에 파일 이름이 필요합니다"};
+        if (i + 1 == argc)
+          return Failure{std::string(v.name) + " 다음에 " +
+                         (v.value == &options.encoding ? "인코딩 이름" : "파일 이름") +
+                         "이 필요합니다"};
         match = &v, value = argv[++i];
       } else if (arg.size() > v.name.size() && arg.compare(0, v.name.size(), v.name) == 0 &&
                  arg[v.name.size()] == '=') {
@@ -183,7 +186,10 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
     if (!match) return Failure{"알 수 없는 옵션 " + wendrup::Quoted(arg) + " (--help 참고)"};
     if (*match->value)
       return Failure{"옵션 " + WithParticle(match->name, Particle::Subject) + " 두 번 나옵니다"};
-    if (value->empty()) return Failure{std::string(match->name) + "의 파일 이름이 비어 있습니다"};
+    if (value->empty())
+      return Failure{std::string(match->name) + "의 " +
+                     (match->value == &options.encoding ? "인코딩 이름" : "파일 이름") +
+                     "이 비어 있습니다"};
     *match->value = std::move(*value);
   }
   if (!options.batch && options.files.size() > 1)

@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -430,6 +432,11 @@ SlowRun RunSlowly(bool terminal, const fs::path& out) {
 }
 
 TEST_F(PayrollBatch, ProgressAndTotalsOnATerminalOnly) {
+  int master = -1, slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+    GTEST_SKIP() << "no pseudo-terminal here: " << std::strerror(errno);
+  close(master);
+  close(slave);
   // The three at once: each takes a few seconds.
   std::future<SlowRun> terminal = std::async(std::launch::async, RunSlowly, true, dir_ / "out");
   std::future<SlowRun> pipe = std::async(std::launch::async, RunSlowly, false, dir_ / "piped");
