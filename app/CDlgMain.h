@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include "app/CBDialog.h"
+#include "app/CDlgCoupleSplit.h"
 #include "app/CResultNotes.h"
 #include "app/CTaxTipsView.h"
 #include "app/InputFiles.h"
@@ -74,6 +75,12 @@ class CDlgMain : public CBDialog {
   // The household dialog while it is open (the title band's menu, Ctrl+G,
   // or the form's button), else nullptr.
   CDlgHousehold* HouseholdDialog() const { return household_dialog_; }
+  // The couple's split ("맞벌이 배분..." in the title band's menu) while it is
+  // open, else nullptr; tests replace the dialog's file chooser.
+  CDlgCoupleSplit* CoupleSplitDialog() const { return couple_dialog_; }
+  void SetCoupleFileChooser(std::function<QString()> choose) {
+    choose_couple_file_ = std::move(choose);
+  }
   // A file to load once the window is up (the command line's FILE).
   void SetStartupInputs(const QString& path) { startup_inputs_ = path; }
 
@@ -132,6 +139,7 @@ class CDlgMain : public CBDialog {
   // The tips in place of the figures, or the figures again.
   void ShowTips(bool shown);
   void OpenHousehold();
+  void OpenCoupleSplit();
 
   // Members, in the order of the window's description.
   CPictureEx banner_;                  // 1001
@@ -164,6 +172,9 @@ class CDlgMain : public CBDialog {
   QAction last_inputs_;
   QAction household_;
   QPointer<CDlgHousehold> household_dialog_;
+  QAction couple_split_;
+  QPointer<CDlgCoupleSplit> couple_dialog_;
+  std::function<QString()> choose_couple_file_;
   QAction about_;  // without a text when the program has no about box
   QAction no_notices_;
   QString startup_inputs_;

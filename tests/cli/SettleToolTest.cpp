@@ -202,6 +202,7 @@ TEST_F(SettleTool, OptionsThatDoNotGoTogetherAreRefused) {
       {{"--batch"}, "--batch 다음에 입력 파일이 필요합니다"},
       {{"--batch", "a.txt", "--lines"}, "--batch는 --output, --encoding 밖의 옵션과 함께 쓸 수 없습니다"},
       {{"--batch", "a.txt", "--csv", "-"}, "--batch는 --output, --encoding 밖의 옵션과 함께 쓸 수 없습니다"},
+      {{"--batch", "a.txt", "--couple", "b.txt", "c.txt"}, "--batch는 --output, --encoding 밖의 옵션과 함께 쓸 수 없습니다"},
       {{"--lines", "a.txt", "--encoding", "cp949"}, "--encoding은 --csv나 --batch와 함께만 쓸 수 있습니다"},
       {{"--csv", "-", "--encoding", "euc-kr"}, "--encoding은 utf-8이나 cp949여야 합니다: \"euc-kr\""},
       {{"--csv", "-", "--encoding"}, "--encoding 다음에 인코딩 이름이 필요합니다"},
