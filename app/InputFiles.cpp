@@ -63,7 +63,7 @@ void InputFiles::Show(const QString& text) {
 // fields it decides.
 std::string InputFiles::Text() const {
   const std::optional<Household>& household = form_.CurrentHousehold();
-  return InputFileText(form_.Fields(), household ? &*household : nullptr);
+  return InputFileText(form_.Year(), form_.Fields(), household ? &*household : nullptr);
 }
 
 bool InputFiles::Save(const QString& path) {
@@ -89,6 +89,11 @@ bool InputFiles::Load(const QString& path) {
   if (!text.Ok()) return refuse(text.Message());
   const InputFile file = ParseInputFile(text.Value(), Audience::Window);
   if (file.error) return refuse(Quoted(name) + ": " + DescribeError(*file.error));
+  // The form's hints and rules are its year's.
+  if (file.year != &form_.Year())
+    return refuse(Quoted(name) + ": " + std::to_string(file.year->year) +
+                  "년 귀속 입력입니다: 이 창은 " + std::to_string(form_.Year().year) +
+                  "년 귀속을 계산합니다");
   form_.SetFields(file.values);
   form_.UseHousehold(file.household);
   return true;

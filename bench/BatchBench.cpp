@@ -24,6 +24,7 @@
 #include "cli/FileBatch.h"
 #include "engine/FormatAmount.h"
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 #include "inputs/CsvReader.h"
 #include "inputs/InputFile.h"
 #include "inputs/SheetInputs.h"
@@ -82,7 +83,7 @@ void BM_CsvBatchPerRow(benchmark::State& state) {
     wendrup::OutputFile out(sink, "/dev/null");
     wendrup::BatchMessages messages(sink);
     const wendrup::Result<wendrup::BatchTotals> settled =
-        wendrup::SettleCsv(in, "입력", out, messages);
+        wendrup::SettleCsv(in, "입력", out, wendrup::kTaxYear2008, messages);
     if (!settled.Ok() || messages.Problems() > 0 || !out.Commit())
       state.SkipWithError(settled.Message().c_str());
   }
@@ -118,7 +119,7 @@ void BM_FileBatchPerFile(benchmark::State& state) {
     wendrup::OutputFile out(sink, "/dev/null");
     wendrup::BatchMessages messages(sink);
     const wendrup::Result<wendrup::BatchTotals> settled =
-        wendrup::SettleFiles(paths, out, messages, wendrup::TextEncoding::Utf8);
+        wendrup::SettleFiles(paths, nullptr, out, messages, wendrup::TextEncoding::Utf8);
     if (!settled.Ok() || messages.Problems() > 0 || !out.Commit())
       state.SkipWithError("the batch failed");
   }
@@ -150,13 +151,13 @@ void BM_ComputeAlonePerRow(benchmark::State& state) {
       const wendrup::Result<int32_t> value = wendrup::ParseFieldValue(field, reader.Cells()[c]);
       if (value.Ok()) values[field_of[c - 1]] = value.Value();
     }
-    wendrup::FillSheetInputs(values, texts);
+    wendrup::FillSheetInputs(wendrup::kTaxYear2008, values, texts);
     std::vector<wendrup::FixedText>& row = rows.emplace_back(wendrup::kInputSlotCount);
     for (int i = 0; i < wendrup::kInputSlotCount; ++i) row[i].text = texts[i];
   }
   close(in);
 
-  wendrup::SettlementSheet sheet;
+  wendrup::SettlementSheet sheet{wendrup::kTaxYear2008};
   size_t n = 0;
   for (auto _ : state) {
     const std::vector<wendrup::FixedText>& row = rows[n++ % rows.size()];

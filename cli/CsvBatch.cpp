@@ -103,7 +103,8 @@ class CellText {
 }  // namespace
 
 Result<BatchTotals> SettleCsv(int in, std::string_view in_name, OutputFile& out,
-                              BatchMessages& messages, const CsvEncodings& encodings) {
+                              const TaxYear& year, BatchMessages& messages,
+                              const CsvEncodings& encodings) {
   const int64_t size = BytesLeft(in);
   CellText text(encodings.in, encodings.in ? encodings.in : ScanEncoding(in));
   CsvReader reader(in, kCsvRecordCap);
@@ -156,7 +157,7 @@ Result<BatchTotals> SettleCsv(int in, std::string_view in_name, OutputFile& out,
 
   BatchRows rows(encodings.out);
   SeenIds seen;
-  SheetFromFields settlement;
+  SheetFromFields settlement(year);
   FieldValues values;
   std::string id_scratch, number, at;
   for (int row = 1; reader.Next(); ++row) {

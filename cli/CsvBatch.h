@@ -12,6 +12,7 @@
 #include "cli/CsvEncoding.h"
 #include "cli/OutputFile.h"
 #include "engine/Result.h"
+#include "engine/TaxYear.h"
 
 namespace wendrup {
 
@@ -24,7 +25,7 @@ struct CsvEncodings {
 };
 
 // Settles every row read from the descriptor `in`, named `in_name` in
-// messages, into `out`, and gives their totals. Every problem (a cell that
+// messages, for `year` into `out`, and gives their totals. Every problem (a cell that
 // is no value of its field, a row of the wrong length, an id that is no
 // text, the file's own faults) is told through `messages`, naming the file,
 // the line, the id and the column; after the first, nothing more goes to
@@ -33,6 +34,7 @@ struct CsvEncodings {
 // spreadsheet would take for a formula (=, +, -, @, a tab or a CR first) is
 // written after a "'". The failure is a write to `out` that failed.
 Result<BatchTotals> SettleCsv(int in, std::string_view in_name, OutputFile& out,
-                              BatchMessages& messages, const CsvEncodings& encodings = {});
+                              const TaxYear& year, BatchMessages& messages,
+                              const CsvEncodings& encodings = {});
 
 }  // namespace wendrup

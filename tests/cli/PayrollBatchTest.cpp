@@ -348,6 +348,15 @@ TEST_F(PayrollBatch, BadFilesAreAllToldAndRepeatsAndWarningsNamed) {
   EXPECT_TRUE(Has(run.err, "\"" + missing.string() + "\"")) << run.err;
   EXPECT_TRUE(Has(run.err, "주의: \"" + over.string() + "\": '65.기납부세액'")) << run.err;
 
+  // Each file settles its own year; one the tool does not know is a problem.
+  const fs::path of_2008 = Write("yun.txt", "Year=2008\nTotalSalary=30,000,000\n");
+  const fs::path of_2009 = Write("jang.txt", "Year=2009\nTotalSalary=30,000,000\n");
+  const Outcome years = Settle({"--batch", "--year", "2008", good, of_2008, of_2009});
+  EXPECT_EQ(years.status, 2);
+  EXPECT_EQ(Lines(years.err).size(), 1u) << years.err;
+  EXPECT_TRUE(Has(years.err, "\"jang.txt\": 1번째 줄: \"2009\": ")) << years.err;
+  EXPECT_EQ(Settle({"--batch", "--year", "2008", good, of_2008}).status, 0);
+
   const Outcome twice = Settle({"--batch", good, over, good});
   ASSERT_EQ(twice.status, 0) << twice.err;
   EXPECT_EQ(Lines(twice.out).size(), 4u);

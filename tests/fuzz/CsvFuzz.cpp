@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     wendrup::BatchMessages messages(told);
     const wendrup::Result<wendrup::BatchTotals> settled =
-        wendrup::SettleCsv(in, "입력", out, messages);
+        wendrup::SettleCsv(in, "입력", out, wendrup::kTaxYear2008, messages);
     if (!settled.Ok()) std::abort();  // a memory file takes every write
     messages.Finish(settled.Value());
   }
