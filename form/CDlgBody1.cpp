@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "form/FilledAmountAccessible.h"
@@ -228,6 +229,10 @@ CLabel& CDlgBody1::AddHint(std::string_view text, int left, int at) {
 }
 
 void CDlgBody1::UpdateHintTooltips() {
+  if (!drawn_) {
+    hints_pending_ = true;
+    return;
+  }
   // A hint cut off at its end or at the form's visible edge shows whole as
   // its tooltip, which needs the pointer.
   for (CLabel* hint : hints_) {
@@ -394,6 +399,19 @@ void CDlgBody1::OnVScroll(int code, int pos) {
     default:
       break;  // top, bottom and the end of a scroll are not ours
   }
+}
+
+bool CDlgBody1::event(QEvent* event) {
+  if (event->type() == QEvent::Paint && !drawn_) {
+    drawn_ = true;
+    // Once this first picture is on the screen.
+    if (hints_pending_)
+      QTimer::singleShot(0, this, [this] {
+        hints_pending_ = false;
+        UpdateHintTooltips();
+      });
+  }
+  return CDialog::event(event);
 }
 
 void CDlgBody1::resizeEvent(QResizeEvent* event) {

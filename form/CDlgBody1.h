@@ -117,6 +117,7 @@ class CDlgBody1 : public CDialog {
   void OnCancel() override {}
   void OnVScroll(int code, int pos) override;
 
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -169,6 +170,10 @@ class CDlgBody1 : public CDialog {
   std::optional<Household> household_;
   QPointer<CEditTrans> last_focused_;  // the edit that had the focus last
   std::vector<CLabel*> hints_;
+  // Measuring every hint loads its glyphs; before the form is first drawn
+  // that waits until just after, so the window shows first.
+  bool drawn_ = false;
+  bool hints_pending_ = false;
   FieldFigures figures_{*this};  // after the edits it watches
 };
 
