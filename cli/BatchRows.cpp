@@ -16,6 +16,10 @@ void AppendCell(std::string& out, std::string_view cell) {
   const bool formula =
       !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
   const bool quoted = cell.find_first_of(",\"\r\n") != std::string_view::npos;
+  if (!formula && !quoted) {
+    out += cell;  // the usual id
+    return;
+  }
   if (quoted) out += '"';
   if (formula) out += '\'';
   for (char c : cell) {
@@ -25,11 +29,8 @@ void AppendCell(std::string& out, std::string_view cell) {
   if (quoted) out += '"';
 }
 
-void AppendNumber(std::string& out, int32_t value) {
-  char digits[16];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, static_cast<size_t>(end - digits));
-}
+// A comma and a number: at most 12 characters ("-2147483648").
+constexpr size_t kNumberCell = 12;
 
 }  // namespace
 
@@ -51,11 +52,16 @@ bool BatchRows::Append(std::string_view id, const SettlementSheet& sheet, std::s
     id = encoded_;
   }
   AppendCell(out, id);
+  // The lines formed on the stack and appended at once: the batch's
+  // commonest write.
+  char lines[(kLastComputedSlot - kFirstComputedSlot + 1) * kNumberCell + 1];
+  char* at = lines;
   for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot) {
-    out += ',';
-    AppendNumber(out, sheet.Value(slot));
+    *at++ = ',';
+    at = std::to_chars(at, at + kNumberCell - 1, sheet.Value(slot)).ptr;
   }
-  out += '\n';
+  *at++ = '\n';
+  out.append(lines, static_cast<size_t>(at - lines));
   return true;
 }
 
