@@ -374,7 +374,11 @@ void CDlgMain::ShowTips(bool shown) {
   if (!result_view_) return;
   BuildResultPanel();
   tips_shown_ = shown;
-  if (shown) tips_.ShowTips(form_.Year(), form_.Fields());
+  if (shown) {
+    const std::optional<Household>& household = form_.CurrentHousehold();
+    tips_.ShowTips(form_.Year(), form_.Fields(),
+                   household ? HouseholdFields(*household) : FieldSet{});
+  }
   tips_.setVisible(shown);
   result_panel_.setVisible(!shown);
   notes_.SetTipsShown(shown);

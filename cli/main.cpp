@@ -46,6 +46,7 @@ constexpr char kUsage[] =
     "        wendrup-settle --names\n"
     "        wendrup-settle --whatif [입력]\n"
     "        wendrup-settle --diff 입력A 입력B\n"
+    "        wendrup-settle --tips 입력\n"
     "        wendrup-settle --couple 입력A 입력B [--lines | --explain] [--apply]\n"
     "        (어느 것에나 --year 연도)\n"
     "\n"
@@ -76,6 +77,10 @@ constexpr char kUsage[] =
     "  --diff A B      두 입력 파일의 21~67번 항목 가운데 값이 다른 것을, 빈 줄 뒤에\n"
     "                  다른 입력 항목을 한 줄에 하나씩 '이름 A B B−A'로 출력합니다\n"
     "                  (탭으로 구분; 같아도 달라도 종료 상태 0)\n"
+    "  --tips 입력     창의 절세 도움말을 그 차례대로 한 줄에 하나씩, 탭으로 나눈\n"
+    "                  '이름 금액 절세액 문장'으로 출력합니다: 그 항목을 금액만큼\n"
+    "                  늘리면 환급액이 절세액만큼 늘어납니다 (또는 내야 할 세액이\n"
+    "                  그만큼 줄어듭니다)\n"
     "  --couple A B    맞벌이 부부의 두 입력 파일(각자 Self= 줄과 자기 항목)을 함께\n"
     "                  계산해, 두 파일의 가족(Person=)과 자녀양육비를 부부 중 누가\n"
     "                  공제할 때 두 사람의 결정세액 합계가 가장 적은지 보여 줍니다\n"
@@ -125,6 +130,7 @@ struct Options {
   std::optional<std::string> report;
   std::optional<std::string> csv;
   std::optional<std::string> output;
+  std::optional<std::string> tips;
   std::optional<std::string> input;
   std::optional<std::string> encoding;
   std::vector<std::string> files;          // every input given; for --batch, all of them
@@ -198,6 +204,7 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
     } const valued[] = {{"--report", &options.report},
                         {"--csv", &options.csv},
                         {"--output", &options.output},
+                        {"--tips", &options.tips},
                         {"--encoding", &options.encoding}};
     const Valued* match = nullptr;
     std::optional<std::string> value;
@@ -229,7 +236,7 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
     return Failure{"--batch 다음에 입력 파일이 필요합니다"};
   if (options.batch &&
       (options.lines || options.explain || options.report || options.csv || options.names ||
-       options.whatif || options.diff || options.couple || options.apply))
+       options.whatif || options.diff || options.couple || options.apply || options.tips))
     return Failure{"--batch는 --output, --encoding 밖의 옵션과 함께 쓸 수 없습니다"};
   if (options.encoding && !wendrup::EncodingNamed(*options.encoding))
     return Failure{"--encoding은 utf-8이나 cp949여야 합니다: " +
@@ -250,6 +257,10 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
   if (options.whatif &&
       (options.lines || options.explain || options.report || options.csv || options.names))
     return Failure{"--whatif는 --lines, --explain, --report, --csv, --names와 함께 쓸 수 없습니다"};
+  if (options.tips &&
+      (options.lines || options.explain || options.report || options.csv || options.names ||
+       options.whatif || options.diff || options.couple || options.input))
+    return Failure{"--tips는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
   if (options.diff && (options.lines || options.explain || options.report || options.csv ||
                        options.names || options.whatif || options.input))
     return Failure{"--diff는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
@@ -401,6 +412,7 @@ int main(int argc, char** argv) {
   if (options.batch) return SettleBatch(options);
   if (options.whatif)
     return Finish(wendrup::WhatIfCommand(options.input.value_or("-"), options.year));
+  if (options.tips) return Finish(wendrup::TipsCommand(*options.tips, options.year));
   if (options.diff)
     return Finish(wendrup::DiffCommand(options.diff->first, options.diff->second, options.year));
   if (options.couple)

@@ -46,8 +46,6 @@ constexpr const FormRow* kDependantsHeading =
 static_assert(kDependantsHeading->kind == RowKind::Heading);
 const QRect kHouseholdButtonPlace(140, -3, 100, 20);  // y from the row's top
 const QString kHouseholdButtonText = QStringLiteral("가족 명세...");
-// What a row whose figure the household decides says instead of its hint.
-const QString kFromHousehold = QStringLiteral("가족 명세에서 계산됨");
 const QColor kFromHouseholdColour(40, 90, 170);
 
 // The count arrows stop at these.
@@ -517,8 +515,13 @@ QStringList CDlgBody1::OverLimitRows() const {
 }
 
 void CDlgBody1::LockFields(const FieldSet& fields) {
-  for (int i = 0; i < kFieldCount; ++i)
-    if (fields.test(i) != locked_[i]) SetLocked(i, fields.test(i));
+  bool freed = false;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (fields.test(i) == locked_[i]) continue;
+    freed = freed || !fields.test(i);
+    SetLocked(i, fields.test(i));
+  }
+  if (freed) figures_.Refresh();  // the freed rows' saving tips again
 }
 
 void CDlgBody1::SetLocked(int field, bool locked) {
@@ -533,7 +536,6 @@ void CDlgBody1::SetLocked(int field, bool locked) {
   if (CEditTrans* edit = field_edits_[field]) {
     edit->setReadOnly(locked);
     edit->setToolTip(note);
-    edit->setAccessibleDescription(locked ? kFromHousehold : hint.simplified());
     if (auto* count = qobject_cast<CSubEdit*>(edit)) count->Target()->setToolTip(note);
     for (CMyBtn& arrow : CountArrows()) {
       if (arrow.LinkedEdit() != edit) continue;
@@ -546,6 +548,8 @@ void CDlgBody1::SetLocked(int field, bool locked) {
     label->SetTextColor(locked ? kFromHouseholdColour : kCaptionColour);
     UpdateHintTooltips();  // the hint says something else now
   }
+  // No saving tip while locked; its own again, figure and all, once free.
+  figures_.Describe(field);
 }
 
 void CDlgBody1::RestoreFocus() {

@@ -12,17 +12,18 @@
 namespace wendrup {
 namespace {
 
-constexpr int kAmountWidth = 76;
-constexpr int kDateWidth = 82;
-constexpr int kLabelWidth = 60;
+// Wide enough for "123,456,789" and "YYYY-MM-DD"; they keep their width, so
+// the household dialog's columns fit a small screen.
+constexpr int kAmountWidth = kHouseholdColumnWidth;
+constexpr int kDateWidth = kHouseholdColumnWidth;
+constexpr int kLabelWidth = 68;
 constexpr QColor kCountsColour(0, 110, 40);
 constexpr QColor kNotCountedColour(170, 40, 40);
 
 QLineEdit* NewEdit(QWidget* parent, const QString& pattern, int width) {
   auto* edit = new QLineEdit(parent);
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
-  edit->setMinimumWidth(width);
-  edit->setMaximumWidth(width * 3 / 2);
+  edit->setFixedWidth(width);
   return edit;
 }
 
@@ -56,9 +57,7 @@ std::string BirthText(const QLineEdit& edit) {
 }
 
 QLineEdit* NewLabelEdit(QWidget* parent) {
-  QLineEdit* edit = NewEdit(parent, QStringLiteral("[^\\s=]{0,20}"), kLabelWidth);
-  edit->setPlaceholderText(QStringLiteral("예: 아버지"));
-  return edit;
+  return NewEdit(parent, QStringLiteral("[^\\s=]{0,20}"), kLabelWidth);
 }
 
 std::optional<int32_t> AmountOf(const QLineEdit& edit) {

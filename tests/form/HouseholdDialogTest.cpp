@@ -3,6 +3,7 @@
 // Verdicts follow each change; apply hands over the household entered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include <QAbstractItemView>
@@ -13,10 +14,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "form/CDlgHousehold.h"
+#include "inputs/InputFile.h"
+#include "tests/cli/RunSettle.h"
 #include "tests/support/PointerInput.h"
 
 namespace wendrup {
@@ -84,11 +90,15 @@ class HouseholdDialogTest : public ::testing::Test {
 
 TEST_F(HouseholdDialogTest, AKeyboardAloneEntersAndAppliesAHousehold) {
   EXPECT_EQ(FocusedName(), "본인 성별");
-  Key(Qt::Key_Down);  // 남 to 여
-  Tab();
+  Key(Qt::Key_Down);    // 남 to 여
+  Key(Qt::Key_Return);  // Enter moves on, as Tab does
   EXPECT_EQ(FocusedName(), "본인 생년월일");
   Type("19700501");
-  Tab();
+  // Enter after the taxpayer's birth date goes on to the next field; it
+  // applies nothing, half-filled as the household is.
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(applied.empty());
+  EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(FocusedName(), "본인 기혼");
   Key(Qt::Key_Space);
 
@@ -97,7 +107,7 @@ TEST_F(HouseholdDialogTest, AKeyboardAloneEntersAndAppliesAHousehold) {
   EXPECT_EQ(FocusedName(), "가족 1 관계");
   Key(Qt::Key_Home);  // 배우자
   Key(Qt::Key_Down);  // 직계존속
-  Tab();
+  Key(Qt::Key_Return);
   EXPECT_EQ(FocusedName(), "가족 1 성별");
   Tab();
   EXPECT_EQ(FocusedName(), "가족 1 생년월일");
@@ -107,22 +117,36 @@ TEST_F(HouseholdDialogTest, AKeyboardAloneEntersAndAppliesAHousehold) {
   EXPECT_TRUE(verdict.contains("직계존속 기본공제")) << verdict.toStdString();
   EXPECT_TRUE(verdict.contains("70세 이상")) << verdict.toStdString();
 
-  // Adoption is a child's mark: Tab passes it by for a parent.
-  const char* const order[] = {
-      "장애인", "따로 삶", "총급여", "그 밖의 소득금액", "다른 소득 100만원 초과", "이름"};
+  // The first line left to right, then the second. Adoption is a child's
+  // mark: Tab and Enter pass it by for a parent.
+  const char* const order[] = {"장애인", "따로 삶", "이름"};
   for (const char* part : order) {
     Tab();
     EXPECT_EQ(FocusedName(), std::string("가족 1 ") + part);
   }
   Type("아버지");
   EXPECT_EQ(FocusedName(), "가족 1(아버지) 이름");
-  Tab();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(FocusedName(), "가족 1(아버지) 총급여");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(FocusedName(), "가족 1(아버지) 그 밖의 소득금액");
+  Key(Qt::Key_Return, Qt::ShiftModifier);  // back
+  EXPECT_EQ(FocusedName(), "가족 1(아버지) 총급여");
+  Tab(3);
   EXPECT_EQ(FocusedName(), "가족 1(아버지) 의료비");
   Type("1200000");
-  Tab();
+  // Enter passes 삭제 and the buttons by, up to 적용, which it presses
+  // only when it is there.
+  Key(Qt::Key_Return);
   EXPECT_EQ(dialog.Row(0).Entry().medical, 1'200'000);
+  for (int i = 0; i < 4; ++i) Key(Qt::Key_Return);  // the four education fields
+  EXPECT_EQ(Focused(), dialog.ApplyButton());
+  EXPECT_EQ(dialog.PersonCount(), 1);
+  EXPECT_TRUE(applied.empty());
+  Key(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(FocusedName(), "가족 1(아버지) 장애인 특수교육비");
 
-  Key(Qt::Key_Return);  // the default button: apply
+  Key(Qt::Key_Return, Qt::ControlModifier);  // applies from any field
   ASSERT_EQ(applied.size(), 1u);
   EXPECT_FALSE(dialog.isVisible());
   const HouseholdEntries entries = EntriesOf(applied[0]);
@@ -297,6 +321,186 @@ TEST_F(HouseholdDialogTest, AHouseholdShownAppliesBackUnchanged) {
   testing::ClickOn(*dialog.ApplyButton());
   ASSERT_EQ(applied.size(), 1u);
   EXPECT_EQ(applied[0], household);
+}
+
+TEST_F(HouseholdDialogTest, CtrlEnterAndTheAccessKeyApply) {
+  Tab();
+  Type("1970-05-01");
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_FALSE(dialog.isVisible());
+
+  dialog.ShowHousehold(std::nullopt, false);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  Tab();
+  Type("1971-06-02");
+  Key(Qt::Key_A, Qt::AltModifier);  // 적용(A)
+  QTRY_COMPARE(applied.size(), 2u);
+  EXPECT_EQ(EntriesOf(applied[1]).self.birth, "1971-06-02");
+}
+
+// A taxpayer's line without a valid birth date is never applied, by any
+// key; the focus goes to the date, which says the problem, as the line
+// under the persons does.
+TEST_F(HouseholdDialogTest, ATaxpayerWithoutABirthDateIsNeverApplied) {
+  Key(Qt::Key_N, Qt::AltModifier);
+  Tab(2);
+  Type("2001-06-30");
+  QWidget& birth = Named("본인 생년월일");
+  for (const char* typed : {"", "1970-02-30", "1970"}) {
+    auto& edit = static_cast<QLineEdit&>(birth);
+    edit.setText(QString::fromUtf8(typed));
+    dialog.Row(0).BirthEdit()->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(applied.empty()) << typed;
+    EXPECT_TRUE(dialog.isVisible()) << typed;
+    EXPECT_EQ(Focused(), &birth) << typed;
+    const QString message = dialog.Problem()->text();
+    EXPECT_TRUE(message.contains("본인의 생년월일")) << message.toStdString();
+    EXPECT_EQ(birth.accessibleDescription(), message) << typed;
+    EXPECT_EQ(dialog.Problem()->accessibleDescription(), message) << typed;
+    // 적용 by Enter, by its access key and by the pointer: the same.
+    dialog.ApplyButton()->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return);
+    Key(Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(150);  // the access key's animated press
+    testing::ClickOn(*dialog.ApplyButton());
+    EXPECT_TRUE(applied.empty()) << typed;
+    EXPECT_EQ(Focused(), &birth) << typed;
+  }
+  // Put right, the date no longer says the problem, and it applies.
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("19700501");
+  EXPECT_FALSE(dialog.Problem()->isVisible());
+  EXPECT_NE(birth.accessibleDescription(), dialog.Problem()->text());
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(applied.size(), 1u);
+}
+
+TEST_F(HouseholdDialogTest, TheLabelsSayTheirTextToAScreenReader) {
+  Tab();
+  Type("1970-05-01");
+  Key(Qt::Key_N, Qt::AltModifier);
+  Tab(2);
+  Type("2008-02-10");  // a child born in the year
+  const auto said = [this](const char* name) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&Named(name));
+    return node->text(QAccessible::Name) + u'|' + node->text(QAccessible::Description);
+  };
+  EXPECT_TRUE(said("본인 판정").contains("본인 기본공제")) << said("본인 판정").toStdString();
+  EXPECT_TRUE(said("적용하면").contains("자녀 1명")) << said("적용하면").toStdString();
+  EXPECT_TRUE(said("적용하면").contains("출산·입양 1명")) << said("적용하면").toStdString();
+  // Kept up to date.
+  Key(Qt::Key_Backspace);
+  Type("1");
+  EXPECT_EQ(dialog.Row(0).BirthEdit()->text().toStdString(), "2008-02-11");
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("1990-01-01");  // 18 at the end of 2008: no child care, no birth
+  EXPECT_FALSE(said("적용하면").contains("출산")) << said("적용하면").toStdString();
+}
+
+// The keyboard's focus is drawn as such when the dialog opens and after
+// Alt+N: the focused list looks different from the same list unfocused.
+TEST_F(HouseholdDialogTest, TheFocusIsDrawnAtOpenAndAfterAnAccessKey) {
+  QWidget* opened = Focused();
+  ASSERT_EQ(FocusedName(), "본인 성별");
+  const QImage with_focus = opened->grab().toImage();
+  Key(Qt::Key_N, Qt::AltModifier);
+  QWidget* added = Focused();
+  ASSERT_EQ(FocusedName(), "가족 1 관계");
+  const QImage added_with_focus = added->grab().toImage();
+  Tab();
+  EXPECT_NE(opened->grab().toImage(), with_focus);
+  EXPECT_NE(added->grab().toImage(), added_with_focus);
+}
+
+// The examples offered fit the person: no father's birth date for a child,
+// no "아버지" for a daughter.
+TEST_F(HouseholdDialogTest, TheExamplesOfferedFitThePerson) {
+  Key(Qt::Key_N, Qt::AltModifier);
+  auto& relation = static_cast<QComboBox&>(Named("가족 1 관계"));
+  auto& sex = static_cast<QComboBox&>(Named("가족 1 성별"));
+  auto& label = static_cast<QLineEdit&>(Named("가족 1 이름"));
+  const struct {
+    const char* relation;
+    int sex;  // 0 남, 1 여
+    const char* example;
+  } cases[] = {
+      {"배우자", 0, "예: 남편"},     {"배우자", 1, "예: 아내"},     {"직계존속", 0, "예: 아버지"},
+      {"직계존속", 1, "예: 어머니"}, {"자녀", 0, "예: 아들"},       {"자녀", 1, "예: 딸"},
+      {"형제자매", 0, "예: 남동생"}, {"형제자매", 1, "예: 여동생"},
+  };
+  for (const auto& c : cases) {
+    relation.setCurrentText(QString::fromUtf8(c.relation));
+    sex.setCurrentIndex(c.sex);
+    EXPECT_EQ(label.placeholderText().toStdString(), c.example) << c.relation << c.sex;
+  }
+  // A birth date not yet given is asked for by its form, with no one's date.
+  for (QLineEdit* birth :
+       {&static_cast<QLineEdit&>(Named("본인 생년월일")), dialog.Row(0).BirthEdit()}) {
+    EXPECT_FALSE(birth->placeholderText().contains(QRegularExpression("[0-9]")))
+        << birth->placeholderText().toStdString();
+  }
+  for (QLabel* verdict :
+       {static_cast<QLabel*>(&Named("본인 판정")), dialog.Row(0).VerdictLabel()}) {
+    EXPECT_TRUE(verdict->text().contains("생년월일")) << verdict->text().toStdString();
+    EXPECT_FALSE(verdict->text().contains(QRegularExpression("[0-9]{4}-")))
+        << verdict->text().toStdString();
+  }
+}
+
+// At 1x on a 1024x768 screen the dialog fits with every field and verdict
+// of the example household in reach across; on 1366x768 it has room.
+TEST(HouseholdDialogSize, TheExampleHouseholdFitsASmallScreen) {
+  const std::string text =
+      testing::ReadFile(std::filesystem::path(WENDRUP_EXAMPLES_DIR) / "household.txt");
+  const InputFile file = ParseInputFile(text);
+  ASSERT_FALSE(file.error);
+  ASSERT_TRUE(file.household);
+  CDlgHousehold dialog;
+  dialog.ShowHousehold(file.household, true);
+  ASSERT_EQ(dialog.PersonCount(), 7);
+  // The window's frame takes some 10 pixels across and 30 down.
+  const QSize small = dialog.StartSize(QSize(1024, 768));
+  EXPECT_LE(small.width(), 1024 - 10);
+  EXPECT_LE(small.height(), 768 - 30);
+  const QSize wide = dialog.StartSize(QSize(1366, 768));
+  EXPECT_LT(wide.width(), 1366 * 19 / 20);  // not cut to the screen
+  dialog.resize(small);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  QScrollArea& persons = *dialog.Persons();
+  EXPECT_FALSE(persons.horizontalScrollBar()->isVisible());
+  QWidget& viewport = *persons.viewport();
+  for (int i = 0; i < dialog.PersonCount(); ++i) {
+    HouseholdRow& row = dialog.Row(i);
+    std::vector<QWidget*> shown = row.TabChain();
+    shown.push_back(row.VerdictLabel());
+    for (QWidget* control : shown) {
+      const QRect at(control->mapTo(&viewport, QPoint(0, 0)), control->size());
+      EXPECT_GE(at.left(), 0) << control->accessibleName().toStdString();
+      EXPECT_LE(at.right(), viewport.width()) << control->accessibleName().toStdString();
+    }
+    // The verdict wholly shown, however many lines it takes.
+    QLabel& verdict = *row.VerdictLabel();
+    EXPECT_GE(verdict.height(), verdict.heightForWidth(verdict.width()))
+        << verdict.text().toStdString();
+  }
+  // The keyboard brings a person into sight whole, verdict and all: the
+  // last one's last field, then the first one's first.
+  for (QWidget* target : {dialog.Row(6).TabChain().back(), dialog.Row(0).FirstControl()}) {
+    target->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    for (QWidget* control :
+         {target, static_cast<QWidget*>(
+                      dialog.Row(target == dialog.Row(0).FirstControl() ? 0 : 6).VerdictLabel())}) {
+      const QRect at(control->mapTo(&viewport, QPoint(0, 0)), control->size());
+      EXPECT_GE(at.top(), 0) << control->accessibleName().toStdString();
+      EXPECT_LE(at.bottom(), viewport.height()) << control->accessibleName().toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/SettlementSheet.h"
 #include "engine/TaxYear.h"
@@ -231,7 +234,13 @@ TEST(WhatIf, NoLineFallsAsItsFieldGrows) {
       const Slot line = FieldLine(i);
       const std::optional<int32_t> given = values[i];
       int32_t value = given.value_or(0);
-      int32_t before = sheet.Compute(values)[line];
+      // Nor do the tax base and line 67 rise, which the tips' searches
+      // stand on; the salary alone raises them.
+      const bool lowers_tax = field.name != "TotalSalary";
+      const SettlementSheet& given_sheet = sheet.Compute(values);
+      int32_t before = given_sheet[line];
+      int32_t base_before = given_sheet[Line50TaxBase];
+      int32_t total_before = given_sheet[Line67Total];
       for (int step = 0; step < 12; ++step) {
         const int32_t raise = field.kind == FieldKind::Count || field.kind == FieldKind::Switch
                                   ? 1
@@ -243,10 +252,98 @@ TEST(WhatIf, NoLineFallsAsItsFieldGrows) {
         ASSERT_GE(after, before) << field.name << " raised by " << raise << " to " << value
                                  << " in round " << round;
         before = after;
+        if (!lowers_tax) continue;
+        const SettlementSheet& raised = sheet.Compute(values);
+        ASSERT_LE(raised[Line50TaxBase], base_before) << field.name << " in round " << round;
+        ASSERT_LE(raised[Line67Total], total_before) << field.name << " in round " << round;
+        base_before = raised[Line50TaxBase];
+        total_before = raised[Line67Total];
       }
       values[i] = given;
     }
   }
+}
+
+TEST(WhatIf, EachPayoffEndsWhereItSays) {
+  // On random sheets, each payoff's amount is the least raise with the
+  // end it names, and its saving is what the sheet computes there.
+  std::mt19937 random(26);
+  Sheet sheet;
+  std::vector<int> amounts;
+  for (int i = 0; i < kFieldCount; ++i)
+    if (kInputFields[i].kind != FieldKind::Count && kInputFields[i].kind != FieldKind::Switch &&
+        kInputFields[i].name != "TotalSalary" && kInputFields[i].name != "WithheldIncomeTax")
+      amounts.push_back(i);
+  int payoffs = 0, under_standard = 0;
+  std::set<PayoffEnd> ends;
+  for (int round = 0; round < 60; ++round) {
+    // A salary with tax to save, and none of it taken by entered credits.
+    FieldValues values = RandomSheet(random);
+    values[Field("TotalSalary")] =
+        std::uniform_int_distribution<int32_t>(15'000'000, 150'000'000)(random);
+    for (const char* credit : {"TaxUnionCredit", "HousingLoanInterestCredit", "ForeignTaxCredit"})
+      values[Field(credit)].reset();
+    if (round % 3 == 0)  // the special deductions under the standard one
+      for (int i = 0; i < kFieldCount; ++i)
+        if (FieldLine(i) >= Line34Insurance && FieldLine(i) <= Line39WeddingFuneralMoving)
+          values[i].reset();
+    const SettlementSheet now = sheet.Compute(values);
+    for (const FieldPayoff& payoff : ComputePayoffs(kTaxYear2008, values, amounts)) {
+      ++payoffs;
+      ends.insert(payoff.end);
+      const InputField& field = kInputFields[payoff.field];
+      SCOPED_TRACE(std::string(field.name) + " in round " + std::to_string(round));
+      const int32_t value = values[payoff.field].value_or(0);
+      FieldValues raised = values;
+      const auto at = [&](int64_t raise) {
+        raised[payoff.field] = static_cast<int32_t>(value + raise);
+        return sheet.Compute(raised);  // a copy
+      };
+      ASSERT_GT(payoff.amount, 0);
+      const SettlementSheet end = at(payoff.amount);
+      const SettlementSheet short_of = at(payoff.amount - 1);
+      EXPECT_EQ(payoff.saving, int64_t{now[Line67Total]} - end[Line67Total]);
+      EXPECT_GT(payoff.saving, 0);
+      const int64_t beyond = std::min<int64_t>(int64_t{payoff.amount} + 10'000'000,
+                                               std::numeric_limits<int32_t>::max() - value);
+      if (payoff.under_standard > 0) {  // what only fills the standard deduction
+        EXPECT_EQ(at(payoff.under_standard)[Line40SpecialOrStandard], now[Line40SpecialOrStandard]);
+        EXPECT_GT(at(payoff.under_standard + 1)[Line40SpecialOrStandard],
+                  now[Line40SpecialOrStandard]);
+        EXPECT_EQ(at(payoff.under_standard)[Line67Total], now[Line67Total]);
+        ++under_standard;
+      }
+      switch (payoff.end) {
+        case PayoffEnd::TaxGone:
+          EXPECT_EQ(end[Line64IncomeTax], 0);
+          EXPECT_GT(short_of[Line64IncomeTax], 0);
+          break;
+        case PayoffEnd::Limit:
+        case PayoffEnd::NoMore:
+          EXPECT_LT(end[Line50TaxBase], short_of[Line50TaxBase]);
+          EXPECT_EQ(at(beyond)[Line50TaxBase], end[Line50TaxBase]);
+          EXPECT_EQ(at(beyond)[Line67Total], end[Line67Total]);
+          if (payoff.end == PayoffEnd::Limit) {
+            EXPECT_EQ(at(beyond)[FieldLine(payoff.field)], end[FieldLine(payoff.field)]);
+          }
+          break;
+        case PayoffEnd::LowerRate:
+          EXPECT_LE(end[Line50TaxBase], payoff.lower_threshold);
+          EXPECT_GT(short_of[Line50TaxBase], payoff.lower_threshold);
+          break;
+        case PayoffEnd::CreditedPart:
+          EXPECT_EQ(end[Line50TaxBase], now[Line50TaxBase]);
+          break;
+        case PayoffEnd::Step:
+          break;
+      }
+    }
+  }
+  EXPECT_GT(payoffs, 200) << payoffs;
+  EXPECT_GT(under_standard, 0);
+  for (const PayoffEnd kind : {PayoffEnd::TaxGone, PayoffEnd::Limit, PayoffEnd::NoMore,
+                               PayoffEnd::LowerRate, PayoffEnd::CreditedPart})
+    EXPECT_TRUE(ends.count(kind)) << static_cast<int>(kind);
 }
 
 TEST(WhatIf, TheWholeTableTakesAFewThousandComputationsAtMost) {
