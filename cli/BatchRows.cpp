@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "inputs/InputFile.h"
+#include "inputs/TextCharacters.h"
 
 namespace wendrup {
 namespace {
@@ -69,6 +70,16 @@ std::string IdProblem(std::string_view id) {
   if (!IsUtf8(id)) return "UTF-8이 아닌 바이트가 있습니다";
   if (id.find("\xEF\xBB\xBF") != std::string_view::npos)
     return "바이트 순서 표시(U+FEFF)는 파일 맨 앞에만 올 수 있습니다";
+  // Copied to the output, which may be a terminal: an escape sequence there
+  // would set its title or clear it, a direction mark turn the row around.
+  // A tab or line break is the CSV's own and stays.
+  bool control = false, hidden = false;
+  ForEachCodePoint(id, [&](char32_t c) {
+    control = control || (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F;
+    hidden = hidden || IsHiddenCharacter(c);
+  });
+  if (control) return "제어 문자가 있습니다";
+  if (hidden) return "보이지 않는 문자(방향 제어, 폭 없는 문자 등)가 있습니다";
   return {};
 }
 

@@ -26,7 +26,7 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
-std::string Where(int line) { return std::to_string(line) + "번째 줄"; }
+std::string Where(int64_t line) { return std::to_string(line) + "번째 줄"; }
 
 std::string Column(size_t c, std::string_view name = {}) {
   std::string where = std::to_string(c + 1) + "번째 칸";
@@ -160,12 +160,12 @@ Result<BatchTotals> SettleCsv(int in, std::string_view in_name, OutputFile& out,
   SheetFromFields settlement(year);
   FieldValues values;
   std::string id_scratch, number, at;
-  for (int row = 1; reader.Next(); ++row) {
+  for (int64_t row = 1; reader.Next(); ++row) {
     if (row % 256 == 0)
       messages.Progress(row - 1, 0,
                         size > 0 ? static_cast<double>(reader.Consumed()) / size : -1.0);
     const std::vector<std::string>& cells = reader.Cells();
-    const int line = reader.Line();
+    const int64_t line = reader.Line();
     // The id first: every message about the row names it.
     std::optional<std::string_view> id;
     if (has_id) {
@@ -209,7 +209,7 @@ Result<BatchTotals> SettleCsv(int in, std::string_view in_name, OutputFile& out,
                        (shown ? Quoted(*shown) + ": " + value.Message() : problem));
     }
     if (has_id && id && !id->empty())
-      if (const int first = seen.FirstLine(*id, line); first != 0)
+      if (const int64_t first = seen.FirstLine(*id, line); first != 0)
         messages.Warn(At() + "id가 " + Where(first) + "과 같습니다");
     if (!good) continue;
     for (const std::string& warning : EntryWarnings(values)) messages.Warn(At() + warning);

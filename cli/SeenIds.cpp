@@ -13,15 +13,16 @@ uint64_t HashOf(std::string_view id) {
 
 }  // namespace
 
-int SeenIds::FirstLine(std::string_view id, int line) {
+int64_t SeenIds::FirstLine(std::string_view id, int64_t line) {
   if (2 * (count_ + 1) > hashes_.size()) Grow();
   const uint64_t hash = HashOf(id);
   const size_t mask = hashes_.size() - 1;
   for (size_t at = hash & mask;; at = (at + 1) & mask) {
     if (hashes_[at] == hash) return lines_[at];
     if (hashes_[at] == 0) {
+      if (line > static_cast<int64_t>(UINT32_MAX)) return 0;
       hashes_[at] = hash;
-      lines_[at] = line;
+      lines_[at] = static_cast<uint32_t>(line);
       ++count_;
       return 0;
     }
@@ -30,7 +31,7 @@ int SeenIds::FirstLine(std::string_view id, int line) {
 
 void SeenIds::Grow() {
   std::vector<uint64_t> hashes(hashes_.empty() ? 1024 : 2 * hashes_.size(), 0);
-  std::vector<int32_t> lines(hashes.size(), 0);
+  std::vector<uint32_t> lines(hashes.size(), 0);
   const size_t mask = hashes.size() - 1;
   for (size_t i = 0; i < hashes_.size(); ++i) {
     if (hashes_[i] == 0) continue;

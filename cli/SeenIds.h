@@ -14,14 +14,15 @@ namespace wendrup {
 class SeenIds {
  public:
   // The line `id` was first met on, or 0 when it is new; then it is kept
-  // with `line`.
-  int FirstLine(std::string_view id, int line);
+  // with `line`. Lines are kept in 32 bits, so an id first met past line
+  // 4,294,967,295 is not kept: its repeats go unwarned.
+  int64_t FirstLine(std::string_view id, int64_t line);
 
  private:
   void Grow();
 
   std::vector<uint64_t> hashes_;  // 0: an empty place
-  std::vector<int32_t> lines_;
+  std::vector<uint32_t> lines_;
   size_t count_ = 0;
 };
 

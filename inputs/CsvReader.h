@@ -25,7 +25,7 @@ class CsvReader {
   size_t CellCount() const { return count_; }
   // The 1-based line of the input the last record (or the one in error)
   // starts on: blank lines and line breaks inside quotes counted.
-  int Line() const { return line_; }
+  int64_t Line() const { return line_; }
   // Empty, or what is wrong with the record at Line(), in Korean; after a
   // failed read, the system's reason.
   const std::string& Error() const { return error_; }
@@ -50,8 +50,9 @@ class CsvReader {
   bool eof_ = false;
   std::vector<std::string> cells_;
   size_t count_ = 0;
-  int line_ = 0;       // where the current record starts
-  int next_line_ = 1;  // the line of the next byte
+  // 64 bits: a stream of blank lines can pass 2^31 of them.
+  int64_t line_ = 0;       // where the current record starts
+  int64_t next_line_ = 1;  // the line of the next byte
   std::string error_;
   bool read_failed_ = false;
   bool byte_order_mark_ = false;

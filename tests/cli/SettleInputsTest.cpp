@@ -208,7 +208,7 @@ TEST_F(SettleInputs, CsvIdsAreTextAndNeverFormulas) {
   }
 }
 
-TEST_F(SettleInputs, CsvIdsMustBeUtf8WithoutAByteOrderMark) {
+TEST_F(SettleInputs, CsvIdsMustBeUtf8WithoutAByteOrderMarkOrControls) {
   const struct {
     const char* name;
     std::string input;
@@ -228,6 +228,19 @@ TEST_F(SettleInputs, CsvIdsMustBeUtf8WithoutAByteOrderMark) {
        "\xEF\xBB\xBFid,TotalSalary\n\xEF\xBB\xBF"
        "A,1\n",
        "2번째 줄: 1번째 칸(id): 바이트 순서 표시"},
+      {"a mark inside an id", "id,TotalSalary\nA\xEF\xBB\xBF" "B,1\n",
+       "2번째 줄: 1번째 칸(id): 바이트 순서 표시"},
+      // What a terminal showing the output would obey: a title set, the
+      // screen cleared, a bell; a row turned around or hidden.
+      {"terminal controls", "id,TotalSalary\nA,1\n\"\x1B]0;owned\x07\x1B[2J\",1\n",
+       "3번째 줄: 1번째 칸(id): 제어 문자가 있습니다"},
+      {"a delete", "id,TotalSalary\nA\x7F,1\n", "2번째 줄: 1번째 칸(id): 제어 문자가 있습니다"},
+      {"a right-to-left override", "id,TotalSalary\nA\xE2\x80\xAE" "B,1\n",
+       "2번째 줄: 1번째 칸(id): 보이지 않는 문자"},
+      {"an Arabic letter mark", "id,TotalSalary\nA\xD8\x9C" "B,1\n",
+       "2번째 줄: 1번째 칸(id): 보이지 않는 문자"},
+      {"a zero-width space", "id,TotalSalary\nA\xE2\x80\x8B" "B,1\n",
+       "2번째 줄: 1번째 칸(id): 보이지 않는 문자"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
