@@ -173,7 +173,7 @@ CDlgHousehold::CDlgHousehold(QWidget* parent, const TaxYear& year) : QDialog(par
     connect(edit, &QLineEdit::textChanged, this, &CDlgHousehold::Refresh);
   const auto add_person = [this] {
     if (PersonCount() >= kMaxPersons) {  // Alt+N at the limit: say why nothing comes
-      ShowProblem(QString::fromStdString(PersonLimitText()), *add_);
+      ShowProblem(QString::fromStdString(PersonLimitText()), nullptr);
       return;
     }
     HouseholdRow& row = AddRow();
@@ -374,23 +374,24 @@ void CDlgHousehold::Apply() {
       HouseholdRow& row = *rows_[problem.person];
       bad = problem.birth ? row.BirthEdit() : row.FirstControl();
     }
-    ShowProblem(QString::fromStdString(problem.message), *bad);
+    ShowProblem(QString::fromStdString(problem.message), bad);
     return;
   }
   emit Applied(*household);
   accept();
 }
 
-void CDlgHousehold::ShowProblem(const QString& message, QWidget& target) {
+void CDlgHousehold::ShowProblem(const QString& message, QWidget* target) {
   problem_->setText(message);
   problem_->setAccessibleDescription(message);
   problem_->show();
+  if (!target) return;
   // The control it is about says it as it takes the focus, so a screen
   // reader speaks it.
-  problem_target_ = &target;
-  problem_target_description_ = target.accessibleDescription();
-  target.setAccessibleDescription(message);  // a change said at once where it has the focus
-  if (target.isEnabled()) target.setFocus(Qt::TabFocusReason);
+  problem_target_ = target;
+  problem_target_description_ = target->accessibleDescription();
+  target->setAccessibleDescription(message);  // a change said at once where it has the focus
+  target->setFocus(Qt::TabFocusReason);
 }
 
 void CDlgHousehold::ClearProblem() {

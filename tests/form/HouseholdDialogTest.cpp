@@ -555,6 +555,8 @@ TEST_F(HouseholdDialogTest, NoMorePersonsThanTheHouseholdFileTakes) {
   Key(Qt::Key_Space);
   ASSERT_EQ(dialog.PersonCount(), 98);
   EXPECT_TRUE(dialog.AddButton()->isEnabled());
+  EXPECT_EQ(dialog.AddButton()->accessibleDescription(), "");
+  EXPECT_FALSE(dialog.Problem()->isVisible());
   // The 98 shown and the one added apply (the 99th is an empty child row,
   // whose birth date is still to be typed).
   dialog.ApplyButton()->setFocus(Qt::TabFocusReason);
