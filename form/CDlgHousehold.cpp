@@ -22,6 +22,7 @@
 
 #include "engine/TaxYear.h"
 #include "form/HouseholdControls.h"
+#include "inputs/HouseholdRules.h"
 
 namespace wendrup {
 namespace {
@@ -86,6 +87,7 @@ CDlgHousehold::CDlgHousehold(QWidget* parent, const TaxYear& year) : QDialog(par
   self_layout->addLayout(self_line);
   self_verdict_ = new QLabel;
   self_verdict_->setWordWrap(true);
+  self_verdict_->setTextFormat(Qt::PlainText);  // it may say a person's name
   self_verdict_->setAccessibleName(QStringLiteral("본인 판정"));
   self_layout->addWidget(self_verdict_);
   layout->addWidget(self_box);
@@ -135,10 +137,12 @@ CDlgHousehold::CDlgHousehold(QWidget* parent, const TaxYear& year) : QDialog(par
 
   summary_ = new QLabel;
   summary_->setWordWrap(true);
+  summary_->setTextFormat(Qt::PlainText);
   summary_->setAccessibleName(QStringLiteral("적용하면"));
   layout->addWidget(summary_);
   problem_ = new QLabel;
   problem_->setWordWrap(true);
+  problem_->setTextFormat(Qt::PlainText);  // it says a person's label as typed
   ColourVerdict(*problem_, false);
   problem_->setAccessibleName(QStringLiteral("확인할 점"));
   problem_->hide();
@@ -168,6 +172,10 @@ CDlgHousehold::CDlgHousehold(QWidget* parent, const TaxYear& year) : QDialog(par
   for (QLineEdit* edit : {self_birth_, self_medical_, self_education_})
     connect(edit, &QLineEdit::textChanged, this, &CDlgHousehold::Refresh);
   const auto add_person = [this] {
+    if (PersonCount() >= kMaxPersons) {  // Alt+N at the limit: say why nothing comes
+      ShowProblem(QString::fromStdString(PersonLimitText()), nullptr);
+      return;
+    }
     HouseholdRow& row = AddRow();
     Relayout();
     Refresh();
@@ -317,6 +325,10 @@ void CDlgHousehold::Relayout() {
     rows_[i]->SetNumber(i + 1);
     for (QWidget* control : rows_[i]->TabChain()) chain.push_back(control);
   }
+  // As the household file, the dialog holds no more persons than a household can.
+  const bool room = PersonCount() < kMaxPersons;
+  add_->setEnabled(room);
+  add_->setAccessibleDescription(room ? QString() : QString::fromStdString(PersonLimitText()));
   for (QWidget* button : {static_cast<QWidget*>(add_), static_cast<QWidget*>(stop_),
                           static_cast<QWidget*>(apply_), static_cast<QWidget*>(cancel_)})
     chain.push_back(button);
@@ -356,25 +368,30 @@ void CDlgHousehold::Apply() {
   EntryProblem problem;
   const std::optional<Household> household = HouseholdOf(year_, Entries(), &problem);
   if (!household) {
-    const QString message = QString::fromStdString(problem.message);
-    problem_->setText(message);
-    problem_->setAccessibleDescription(message);
-    problem_->show();
-    // Where it can be put right, which says the problem as it takes the
-    // focus, so a screen reader speaks it.
+    // Where it can be put right.
     QWidget* bad = problem.birth ? static_cast<QWidget*>(self_birth_) : self_sex_;
     if (problem.person >= 0) {
       HouseholdRow& row = *rows_[problem.person];
       bad = problem.birth ? row.BirthEdit() : row.FirstControl();
     }
-    problem_target_ = bad;
-    problem_target_description_ = bad->accessibleDescription();
-    bad->setAccessibleDescription(message);  // a change said at once where it has the focus
-    bad->setFocus(Qt::TabFocusReason);
+    ShowProblem(QString::fromStdString(problem.message), bad);
     return;
   }
   emit Applied(*household);
   accept();
+}
+
+void CDlgHousehold::ShowProblem(const QString& message, QWidget* target) {
+  problem_->setText(message);
+  problem_->setAccessibleDescription(message);
+  problem_->show();
+  if (!target) return;
+  // The control it is about says it as it takes the focus, so a screen
+  // reader speaks it.
+  problem_target_ = target;
+  problem_target_description_ = target->accessibleDescription();
+  target->setAccessibleDescription(message);  // a change said at once where it has the focus
+  target->setFocus(Qt::TabFocusReason);
 }
 
 void CDlgHousehold::ClearProblem() {

@@ -68,6 +68,9 @@ class CDlgHousehold : public QDialog {
   // The verdicts and the summary for what the controls hold now.
   void Refresh();
   void Apply();
+  // Shows `message` in the problem line and at `target`, if any, which takes
+  // the focus.
+  void ShowProblem(const QString& message, QWidget* target);
   void ClearProblem();
   // Scrolls the person whose control `control` is into sight whole.
   void ShowPersonOf(const QWidget& control);

@@ -7,7 +7,9 @@
 #include <QRegularExpressionValidator>
 
 #include "engine/FormatAmount.h"
+#include "engine/ReadAmount.h"
 #include "inputs/FillRules.h"
+#include "inputs/HouseholdFile.h"
 
 namespace wendrup {
 namespace {
@@ -27,11 +29,37 @@ QLineEdit* NewEdit(QWidget* parent, const QString& pattern, int width) {
   return edit;
 }
 
+// Digits and separators of an amount the household can hold: a keystroke or
+// a paste beyond the 32-bit limit is refused, as the form's edits refuse it,
+// rather than read as the limit, a figure nobody typed.
+class AmountValidator : public QRegularExpressionValidator {
+ public:
+  explicit AmountValidator(QObject* parent)
+      : QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]{0,13}")), parent) {}
+  State validate(QString& input, int& pos) const override {
+    const State state = QRegularExpressionValidator::validate(input, pos);
+    if (state == Invalid || AmountTextOverflows(input.toStdString())) return Invalid;
+    return state;
+  }
+};
+
+// A label the household file would take: the dialog and the file share one
+// rule, its length counted in characters.
+class LabelValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& /*pos*/) const override {
+    return LabelProblem(input.toStdString()).empty() ? Acceptable : Invalid;
+  }
+};
+
 }  // namespace
 
 QLineEdit* NewAmountEdit(QWidget* parent) {
   // Up to the 32-bit limit of won, grouped or not.
-  QLineEdit* edit = NewEdit(parent, QStringLiteral("[0-9,]{0,13}"), kAmountWidth);
+  auto* edit = new QLineEdit(parent);
+  edit->setValidator(new AmountValidator(edit));
+  edit->setFixedWidth(kAmountWidth);
   edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QObject::connect(edit, &QLineEdit::editingFinished, edit,
                    [edit] { ShowAmount(*edit, AmountOf(*edit)); });
@@ -57,7 +85,10 @@ std::string BirthText(const QLineEdit& edit) {
 }
 
 QLineEdit* NewLabelEdit(QWidget* parent) {
-  return NewEdit(parent, QStringLiteral("[^\\s=]{0,20}"), kLabelWidth);
+  auto* edit = new QLineEdit(parent);
+  edit->setValidator(new LabelValidator(edit));
+  edit->setFixedWidth(kLabelWidth);
+  return edit;
 }
 
 std::optional<int32_t> AmountOf(const QLineEdit& edit) {

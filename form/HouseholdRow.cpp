@@ -1,7 +1,11 @@
 // One person's row of the household dialog.
 #include "form/HouseholdRow.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <numeric>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,6 +117,7 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget, const TaxYear& year)
   for (QWidget* cell : std::initializer_list<QWidget*>{relation_, sex_, remove_})
     cell->setFixedWidth(kHouseholdColumnWidth);
   verdict_->setWordWrap(true);
+  verdict_->setTextFormat(Qt::PlainText);
   verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   remove_->setAutoDefault(false);
 
@@ -272,9 +277,17 @@ void HouseholdRow::ShowVerdict(const QString& verdict, bool counts) {
 }
 
 std::vector<QWidget*> HouseholdRow::TabChain() const {
+  // In the order the controls are drawn: 삭제 ends the first line.
+  std::array<int, kColumnCount> order;
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+    return std::pair(kPlaces[a].line, kPlaces[a].column) <
+           std::pair(kPlaces[b].line, kPlaces[b].column);
+  });
   std::vector<QWidget*> chain;
-  for (const QPointer<QWidget>& control : controls_)
-    if (control && control != verdict_) chain.push_back(control);
+  for (const int column : order)
+    if (QWidget* control = controls_[column]; control && control != verdict_)
+      chain.push_back(control);
   return chain;
 }
 

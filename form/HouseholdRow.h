@@ -81,7 +81,8 @@ class HouseholdRow : public QObject {
   PersonEntry Entry() const;
   void ShowVerdict(const QString& verdict, bool counts);
 
-  // The controls in the keyboard's order, left to right.
+  // The controls in the keyboard's order, as they are drawn: line by line,
+  // left to right.
   std::vector<QWidget*> TabChain() const;
   QWidget* FirstControl() const;
   QLineEdit* BirthEdit() const { return birth_; }

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -453,6 +454,213 @@ TEST_F(HouseholdDialogTest, TheExamplesOfferedFitThePerson) {
 
 // At 1x on a 1024x768 screen the dialog fits with every field and verdict
 // of the example household in reach across; on 1366x768 it has room.
+// A label as typed is text, not markup: the problem line draws "<u>x</u>"
+// as its seven characters, and what could turn the line around or hide in
+// it never reaches the label.
+TEST_F(HouseholdDialogTest, AProblemSaysALabelAsPlainText) {
+  Tab();
+  Type("1970-05-01");
+  for (const char* label : {"아내", "<u>x</u>"}) {
+    Key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_Home);  // 배우자
+    Tab(2);
+    Type("1972-01-01");
+    Tab(2);  // 장애인, then 이름: 입양 and 따로 삶 are not a spouse's
+    ASSERT_EQ(Focused(), &Named(QStringLiteral("가족 %1 이름").arg(dialog.PersonCount())));
+    Type(QString::fromUtf8(label));
+  }
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_TRUE(applied.empty());
+  QLabel& problem = *dialog.Problem();
+  ASSERT_TRUE(problem.isVisible());
+  EXPECT_EQ(problem.text().toStdString(), "2번째 가족(<u>x</u> 1972-01-01): 배우자는 한 사람뿐입니다");
+  EXPECT_EQ(problem.textFormat(), Qt::PlainText);
+  for (QLabel* label : {dialog.Summary(), dialog.Row(1).VerdictLabel()})
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+
+  // A right-to-left override, typed or pasted, and a zero-width space are
+  // refused where the label is typed; so are blanks, wide ones too.
+  QLineEdit& label = static_cast<QLineEdit&>(Named("가족 2(<u>x</u>) 이름"));
+  label.setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_End);
+  for (const char16_t c : {u'\u202E', u'\u200B', u'\u3000', u'\u00A0', u' '}) {
+    Type(QString(QChar(c)));
+    QApplication::clipboard()->setText(QString(QChar(c)) + QStringLiteral("딸"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(label.text().toStdString(), "<u>x</u>") << int(c);
+  }
+}
+
+// The amount edits take what the household can hold, 2,147,483,647 won at
+// most, and refuse the keystroke or paste beyond it, as the form does.
+TEST_F(HouseholdDialogTest, AnAmountBeyondTheLimitIsRefusedNotCut) {
+  Key(Qt::Key_N, Qt::AltModifier);
+  QLineEdit& salary = static_cast<QLineEdit&>(Named("가족 1 총급여"));
+  QLineEdit& own_medical = static_cast<QLineEdit&>(Named("본인 의료비"));
+  const struct {
+    const char* typed;
+    const char* kept;  // what the edit holds after each key
+  } cases[] = {
+      {"2147483647", "2147483647"},     // the limit itself
+      {"21474836470", "2147483647"},    // a tenth digit more would pass it
+      {"2147483648", "214748364"},      // one past: the last key is refused
+      {"9999999999999", "999999999"},   // 9,999,999,999 passes: nine digits stay
+      {"2,147,483,647", "2,147,483,647"},
+  };
+  for (QLineEdit* edit : {&salary, &own_medical}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      edit->setFocus(Qt::TabFocusReason);
+      Key(Qt::Key_A, Qt::ControlModifier);
+      Key(Qt::Key_Delete);
+      Type(QString::fromUtf8(c.typed));
+      EXPECT_EQ(edit->text().toStdString(), c.kept);
+    }
+    // A paste that would pass the limit is refused whole.
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    Type("12");
+    QApplication::clipboard()->setText(QStringLiteral("9999999999999"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text().toStdString(), "12");
+  }
+  // 2,147,483,647 and 12 are applied as typed.
+  salary.setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("2147483647");
+  EXPECT_EQ(dialog.Row(0).Entry().salary, 2'147'483'647);
+}
+
+// At 99 persons, as many as the household file takes, the dialog offers no
+// more: 가족 추가 is greyed out, and Alt+N says why instead of adding one.
+TEST_F(HouseholdDialogTest, NoMorePersonsThanTheHouseholdFileTakes) {
+  Household household;
+  household.self.birth = {1970, 1, 1};
+  household.persons.assign(98, Person{});  // 98 children born 2000-01-01
+  dialog.ShowHousehold(household, false);
+  ASSERT_EQ(dialog.PersonCount(), 98);
+  EXPECT_TRUE(dialog.AddButton()->isEnabled());
+  testing::ClickOn(*dialog.AddButton());
+  ASSERT_EQ(dialog.PersonCount(), 99);
+  EXPECT_FALSE(dialog.AddButton()->isEnabled());
+  EXPECT_EQ(FocusedName(), "가족 99 관계");
+  Key(Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(dialog.PersonCount(), 99);
+  ASSERT_TRUE(dialog.Problem()->isVisible());
+  EXPECT_EQ(dialog.Problem()->text().toStdString(), "가족은 99명까지 적을 수 있습니다");
+  EXPECT_EQ(dialog.AddButton()->accessibleDescription().toStdString(),
+            "가족은 99명까지 적을 수 있습니다");
+  // One removed, one can be added again.
+  dialog.Row(98).RemoveButton()->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Space);
+  ASSERT_EQ(dialog.PersonCount(), 98);
+  EXPECT_TRUE(dialog.AddButton()->isEnabled());
+  EXPECT_EQ(dialog.AddButton()->accessibleDescription(), "");
+  EXPECT_FALSE(dialog.Problem()->isVisible());
+  // The 98 shown and the one added apply (the 99th is an empty child row,
+  // whose birth date is still to be typed).
+  dialog.ApplyButton()->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Space);
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_EQ(applied[0].persons.size(), 98u);
+}
+
+// A label is up to 20 characters, counted as the household file counts them:
+// 20 Korean syllables (60 bytes in the file) are taken, a 21st is refused;
+// so are 20 characters beyond the first plane (two UTF-16 units each).
+TEST_F(HouseholdDialogTest, ALabelsLengthIsCountedInCharactersAsInTheFile) {
+  Key(Qt::Key_N, Qt::AltModifier);
+  QLineEdit& label = static_cast<QLineEdit&>(Named("가족 1 이름"));
+  label.setFocus(Qt::TabFocusReason);
+  Type(QStringLiteral("가나다라마바사아자차카타파하가나다라마바"));
+  EXPECT_EQ(label.text().size(), 20);
+  Type(QStringLiteral("사"));
+  EXPECT_EQ(label.text().toStdString(), "가나다라마바사아자차카타파하가나다라마바");
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_Delete);
+  QString wide;
+  for (int i = 0; i < 20; ++i) wide += QString::fromUcs4(U"\U0001D400");  // 𝐀
+  QApplication::clipboard()->setText(wide);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(label.text(), wide);
+  QApplication::clipboard()->setText(QString::fromUcs4(U"\U0001D400"));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(label.text(), wide);
+  EXPECT_EQ(dialog.Row(0).Entry().label, wide.toStdString());
+}
+
+// The over-income mark stands for the income amounts: typed beside it, they
+// are greyed out and not used, so the household applied holds the mark
+// alone - what the household file holds, which refuses both together.
+TEST_F(HouseholdDialogTest, AmountsGreyedOutByTheOverIncomeMarkAreNotUsed) {
+  Tab();
+  Type("1970-05-01");
+  Key(Qt::Key_N, Qt::AltModifier);
+  Key(Qt::Key_Home);  // 배우자
+  Tab(2);
+  Type("1972-01-01");
+  QLineEdit& salary = static_cast<QLineEdit&>(Named("가족 1 총급여"));
+  QLineEdit& other = static_cast<QLineEdit&>(Named("가족 1 그 밖의 소득금액"));
+  salary.setFocus(Qt::TabFocusReason);
+  Type("5000000");
+  other.setFocus(Qt::TabFocusReason);
+  Type("2000000");
+  Tab();
+  EXPECT_EQ(FocusedName(), "가족 1 다른 소득 100만원 초과");
+  Key(Qt::Key_Space);
+  EXPECT_FALSE(salary.isEnabled());
+  EXPECT_FALSE(other.isEnabled());
+  // The verdict is the mark's; the greyed amounts are not named.
+  const std::string verdict = dialog.Row(0).VerdictLabel()->text().toStdString();
+  EXPECT_EQ(verdict.find("5,000,000"), std::string::npos) << verdict;
+  EXPECT_EQ(verdict.find("2,000,000"), std::string::npos) << verdict;
+  EXPECT_EQ(verdict.find("기본공제"), std::string::npos) << verdict;
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(applied.size(), 1u);
+  ASSERT_EQ(applied[0].persons.size(), 1u);
+  const Person& spouse = applied[0].persons[0];
+  EXPECT_TRUE(spouse.over_income);
+  EXPECT_EQ(spouse.salary, std::nullopt);
+  EXPECT_EQ(spouse.other_income, std::nullopt);
+  // Shown again, the mark is ticked and the amounts are empty.
+  dialog.ShowHousehold(applied[0], true);
+  dialog.show();
+  EXPECT_TRUE(static_cast<QCheckBox&>(Named("가족 1 다른 소득 100만원 초과")).isChecked());
+  EXPECT_EQ(static_cast<QLineEdit&>(Named("가족 1 총급여")).text(), "");
+  EXPECT_EQ(static_cast<QLineEdit&>(Named("가족 1 그 밖의 소득금액")).text(), "");
+}
+
+// Tab goes through the controls in the order they are read: line by line
+// from the top, left to right within a line; no stop lies above the one
+// before it, nor left of it on the same line.
+TEST_F(HouseholdDialogTest, TabGoesInReadingOrder) {
+  dialog.resize(1600, 1000);  // nothing scrolled: where a control is drawn stays
+  for (int i = 0; i < 2; ++i) testing::ClickOn(*dialog.AddButton());
+  Key(Qt::Key_Home);  // 가족 2 a spouse: its greyed marks are passed by
+  QTest::qWait(20);
+  ASSERT_EQ(dialog.Persons()->verticalScrollBar()->maximum(), 0);
+  dialog.findChild<QComboBox*>()->setFocus(Qt::OtherFocusReason);
+  std::vector<std::pair<std::string, QRect>> stops;
+  std::set<QWidget*> seen;
+  for (int i = 0; i < 80 && seen.insert(Focused()).second; ++i) {
+    stops.push_back({FocusedName(), QRect(Focused()->mapTo(&dialog, QPoint(0, 0)),
+                                          Focused()->size())});
+    Tab();
+  }
+  // 7 of the taxpayer, 16 of a child, 14 of a spouse, 적용 and 취소 and 가족 추가.
+  EXPECT_EQ(stops.size(), 7u + 16 + 14 + 3);
+  for (size_t i = 1; i < stops.size(); ++i) {
+    const auto& [before_name, before] = stops[i - 1];
+    const auto& [name, at] = stops[i];
+    SCOPED_TRACE(before_name + " -> " + name);
+    const bool same_line = at.top() < before.bottom() && before.top() < at.bottom();
+    if (same_line)
+      EXPECT_GE(at.left(), before.right());
+    else
+      EXPECT_GE(at.top(), before.bottom());
+  }
+}
+
 TEST(HouseholdDialogSize, TheExampleHouseholdFitsASmallScreen) {
   const std::string text =
       testing::ReadFile(std::filesystem::path(WENDRUP_EXAMPLES_DIR) / "household.txt");

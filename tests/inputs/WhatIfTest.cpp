@@ -182,6 +182,84 @@ TEST(WhatIf, NoStepBeyondTheArrowsLimitOrForASwitchThatIsOn) {
                     });
 }
 
+// A field within a step of the 32-bit limit is raised only as far as the
+// limit: the step is what is left (2,147,483,647 - 2,147,443,647 = 40,000),
+// the raised value never wraps round to a negative amount, and what it
+// saves is what the sheet computes there - nothing, here - never a
+// negative figure. At the limit itself there is no step.
+TEST(WhatIf, AStepNearTheLimitIsCutToWhatIsLeft) {
+  constexpr int32_t kNearLimit = 2'147'443'647;
+  const WhatIfTable education = ComputeWhatIf(
+      kTaxYear2008, Fields({{"TotalSalary", 30'000'000}, {"EducationSelf", kNearLimit}}));
+  // Education takes the whole income: line 67 is 0 now and stays 0; line
+  // 36 grows to the end of the reach.
+  EXPECT_EQ(education.line67_total, 0);
+  ExpectRows(education, {{"EducationSelf", 40'000, 0, Line36Education, 0, std::nullopt}});
+  EXPECT_EQ(Row(education, "EducationSelf").most_saving, 0);
+
+  // Card spending has long reached its ceiling of 5,000,000: line 50 is
+  // 17,750,000 - 2,000,000 - 5,000,000 = 10,750,000, tax 860,000, credit
+  // 275,000 + 360,000 x 30 % = 383,000, line 67 477,000 + 47,700 = 524,700;
+  // more spending saves nothing.
+  const WhatIfTable cards = ComputeWhatIf(
+      kTaxYear2008, Fields({{"TotalSalary", 30'000'000}, {"CardSpending", kNearLimit}}));
+  EXPECT_EQ(cards.line67_total, 524'700);
+  ExpectRows(cards, {{"CardSpending", 40'000, 0, Line46Cards, std::nullopt, 0}});
+  EXPECT_EQ(Row(cards, "CardSpending").most_saving, 0);
+  EXPECT_TRUE(ComputePayoffs(kTaxYear2008,
+                             Fields({{"TotalSalary", 30'000'000}, {"CardSpending", kNearLimit}}),
+                             {Field("CardSpending")})
+                  .empty());
+
+  const WhatIfTable at_limit = ComputeWhatIf(
+      kTaxYear2008, Fields({{"TotalSalary", 30'000'000}, {"CardSpending", 2'147'483'647}}));
+  ExpectRows(at_limit, {{"CardSpending", 0, 0, Line46Cards, std::nullopt, std::nullopt}});
+}
+
+// A line one or two won below its ceiling: the room is those won, and the
+// won that raise nothing yet are said as such.
+TEST(WhatIf, TheRoomOfALineWithinAWonOfItsCeiling) {
+  const struct {
+    const char* field;
+    int32_t salary, value;
+    int64_t saving;
+    Slot line;
+    std::optional<int32_t> starts, room;
+  } cases[] = {
+      // Salary 10,000,000: line 57 takes 18,000 at most (see above). At
+      // 17,999 line 64 is 40,000 - 22,000 - 17,999 = 1 and line 67 1 + 0;
+      // one won more fills the line, and the tax is gone.
+      {"TaxUnionCredit", 10'000'000, 17'999, 1, Line57TaxUnionCredit, 0, 1},
+      {"TaxUnionCredit", 10'000'000, 18'000, 0, Line57TaxUnionCredit, std::nullopt, 0},
+      // 40 % of 1,799,999 is 719,999.6: line 43 719,999, one won under its
+      // ceiling of 720,000, which 1,800,000 fills. The won off line 50 is
+      // lost in the tax: 960,000 + 3,030,001 x 17 % and 960,000 + 3,030,000
+      // x 17 % are both 1,475,100.
+      {"PersonalPensionPayment", 30'000'000, 1'799'999, 0, Line43PersonalPension, 0, 1},
+      // 40 % of 1,799,998 is 719,999.2 and of 1,799,999 still 719,999: the
+      // first won raises nothing, the second fills the ceiling.
+      {"PersonalPensionPayment", 30'000'000, 1'799'998, 0, Line43PersonalPension, 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " at " + std::to_string(c.value));
+    const WhatIfTable table =
+        ComputeWhatIf(kTaxYear2008, Fields({{"TotalSalary", c.salary}, {c.field, c.value}}));
+    const FieldWhatIf& row = Row(table, c.field);
+    EXPECT_EQ(row.step, 100'000);
+    EXPECT_EQ(row.saving, c.saving);
+    EXPECT_EQ(row.line, c.line);
+    EXPECT_EQ(row.starts, c.starts);
+    EXPECT_EQ(row.room, c.room);
+  }
+  // The tip says the same won: one more pays the last won of tax.
+  const std::vector<FieldPayoff> payoffs = ComputePayoffs(
+      kTaxYear2008, Fields({{"TotalSalary", 10'000'000}, {"TaxUnionCredit", 17'999}}),
+      {Field("TaxUnionCredit")});
+  ASSERT_EQ(payoffs.size(), 1u);
+  EXPECT_EQ(payoffs[0].amount, 1);
+  EXPECT_EQ(payoffs[0].saving, 1);
+}
+
 // A fresh sheet of the given texts, computed.
 class Sheet {
  public:
