@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -103,6 +104,10 @@ constexpr SkinRect kSkin[] = {
 
 constexpr QColor kEdgeBlue(156, 180, 214);
 
+// How long after the last change the inputs are kept: a pause in the
+// typing, short enough that a sudden end loses at most the last keys.
+constexpr int kKeepDelayMs = 300;
+
 // One wheel step of a panel, whatever the size of the wheel's turn.
 template <typename Panel>
 void WheelStep(Panel& panel, bool down) {
@@ -139,11 +144,16 @@ CDlgMain::~CDlgMain() {
   banner_.Unload();
 }
 
+void CDlgMain::KeepInputsNow() {
+  keep_timer_.stop();
+  input_files_.KeepLast();
+}
+
 void CDlgMain::done(int result) {
   // Off the screen first: keeping the inputs and stopping the workers (which
   // may wait up to a second for a stalled fetch to give up) come after.
   CBDialog::done(result);
-  input_files_.KeepLast();
+  KeepInputsNow();
   notices_.Stop();
 }
 
@@ -203,6 +213,7 @@ bool CDlgMain::OnInitDialog() {
   connect(&save_button_, &QAbstractButton::clicked, this, &CDlgMain::OnSave);
   connect(&start_over_button_, &QAbstractButton::clicked, this, &CDlgMain::OnStartOver);
   if (CMoneyEdit* first = form_.FirstAmountEdit()) first->setFocus();
+  SetUpLastInputs();
 
   // The input file commands work from anywhere in the window.
   save_inputs_.setText(QStringLiteral("입력 저장..."));
@@ -255,17 +266,77 @@ bool CDlgMain::OnInitDialog() {
   return true;
 }
 
+void CDlgMain::SetUpLastInputs() {
+  last_band_.hide();
+  if (!keep_last_) return;
+  // Every change of a field reaches an edit's text: a count's arrows, an
+  // input box, a household applied, a file loaded.
+  keep_timer_.setSingleShot(true);
+  keep_timer_.setInterval(kKeepDelayMs);
+  connect(&keep_timer_, &QTimer::timeout, this, [this] { input_files_.KeepLast(); });
+  // A session that ends asks first: the inputs are kept then.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &CDlgMain::KeepInputsNow);
+  for (CMoneyEdit& edit : form_.AmountEdits())
+    connect(&edit, &QLineEdit::textChanged, this, &CDlgMain::OnFieldEdited);
+  for (CSubEdit& edit : form_.SecondaryEdits())
+    connect(&edit, &QLineEdit::textChanged, this, &CDlgMain::OnFieldEdited);
+  connect(&last_band_, &CLastInputsBand::Restore, this, &CDlgMain::RestoreLastInputs);
+  connect(&last_band_, &CLastInputsBand::Dismiss, this, &CDlgMain::DismissLastInputs);
+  connect(&last_band_, &CLastInputsBand::Typed, this, [this](const QKeyEvent& key) {
+    DismissLastInputs();
+    // The key goes on to the edit that now has the focus, as typed there.
+    QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                    key.count());
+    if (QWidget* focus = QApplication::focusWidget()) QApplication::sendEvent(focus, &again);
+  });
+  dismiss_band_.setShortcut(QKeySequence(Qt::Key_Escape));
+  dismiss_band_.setShortcutContext(Qt::WindowShortcut);
+  dismiss_band_.setEnabled(false);
+  connect(&dismiss_band_, &QAction::triggered, this, &CDlgMain::DismissLastInputs);
+  addAction(&dismiss_band_);
+  if (!startup_inputs_.isEmpty() || !input_files_.HaveLast()) return;
+  last_band_.show();
+  dismiss_band_.setEnabled(true);
+  PlacePanels();
+  last_band_.RestoreButton().setFocus(Qt::OtherFocusReason);
+}
+
+void CDlgMain::OnFieldEdited() {
+  keep_timer_.start();
+  // Typing into the form is a fresh start: the band goes.
+  if (!restoring_ && !last_band_.isHidden()) DismissLastInputs();
+}
+
+void CDlgMain::RestoreLastInputs() {
+  restoring_ = true;
+  ShowLoaded(input_files_.LoadLast());
+  restoring_ = false;
+  DismissLastInputs();
+}
+
+void CDlgMain::DismissLastInputs() {
+  const bool had_focus = last_band_.isAncestorOf(QApplication::focusWidget());
+  last_band_.hide();
+  dismiss_band_.setEnabled(false);
+  PlacePanels();
+  if (had_focus && !result_view_)
+    if (CMoneyEdit* first = form_.FirstAmountEdit()) first->setFocus(Qt::OtherFocusReason);
+}
+
 void CDlgMain::PlacePanels() {
   const QRect frame = FrameRect();
-  form_.setGeometry(frame);
+  // The band offering the kept inputs back sits over the form while it waits.
+  const int band = !last_band_.isHidden() ? CLastInputsBand::kHeight : 0;
+  last_band_.setGeometry(frame.x(), frame.y(), frame.width(), band);
+  form_.setGeometry(frame.adjusted(0, band, 0, 0));
   // The answer first: a band over the top of the frame; below it the band
   // of notes, then the figures or the tips.
   const int answer = CAnswerBand::kHeight;
   answer_band_.setGeometry(frame.x(), frame.y(), frame.width(), answer);
-  const int band = notes_.HeightFor(frame.width());
-  notes_.setGeometry(frame.x(), frame.y() + answer, frame.width(), band);
-  result_panel_.setGeometry(frame.adjusted(0, answer + band, 0, 0));
-  tips_.setGeometry(frame.adjusted(0, answer + band, 0, 0));
+  const int notes = notes_.HeightFor(frame.width());
+  notes_.setGeometry(frame.x(), frame.y() + answer, frame.width(), notes);
+  result_panel_.setGeometry(frame.adjusted(0, answer + notes, 0, 0));
+  tips_.setGeometry(frame.adjusted(0, answer + notes, 0, 0));
 }
 
 void CDlgMain::ComputeAndShow() {

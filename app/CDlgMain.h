@@ -9,8 +9,10 @@
 #include <QAction>
 #include <QBasicTimer>
 #include <QPointer>
+#include <QTimer>
 
 #include "app/CBDialog.h"
+#include "app/CLastInputsBand.h"
 #include "app/CResultNotes.h"
 #include "app/CTaxTipsView.h"
 #include "app/InputFiles.h"
@@ -76,6 +78,15 @@ class CDlgMain : public CBDialog {
   CDlgHousehold* HouseholdDialog() const { return household_dialog_; }
   // A file to load once the window is up (the command line's FILE).
   void SetStartupInputs(const QString& path) { startup_inputs_ = path; }
+  // The program's own run, before Create: the inputs are kept as they
+  // change, so that no end (the close box, a logout, a killed process)
+  // loses them, and at a start without a file the kept ones are offered
+  // back in a band over the form. Without it they are kept at quit only.
+  void KeepLastInputs() { keep_last_ = true; }
+  // Keeps the inputs now (an end the window is told of by a signal).
+  void KeepInputsNow();
+  // The band offering the kept inputs back; shown only while it waits.
+  CLastInputsBand& LastInputsBand() { return last_band_; }
 
   // The notice switch: kept in the user's settings (`settings_file`, an
   // INI file, for tests; empty: the user's own); before Create, `wendrup
@@ -132,6 +143,11 @@ class CDlgMain : public CBDialog {
   // The tips in place of the figures, or the figures again.
   void ShowTips(bool shown);
   void OpenHousehold();
+  void SetUpLastInputs();
+  // The kept inputs taken back, or the band that offers them put away.
+  void RestoreLastInputs();
+  void DismissLastInputs();
+  void OnFieldEdited();
 
   // Members, in the order of the window's description.
   CPictureEx banner_;                  // 1001
@@ -165,6 +181,11 @@ class CDlgMain : public CBDialog {
   QAction household_;
   QPointer<CDlgHousehold> household_dialog_;
   QAction about_;  // without a text when the program has no about box
+  CLastInputsBand last_band_{this};
+  QAction dismiss_band_;  // Escape, while the band waits
+  QTimer keep_timer_;     // the inputs kept a moment after the last change
+  bool keep_last_ = false;
+  bool restoring_ = false;
   QAction no_notices_;
   QString startup_inputs_;
   QString settings_file_;
