@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -103,6 +104,10 @@ constexpr SkinRect kSkin[] = {
 // clang-format on
 
 constexpr QColor kEdgeBlue(156, 180, 214);
+
+// The title band's height, and where its menu opens when a key opens it.
+constexpr int kTitleBandHeight = 41;
+constexpr int kTitleMenuLeft = 5;
 
 // How long after the last change the inputs are kept: a pause in the
 // typing, short enough that a sudden end loses at most the last keys.
@@ -214,20 +219,21 @@ bool CDlgMain::OnInitDialog() {
   connect(&start_over_button_, &QAbstractButton::clicked, this, &CDlgMain::OnStartOver);
   if (CMoneyEdit* first = form_.FirstAmountEdit()) first->setFocus();
   SetUpLastInputs();
+  OrderAsDrawn();
 
   // The input file commands work from anywhere in the window.
-  save_inputs_.setText(QStringLiteral("입력 저장..."));
+  save_inputs_.setText(QStringLiteral("입력 저장(&S)..."));
   save_inputs_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  open_inputs_.setText(QStringLiteral("입력 불러오기..."));
+  open_inputs_.setText(QStringLiteral("입력 불러오기(&O)..."));
   open_inputs_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  last_inputs_.setText(QStringLiteral("지난 입력 불러오기"));
+  last_inputs_.setText(QStringLiteral("지난 입력 불러오기(&L)"));
   connect(&save_inputs_, &QAction::triggered, this, [this] { input_files_.SaveAs(); });
   connect(&open_inputs_, &QAction::triggered, this, [this] { ShowLoaded(input_files_.Open()); });
   connect(&last_inputs_, &QAction::triggered, this,
           [this] { ShowLoaded(input_files_.LoadLast()); });
   addAction(&save_inputs_);
   addAction(&open_inputs_);
-  no_notices_.setText(QStringLiteral("공지사항 받지 않기"));
+  no_notices_.setText(QStringLiteral("공지사항 받지 않기(&N)"));
   no_notices_.setCheckable(true);
   no_notices_.setChecked(!NoticesOn());
   connect(&no_notices_, &QAction::toggled, this, &CDlgMain::SetNoticesOff);
@@ -239,7 +245,7 @@ bool CDlgMain::OnInitDialog() {
     ShowTips(!tips_shown_);
   });
   connect(&notes_, &CResultNotes::TipsToggled, this, [this] { ShowTips(!tips_shown_); });
-  household_.setText(QStringLiteral("가족 명세..."));
+  household_.setText(QStringLiteral("가족 명세(&G)..."));
   household_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   connect(&household_, &QAction::triggered, this, &CDlgMain::OpenHousehold);
   addAction(&household_);
@@ -261,9 +267,43 @@ bool CDlgMain::OnInitDialog() {
   });
   about_.setText(LoadStringResource(res::strings::kAboutMenuItem));
   connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
+  if (!about_.text().isEmpty()) {
+    about_.setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(&about_);
+  }
+  // The title band's menu from anywhere in the window.
+  menu_key_.setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+  connect(&menu_key_, &QAction::triggered, this, [this] { OnMenuKey(false); });
+  addAction(&menu_key_);
+  shift_menu_key_.setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+  connect(&shift_menu_key_, &QAction::triggered, this, [this] { OnMenuKey(true); });
+  addAction(&shift_menu_key_);
   if (!startup_inputs_.isEmpty())
     QTimer::singleShot(0, this, [this] { ShowLoaded(input_files_.Load(startup_inputs_)); });
   return true;
+}
+
+void CDlgMain::OrderAsDrawn() {
+  // From the top of the window down: the calculator in the title band, the
+  // notice, the band of kept inputs, the result view's answer and its tips
+  // button, the panels, then the command buttons and the banner.
+  QWidget* const drawn[] = {&calculator_,    &notice_,        &last_band_, &answer_band_,
+                            &notes_,         &form_,          &result_panel_, &tips_,
+                            &result_button_, &save_button_,   &start_over_button_, &banner_};
+  // A screen reader reads the children in their order; raising each in turn
+  // puts them in this one. Each lies over the skin beneath it.
+  for (QWidget* widget : drawn) widget->raise();
+  // The Tab chain: each one's own Tab stops, in the order they had.
+  std::vector<QWidget*> chain;
+  for (QWidget* group : drawn) {
+    QWidget* at = this;
+    do {
+      at = at->nextInFocusChain();
+      if ((at == group || group->isAncestorOf(at)) && (at->focusPolicy() & Qt::TabFocus))
+        chain.push_back(at);
+    } while (at != this);
+  }
+  for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void CDlgMain::SetUpLastInputs() {
@@ -588,13 +628,17 @@ void CDlgMain::ShowAboutBox() {
 }
 
 // The window manager gives a program no entry of its own in the window menu,
-// so the input file commands and the about item live in a context menu of
-// the title band (the about box also on F1).
+// so the input file commands and the about item live in a menu of the title
+// band: its context menu, or F10 and the Menu key from anywhere in the window.
 void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
-  if (event->pos().y() >= 41) {
+  if (event->pos().y() >= kTitleBandHeight) {
     CBDialog::contextMenuEvent(event);
     return;
   }
+  ShowTitleBandMenu(event->globalPos(), false);
+}
+
+void CDlgMain::ShowTitleBandMenu(const QPoint& at, bool by_key) {
   QMenu menu(this);
   menu.addAction(&save_inputs_);
   menu.addAction(&open_inputs_);
@@ -607,7 +651,34 @@ void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
     menu.addSeparator();
     menu.addAction(&about_);
   }
-  menu.exec(event->globalPos());
+  // Each item's shortcut written beside it, as in a menu bar's menu.
+  for (QAction* action : menu.actions()) action->setShortcutVisibleInContextMenu(true);
+  if (by_key) {
+    // Opened by a key, the menu starts on its first item, as a menu bar's does.
+    QTimer::singleShot(0, &menu, [&menu] {
+      for (QAction* action : menu.actions())
+        if (!action->isSeparator() && action->isEnabled()) {
+          menu.setActiveAction(action);
+          return;
+        }
+    });
+  }
+  menu.exec(at);
+}
+
+void CDlgMain::OnMenuKey(bool shift) {
+  // Shift+F10 in an edit opens the edit's own menu, at its cursor.
+  QWidget* focus = QApplication::focusWidget();
+  if (shift && focus && window()->isAncestorOf(focus)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
+      const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+      QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+      QApplication::sendEvent(edit, &menu_event);
+      return;
+    }
+  }
+  // At the band: under the title, at its left.
+  ShowTitleBandMenu(mapToGlobal(QPoint(kTitleMenuLeft, kTitleBandHeight)), true);
 }
 
 void CDlgMain::keyPressEvent(QKeyEvent* event) {

@@ -144,6 +144,13 @@ class CDlgMain : public CBDialog {
   void ShowTips(bool shown);
   void OpenHousehold();
   void SetUpLastInputs();
+  // Puts the children, for a screen reader, and the Tab chain in the order
+  // the window shows them, from the top down; again after a view is built.
+  void OrderAsDrawn();
+  // The title band's menu at `at` (global); opened by a key, its first item
+  // is current.
+  void ShowTitleBandMenu(const QPoint& at, bool by_key);
+  void OnMenuKey(bool shift);
   // The kept inputs taken back, or the band that offers them put away.
   void RestoreLastInputs();
   void DismissLastInputs();
@@ -187,6 +194,8 @@ class CDlgMain : public CBDialog {
   bool keep_last_ = false;
   bool restoring_ = false;
   QAction no_notices_;
+  QAction menu_key_;        // F10 and the Menu key: the title band's menu
+  QAction shift_menu_key_;  // Shift+F10: the same, or an edit's own menu
   QString startup_inputs_;
   QString settings_file_;
   bool notices_off_for_run_ = false;
