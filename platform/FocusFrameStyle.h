@@ -1,5 +1,6 @@
 // FocusFrameStyle: the desktop's own style, but the control that has the
-// keyboard focus always shows it with a frame dark enough to stand out from
+// keyboard focus (a push button, a check box, a list to choose from) always
+// shows it with a frame dark enough to stand out from
 // light surroundings (at least 3 : 1), however the focus came: by Tab, an
 // access key, a dialog opening or the program itself. The desktop style
 // draws its focus only after a Tab, and a push button's as a thin change of
@@ -24,6 +25,8 @@ class FocusFrameStyle : public QProxyStyle {
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget = nullptr) const override;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 };

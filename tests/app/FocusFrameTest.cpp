@@ -8,6 +8,9 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -93,6 +96,26 @@ TEST_F(FocusFrameTest, EveryButtonOfTheFormAndTheWindowShowsAFrame) {
   Expect(window.InputForm().InputBoxButtons()[0], "25's 입력 box");
 }
 
+TEST_F(FocusFrameTest, TheNoticeLinkShowsAFrameOnItsDarkBand) {
+  // Grabbed from the window, so the band beneath the label is in the picture.
+  CLabel& notice = window.NoticeLabel();
+  const QRect at = notice.geometry();
+  notice.clearFocus();
+  QApplication::processEvents();
+  const QImage unfocused = window.grab(at).toImage();
+  notice.setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(notice.hasFocus());
+  const QImage focused = window.grab(at).toImage();
+  int framed = 0;
+  for (int y = 0; y < at.height(); ++y)
+    for (int x = 0; x < at.width(); ++x)
+      if (std::min({x, y, at.width() - 1 - x, at.height() - 1 - y}) < kFrameDepth &&
+          Contrast(unfocused.pixel(x, y), focused.pixel(x, y)) >= 3.0)
+        ++framed;
+  EXPECT_GE(framed, 2 * (at.width() + at.height()) * 3 / 4);
+}
+
 TEST_F(FocusFrameTest, TheTipsButtonShowsAFrameInBothItsTexts) {
   window.ResultButton().click();
   ASSERT_TRUE(window.IsResultView());
@@ -101,6 +124,40 @@ TEST_F(FocusFrameTest, TheTipsButtonShowsAFrameInBothItsTexts) {
   tips.click();  // the tips shown: the button says 계산 결과 보기
   ASSERT_TRUE(window.IsTipsShown());
   Expect(tips, "계산 결과 보기");
+}
+
+// The first control of a dialog gets the focus as the dialog opens, a reason
+// for which the desktop style draws no focus at all.
+TEST_F(FocusFrameTest, TheControlADialogOpensOnShowsAFrame) {
+  QDialog dialog(&window);
+  auto* box = new QCheckBox(QStringLiteral("장애인"), &dialog);
+  auto* choice = new QComboBox(&dialog);
+  choice->addItems({QStringLiteral("배우자"), QStringLiteral("자녀")});
+  auto* button = new QPushButton(QStringLiteral("적용"), &dialog);
+  box->setGeometry(10, 10, 120, 24);
+  choice->setGeometry(10, 40, 120, 26);
+  button->setGeometry(10, 72, 120, 28);
+  dialog.open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  for (QWidget* control : {static_cast<QWidget*>(choice), static_cast<QWidget*>(button)}) {
+    SCOPED_TRACE(control->metaObject()->className());
+    const FocusLook look = Compare(*control, Qt::ActiveWindowFocusReason);
+    EXPECT_GE(look.framed, look.perimeter * 3 / 4) << "of " << look.perimeter;
+  }
+  // A check box frames its caption, not its rim: some pixels change by
+  // 3 : 1 or more.
+  box->clearFocus();
+  QApplication::processEvents();
+  const QImage unfocused = box->grab().toImage();
+  box->setFocus(Qt::ActiveWindowFocusReason);
+  QApplication::processEvents();
+  const QImage focused = box->grab().toImage();
+  int framed = 0;
+  for (int y = 0; y < focused.height(); ++y)
+    for (int x = 0; x < focused.width(); ++x)
+      if (Contrast(unfocused.pixel(x, y), focused.pixel(x, y)) >= 3.0) ++framed;
+  EXPECT_GE(framed, 40);
+  dialog.close();
 }
 
 }  // namespace
