@@ -272,6 +272,7 @@ bool CDlgMain::OnInitDialog() {
     addAction(&about_);
   }
   // The title band's menu from anywhere in the window.
+  qApp->installEventFilter(this);
   menu_key_.setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
   connect(&menu_key_, &QAction::triggered, this, [this] { OnMenuKey(false); });
   addAction(&menu_key_);
@@ -421,6 +422,8 @@ void CDlgMain::OnCalculator() {
 }
 
 void CDlgMain::OnResultButton() {
+  // The offer belongs to the form: a person who moves on has passed it by.
+  if (!last_band_.isHidden()) DismissLastInputs();
   result_view_ = !result_view_;
   if (result_view_) {
     form_.hide();
@@ -666,6 +669,20 @@ void CDlgMain::ShowTitleBandMenu(const QPoint& at, bool by_key) {
   menu.exec(at);
 }
 
+bool CDlgMain::eventFilter(QObject* watched, QEvent* event) {
+  // The desktop turns the Menu key into a context menu for the focused
+  // control before the key itself arrives; in this window it is the band's.
+  if (event->type() == QEvent::ContextMenu && !sending_edit_menu_ &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this) {
+      OnMenuKey(false);
+      return true;
+    }
+  }
+  return CBDialog::eventFilter(watched, event);
+}
+
 void CDlgMain::OnMenuKey(bool shift) {
   // Shift+F10 in an edit opens the edit's own menu, at its cursor.
   QWidget* focus = QApplication::focusWidget();
@@ -673,7 +690,9 @@ void CDlgMain::OnMenuKey(bool shift) {
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
       const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
       QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+      sending_edit_menu_ = true;
       QApplication::sendEvent(edit, &menu_event);
+      sending_edit_menu_ = false;
       return;
     }
   }

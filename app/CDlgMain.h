@@ -117,6 +117,7 @@ class CDlgMain : public CBDialog {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Anchor {
@@ -196,6 +197,7 @@ class CDlgMain : public CBDialog {
   QAction no_notices_;
   QAction menu_key_;        // F10 and the Menu key: the title band's menu
   QAction shift_menu_key_;  // Shift+F10: the same, or an edit's own menu
+  bool sending_edit_menu_ = false;
   QString startup_inputs_;
   QString settings_file_;
   bool notices_off_for_run_ = false;

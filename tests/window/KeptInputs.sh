@@ -4,7 +4,8 @@
 # program with Escape on a command button; the next start offers the kept
 # inputs back in a band whose 불러오기 has the focus, and Enter brings them
 # back. Then the same after the process is killed outright (SIGKILL) a
-# moment after the typing, and after a SIGTERM (a logout) at once. Each time
+# moment after the typing, and after a SIGTERM (a logout) at once; then by
+# the title band's menu, opened with F10 and with the Menu key. Each time
 # the save button writes the report, whose figures show what came back.
 # Usage: KeptInputs.sh <wendrup>
 set -euo pipefail
@@ -76,4 +77,25 @@ restore_and_save "after SIGTERM"
 expect_figures "after SIGTERM" 52,000,000원
 key Escape
 wait_for_end
-echo "the inputs came back after Escape, SIGKILL and SIGTERM"
+# 4. The band put away with Escape, which ends nothing; the title band's
+# menu, opened with F10 and then with the Menu key, brings the inputs back by
+# its access key L (지난 입력 불러오기).
+for menu_key in F10 Menu; do
+  start_program --no-notices
+  key Escape
+  sleep 0.3
+  kill -0 "$program_pid" 2>> "$work/kill.log" || fail "Escape on the band ended the program"
+  rm -f "$report"
+  key "$menu_key"
+  sleep 0.5
+  key l
+  sleep 0.3
+  # The focus stayed in the total salary: back to 저장하기 as before.
+  key shift+Tab shift+Tab shift+Tab shift+Tab Return
+  for _ in $(seq 50); do [[ -s "$report" ]] && break; sleep 0.2; done
+  [[ -s "$report" ]] || fail "$menu_key: no report saved"
+  expect_figures "$menu_key, L" 52,000,000원
+  key Escape
+  wait_for_end
+done
+echo "the inputs came back after Escape, SIGKILL and SIGTERM, and by the menu's keys"
