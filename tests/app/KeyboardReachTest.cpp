@@ -248,6 +248,8 @@ TEST_F(KeyboardReachTest, TheKeptInputsAreOfferedAtStartAndEnterBringsThemBack) 
   EXPECT_EQ(band.geometry().top(), window->FrameRect().top());
   EXPECT_EQ(window->InputForm().geometry().top(), band.geometry().bottom() + 1);
   ASSERT_EQ(QApplication::focusWidget(), &band.RestoreButton());
+  // A screen reader hears what the focused button would bring back.
+  EXPECT_EQ(band.RestoreButton().accessibleDescription(), band.Text());
   EXPECT_FALSE(Salary(*window));  // nothing loaded unasked
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(Salary(*window), 30'000'000);

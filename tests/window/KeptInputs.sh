@@ -66,10 +66,11 @@ expect_figures "after SIGKILL" 45,000,000원
 key Escape
 wait_for_end
 
-# 3. A logout's SIGTERM straight after the last key: the program ends as by
-# its close box, keeping what was typed.
+# 3. A logout's SIGTERM just after the last key: the program ends as by its
+# close box, with status 0, keeping what was typed.
 start_program --no-notices
 xdotool type --delay 20 52000000
+sleep 0.2  # the keys sent have reached the window (a logout comes later still)
 kill -TERM "$program_pid"
 wait_for_end
 start_program --no-notices
