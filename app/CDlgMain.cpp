@@ -288,9 +288,9 @@ void CDlgMain::OrderAsDrawn() {
   // From the top of the window down: the calculator in the title band, the
   // notice, the band of kept inputs, the result view's answer and its tips
   // button, the panels, then the command buttons and the banner.
-  QWidget* const drawn[] = {&calculator_,    &notice_,        &last_band_, &answer_band_,
-                            &notes_,         &form_,          &result_panel_, &tips_,
-                            &result_button_, &save_button_,   &start_over_button_, &banner_};
+  QWidget* const drawn[] = {&calculator_,    &notice_,      &last_band_,         &answer_band_,
+                            &notes_,         &form_,        &result_panel_,      &tips_,
+                            &result_button_, &save_button_, &start_over_button_, &banner_};
   // A screen reader reads the children in their order; raising each in turn
   // puts them in this one. Each lies over the skin beneath it.
   for (QWidget* widget : drawn) widget->raise();
@@ -335,6 +335,9 @@ void CDlgMain::SetUpLastInputs() {
   dismiss_band_.setEnabled(false);
   connect(&dismiss_band_, &QAction::triggered, this, &CDlgMain::DismissLastInputs);
   addAction(&dismiss_band_);
+  // What an earlier run kept stays at hand once this run's inputs are kept
+  // in its place: a stray key that puts the band away loses nothing.
+  input_files_.HoldLast();
   if (!startup_inputs_.isEmpty() || !input_files_.HaveLast()) return;
   last_band_.show();
   dismiss_band_.setEnabled(true);

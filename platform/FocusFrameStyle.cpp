@@ -31,9 +31,8 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption* op
   painter->restore();
 }
 
-void FocusFrameStyle::drawComplexControl(ComplexControl control,
-                                          const QStyleOptionComplex* option, QPainter* painter,
-                                          const QWidget* widget) const {
+void FocusFrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                         QPainter* painter, const QWidget* widget) const {
   QProxyStyle::drawComplexControl(control, option, painter, widget);
   // A list to choose from or a number box: framed as a push button is.
   if ((control != CC_ComboBox && control != CC_SpinBox) || !(option->state & State_HasFocus))

@@ -151,7 +151,7 @@ TEST_F(AccessibilityBusTest, TheWindowIsReadInTheOrderItIsDrawnFromTheTopDown) {
   Refresh();
   // The title band's calculator, the notice bar, the form's rows, then the
   // command buttons under the form.
-  const char* const drawn[] = {"계산기", "공지사항", "21.총급여", "65.기납부세액",
+  const char* const drawn[] = {"계산기",   "공지사항", "21.총급여", "65.기납부세액",
                                "결과보기", "저장하기", "다시하기"};
   int previous = -1;
   for (const char* name : drawn) {

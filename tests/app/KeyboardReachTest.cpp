@@ -292,6 +292,28 @@ TEST_F(KeyboardReachTest, EscapeOrTypingPutsTheBandAwayAndKeepsTheWindow) {
   }
 }
 
+TEST_F(KeyboardReachTest, AStrayKeyThatPutsTheBandAwayLosesNothing) {
+  Keep("TotalSalary=30,000,000\nWithheldIncomeTax=1,000,000\n");
+  auto window = Open(true);
+  ASSERT_TRUE(window->LastInputsBand().isVisible());
+  QTest::keyClicks(QApplication::focusWidget(), "7");
+  ASSERT_FALSE(window->LastInputsBand().isVisible());
+  // This run's 7 is kept in the file now ...
+  const fs::path kept = dir_ / "wendrup" / "last-input.txt";
+  const auto kept_text = [&] {
+    std::ifstream in(kept);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  for (int i = 0; i < 40 && kept_text().find("TotalSalary=7\n") == std::string::npos; ++i)
+    QTest::qWait(50);
+  ASSERT_NE(kept_text().find("TotalSalary=7\n"), std::string::npos) << kept_text();
+  // ... and the menu's 지난 입력 불러오기 still brings the earlier run's back.
+  const ShownMenu menu = KeyForMenu(Qt::Key_F10, {}, Qt::Key_L);
+  ASSERT_TRUE(menu.shown);
+  EXPECT_EQ(Salary(*window), 30'000'000);
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
 TEST_F(KeyboardReachTest, TheInputsAreKeptAsTheyChangeWithoutAQuit) {
   auto window = Open(true);
   EXPECT_FALSE(window->LastInputsBand().isVisible());  // nothing kept yet
