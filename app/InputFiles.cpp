@@ -74,7 +74,7 @@ bool InputFiles::Save(const QString& path) {
       WriteReplacing(file, Text(), kUserOnly, ExistingNode::WriteIntoNoWait);
   if (written.Ok()) return true;
   Show(QStringLiteral("입력을 저장할 수 없습니다: %1")
-           .arg(FromUtf8(Quoted(file) + ": " + std::strerror(written.Error()))));
+           .arg(FromUtf8(Quoted(file) + ": " + WriteFailureReason(file, written.Error()))));
   return false;
 }
 

@@ -53,7 +53,7 @@ OutputFile::OutputFile(std::string path) {
   file_.emplace(path, ExistingNode::WriteInto);
   if (file_->Error())
     error_ = WithParticle(name_, Particle::Object) +
-             " 만들 수 없습니다: " + std::strerror(file_->Error());
+             " 만들 수 없습니다: " + WriteFailureReason(path, file_->Error());
 }
 
 void OutputFile::Write(std::string_view bytes) {

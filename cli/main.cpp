@@ -93,6 +93,7 @@ int Fail(int status, const std::string& message) {
 
 struct Options {
   bool help = false;
+  bool version = false;
   bool lines = false;
   bool explain = false;
   bool names = false;
@@ -119,8 +120,13 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
       options_end = true;
       continue;
     }
+    // Either answers at once, whatever else is given.
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+      return options;
+    }
+    if (arg == "--version") {
+      options.version = true;
       return options;
     }
     bool* flag = arg == "--lines"     ? &options.lines
@@ -137,6 +143,9 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
       if (options.diff) return Failure{"옵션 --diff가 두 번 나옵니다"};
       if (argc - i <= 2) return Failure{"--diff 다음에 입력 파일 두 개가 필요합니다"};
       options.diff.emplace(argv[i + 1], argv[i + 2]);
+      // Standard input can be read once only.
+      if (options.diff->first == "-" && options.diff->second == "-")
+        return Failure{"--diff의 두 입력이 모두 표준 입력('-')일 수는 없습니다"};
       i += 2;
       continue;
     }
@@ -248,7 +257,7 @@ wendrup::Result<void> WriteReport(const std::string& path, std::string_view page
   const wendrup::StagedFileTracked tracked(file.StagedName());
   held.Release();
   if (file.Write(page) && file.Commit(mode)) return {};
-  return Failure{wendrup::Quoted(path) + ": " + std::strerror(file.Error())};
+  return Failure{wendrup::Quoted(path) + ": " + wendrup::WriteFailureReason(path, file.Error())};
 }
 
 }  // namespace
@@ -257,11 +266,11 @@ int main(int argc, char** argv) {
   // The system's reasons (strerror) in the user's language where it has them.
   std::setlocale(LC_ALL, "");
   wendrup::HandleEndingSignals();
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
-    return WriteOut(std::string("wendrup-settle ") + wendrup::kVersionText + '\n');
   const wendrup::Result<Options> parsed = ParseArguments(argc, argv);
   if (!parsed.Ok()) return Fail(kInputError, parsed.Message());
   const Options& options = parsed.Value();
+  if (options.version)
+    return WriteOut(std::string("wendrup-settle ") + wendrup::kVersionText + '\n');
   if (options.help)
     return WriteOut(kUsage + std::to_string(wendrup::SettlementYear().year) + kUsageAfterYear);
   if (options.names) return WriteOut(Names());

@@ -28,7 +28,8 @@ constexpr ColumnText kColumns[HouseholdRow::kColumnCount] = {
     {"장애인", "장애인"},
     {kAdoptedHeader.data(), kAdoptedPart.data()},
     {"따로\n삶", "따로 삶"},
-    {"총급여\n(근로소득만)", "총급여"},
+    {"총급여", "총급여"},
+    {"그 밖의\n소득금액", "그 밖의 소득금액"},
     {"다른 소득\n100만원 초과", "다른 소득 100만원 초과"},
     {"이름", "이름"},
     {"의료비", "의료비"},
@@ -57,6 +58,7 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
       adopted_(new QCheckBox(grid_widget)),
       lives_apart_(new QCheckBox(grid_widget)),
       salary_(NewAmountEdit(grid_widget)),
+      other_income_(NewAmountEdit(grid_widget)),
       over_income_(new QCheckBox(grid_widget)),
       label_(NewLabelEdit(grid_widget)),
       medical_(NewAmountEdit(grid_widget)),
@@ -82,15 +84,16 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
     caption->hide();
     list_captions_.push_back(caption);
   }
-  controls_ = {relation_,   sex_,         birth_,   disabled_, adopted_,   lives_apart_,
-               salary_,     over_income_, label_,   medical_,  preschool_, school_,
-               university_, special_,     verdict_, remove_};
+  controls_ = {relation_, sex_,          birth_,       disabled_, adopted_, lives_apart_,
+               salary_,   other_income_, over_income_, label_,    medical_, preschool_,
+               school_,   university_,   special_,     verdict_,  remove_};
 
   for (QComboBox* list : {relation_, sex_})
     connect(list, &QComboBox::currentIndexChanged, this, &HouseholdRow::Changed);
   for (QCheckBox* mark : {disabled_, adopted_, lives_apart_, over_income_})
     connect(mark, &QCheckBox::toggled, this, &HouseholdRow::Changed);
-  for (QLineEdit* edit : {birth_, salary_, medical_, preschool_, school_, university_, special_})
+  for (QLineEdit* edit :
+       {birth_, salary_, other_income_, medical_, preschool_, school_, university_, special_})
     connect(edit, &QLineEdit::textChanged, this, &HouseholdRow::Changed);
   connect(label_, &QLineEdit::textChanged, this, [this] {
     Rename();
@@ -98,8 +101,9 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget)
   });
   connect(relation_, &QComboBox::currentIndexChanged, this, &HouseholdRow::FollowRelation);
   connect(remove_, &QPushButton::clicked, this, &HouseholdRow::RemoveRequested);
-  // A wage-only salary or income beyond the limit: never both.
-  connect(over_income_, &QCheckBox::toggled, salary_, &QWidget::setDisabled);
+  // The mark stands for the income amounts: with it they do not count.
+  for (QLineEdit* amount : {salary_, other_income_})
+    connect(over_income_, &QCheckBox::toggled, amount, &QWidget::setDisabled);
   FollowRelation();
 }
 
@@ -167,6 +171,7 @@ void HouseholdRow::Show(const PersonEntry& person) {
   lives_apart_->setChecked(person.lives_apart);
   over_income_->setChecked(person.over_income);
   ShowAmount(*salary_, person.salary);
+  ShowAmount(*other_income_, person.other_income);
   label_->setText(QString::fromStdString(person.label));
   ShowAmount(*medical_, person.medical);
   ShowAmount(*preschool_, person.preschool);
@@ -185,6 +190,7 @@ PersonEntry HouseholdRow::Entry() const {
   person.lives_apart = lives_apart_->isChecked();
   person.over_income = over_income_->isChecked();
   person.salary = AmountOf(*salary_);
+  person.other_income = AmountOf(*other_income_);
   person.label = label_->text().trimmed().toStdString();
   person.medical = AmountOf(*medical_);
   person.preschool = AmountOf(*preschool_);

@@ -36,6 +36,7 @@ class HouseholdRow : public QObject {
     kAdopted,
     kLivesApart,
     kSalary,
+    kOtherIncome,
     kOverIncome,
     kLabel,
     kMedical,
@@ -85,6 +86,7 @@ class HouseholdRow : public QObject {
   QCheckBox* adopted_;
   QCheckBox* lives_apart_;
   QLineEdit* salary_;
+  QLineEdit* other_income_;
   QCheckBox* over_income_;
   QLineEdit* label_;
   QLineEdit* medical_;

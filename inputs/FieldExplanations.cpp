@@ -33,7 +33,8 @@ void SetCountSource(Explanations& why, Slot amount, const FormRow& row, int32_t 
                     const std::string& names) {
   const bool heads = row.secondary_slot != kUnbound;
   if (count == 0) {
-    why.SetSource(amount, heads ? "인원 없음" : "해당 없음");
+    // With a household, `names` says that nobody stands behind the count.
+    why.SetSource(amount, !names.empty() ? names : heads ? "인원 없음" : "해당 없음");
     return;
   }
   const std::string working = FillWorking(row.rule, count, heads ? "명" : "건", names);

@@ -13,8 +13,9 @@
 namespace wendrup {
 
 // Who stands behind a field a household decides, by field index: the
-// persons of a count ("아버지 1937-03-02, 어머니 1950-01-01"), or why a
-// switch is on or off ("본인이 배우자 있는 여성"). Empty for others.
+// persons of a count ("아버지 1937-03-02, 어머니 1950-01-01", or "가족 명세에
+// 해당자 없음" for a count of 0), or why a switch is on or off ("본인이
+// 배우자 있는 여성"). Empty for the fields it does not decide.
 using FieldPersons = std::array<std::string, kFieldCount>;
 
 // Before Compute: gives each input slot that the form fills from fields its

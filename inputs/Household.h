@@ -52,10 +52,13 @@ struct Person {
   bool disabled = false;
   bool adopted_2008 = false;  // children only
   bool lives_apart = false;   // matters for siblings only
-  // Income: either a wage-only total salary, or the mark that other income
-  // exceeds the limit; neither means no income.
+  // Income: the total salary of a wage, whose income amount is the salary
+  // less the earned-income deduction, and the income amount of everything
+  // else; or, in place of both, the mark that the other income alone
+  // exceeds the limit. None of them means no income.
   std::optional<int32_t> salary{};
   bool over_income = false;
+  std::optional<int32_t> other_income{};
   std::string label{};  // a short name of one word ("아버지"); may be empty
   std::optional<int32_t> medical{};
   EducationExpenses education{};

@@ -67,7 +67,10 @@ Person PersonOf(const PersonEntry& entry, const CalendarDate& birth) {
   person.adopted_2008 = entry.adopted_2008;
   person.lives_apart = entry.lives_apart;
   person.over_income = entry.over_income;
+  // The mark stands for the other income beyond the limit: the amounts,
+  // greyed out beside it, do not count.
   person.salary = entry.over_income ? std::nullopt : entry.salary;
+  person.other_income = entry.over_income ? std::nullopt : entry.other_income;
   person.label = entry.label;
   person.medical = entry.medical;
   person.education = {entry.preschool, entry.school, entry.university, entry.special};
@@ -168,6 +171,7 @@ HouseholdEntries EntriesOf(const Household& household) {
     entry.lives_apart = person.lives_apart;
     entry.over_income = person.over_income;
     entry.salary = person.salary;
+    entry.other_income = person.other_income;
     entry.label = person.label;
     entry.medical = person.medical;
     entry.preschool = person.education.preschool;

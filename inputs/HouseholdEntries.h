@@ -21,7 +21,7 @@ struct PersonEntry {
   bool adopted_2008 = false;
   bool lives_apart = false;
   bool over_income = false;
-  std::optional<int32_t> salary;
+  std::optional<int32_t> salary, other_income;
   std::string label;
   std::optional<int32_t> medical, preschool, school, university, special;
 };

@@ -1,6 +1,7 @@
 // The persons behind lines 24 to 31, 35 and 36.
 #include "inputs/HouseholdExplanations.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/FormatAmount.h"
@@ -89,7 +90,18 @@ FieldPersons PersonsOf(const std::vector<Member>& members, const HouseholdDecisi
       Names(members, of_basic(&PersonVerdict::birth_adoption));
 
   const std::string spouse = Names(members, basic(Relation::Spouse));
-  persons[FieldNamed("Spouse")] = spouse.empty() ? "배우자 없음" : "배우자 있음: " + spouse;
+  const bool spouse_given = std::any_of(members.begin(), members.end(),
+                                        [](const Member& m) { return Is(m, Relation::Spouse); });
+  persons[FieldNamed("Spouse")] = !spouse.empty() ? "배우자 있음: " + spouse
+                                  : spouse_given  ? "배우자가 기본공제 대상이 아님"
+                                                  : "가족 명세에 배우자 없음";
+  // A count nobody stands behind is the household's too, not a figure typed.
+  constexpr int kCounts[] = {FieldNamed("ParentsCount"),       FieldNamed("ChildrenCount"),
+                             FieldNamed("SiblingsCount"),      FieldNamed("Elderly65To69Count"),
+                             FieldNamed("Elderly70PlusCount"), FieldNamed("DisabledCount"),
+                             FieldNamed("ChildCareCount"),     FieldNamed("BirthAdoptionCount")};
+  for (const int count : kCounts)
+    if (persons[count].empty()) persons[count] = "가족 명세에 해당자 없음";
 
   // Why the taxpayer is or is not a female householder.
   int dependants = 0;
@@ -117,10 +129,15 @@ void ExplainPersonal(const std::vector<Member>& members, const Household& h, Exp
 }
 
 void ExplainMedical(const std::vector<Member>& members, Explanations& why) {
-  std::string text;
+  std::string text, refused;
   int64_t total = 0, uncapped = 0;
   for (const Member& m : members) {
     const bool given = m.person ? m.person->medical.has_value() : false;
+    if (!m.verdict.medical_refused.empty()) {
+      refused += (refused.empty() ? "; 공제 안 됨 — " : "; ") + m.name + ' ' +
+                 Won(*m.person->medical) + ": " + m.verdict.medical_refused;
+      continue;
+    }
     if (!given && m.verdict.medical == 0) continue;
     if (!text.empty()) text += ", ";
     text += m.name + ' ' + Won(m.verdict.medical);
@@ -132,54 +149,35 @@ void ExplainMedical(const std::vector<Member>& members, Explanations& why) {
   // Where the totals come from, before the engine's working with them.
   const std::string working(why[Line35Medical]);
   why.Say(Line35Medical, kLead, "의료비 ", text, " = 총액 ", Won(total),
-          ", 그중 본인·장애인·경로우대자 ", Won(uncapped), "; ", working);
+          ", 그중 본인·장애인·경로우대자 ", Won(uncapped), refused, "; ", working);
 }
-
-struct Kind {
-  std::string_view name;
-  std::optional<int32_t> given;
-  int32_t counted;
-};
 
 void ExplainEducation(const Household& h, const std::vector<Member>& members, Explanations& why) {
   std::string counted, not_counted;
   for (const Member& m : members) {
     const CountedEducation& e = m.verdict.education;
-    std::array<Kind, 4> kinds{};
-    if (m.person) {
-      const EducationExpenses& given = m.person->education;
-      kinds = {{{"유치원·보육", given.preschool, e.preschool},
-                {"초·중·고", given.school, e.school},
-                {"대학교", given.university, e.university},
-                {"장애인 특수교육", given.disabled, e.disabled}}};
+    std::string parts;
+    if (!m.person) {
+      // The taxpayer's own, in full.
+      if (h.self.education && *h.self.education > 0) parts = Won(*h.self.education) + "(전액)";
     } else {
-      kinds[0] = {"", h.self.education, e.self};  // the taxpayer's own, in full
-    }
-    std::string parts, refused;
-    for (const Kind& k : kinds) {
-      if (!k.given || *k.given <= 0) continue;
-      if (k.counted == 0) {
-        refused += (refused.empty() ? "" : ", ") + std::string(k.name) + ' ' + Won(*k.given);
-        continue;
+      const EducationExpenses& given = m.person->education;
+      const std::optional<int32_t> kinds[kEducationKinds] = {given.preschool, given.school,
+                                                             given.university, given.disabled};
+      const int32_t counts[kEducationKinds] = {e.preschool, e.school, e.university, e.disabled};
+      for (int k = 0; k < kEducationKinds; ++k) {
+        if (!kinds[k] || *kinds[k] <= 0) continue;
+        const std::string kind(EducationKindName(static_cast<EducationKind>(k)));
+        if (const std::string& reason = m.verdict.education_refused[k]; !reason.empty()) {
+          not_counted += "; " + m.name + ' ' + kind + ' ' + Won(*kinds[k]) + ": " + reason;
+          continue;
+        }
+        if (!parts.empty()) parts += ", ";
+        parts += kind + ' ' + Won(*kinds[k]);
+        if (counts[k] < *kinds[k]) parts += " 중 한도로 " + Won(counts[k]);
       }
-      if (!parts.empty()) parts += ", ";
-      if (!k.name.empty()) parts += std::string(k.name) + ' ';
-      parts += Won(*k.given);
-      if (k.name.empty())
-        parts += "(전액)";
-      else if (k.counted < *k.given)
-        parts += " 중 한도로 " + Won(k.counted);
     }
     if (!parts.empty()) counted += (counted.empty() ? "" : "; ") + m.name + ' ' + parts;
-    if (refused.empty()) continue;
-    std::string reason;
-    if (!m.verdict.eligible)
-      reason = m.verdict.excluded;
-    else if (m.person->relation == Relation::Parent)
-      reason = "직계존속은 장애인 특수교육비만 공제";
-    else
-      reason = "장애인이 아니라 특수교육비 공제 없음";
-    not_counted += "; " + m.name + ' ' + refused + ": " + reason;
   }
   const std::string working(why[Line36Education]);
   why.Say(Line36Education, kLead, counted.empty() ? "해당 없음" : counted,

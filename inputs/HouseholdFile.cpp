@@ -33,6 +33,7 @@ enum class Token {
   OverIncome,
   LivesApart,
   Salary,
+  OtherIncome,
   Label,
   Medical,
   EducationSelf,
@@ -80,9 +81,12 @@ constexpr TokenEntry kTokens[] = {
     {"HouseholdHead", Token::HouseholdHead, kSelf, Kind::Flag, "본인: 세대주"},
     {"Disabled", Token::Disabled, kBoth, Kind::Flag, "장애인 (나이 제한 없음)"},
     {"Adopted2008", Token::Adopted2008, kPerson, Kind::Flag, kAdoptedCaption.data()},
-    {"OverIncome", Token::OverIncome, kPerson, Kind::Flag, "근로소득 외 소득금액이 100만원 초과"},
+    {"OverIncome", Token::OverIncome, kPerson, Kind::Flag,
+     "근로소득 외 소득금액이 100만원 초과 (금액을 적지 않을 때)"},
     {"LivesApart", Token::LivesApart, kPerson, Kind::Flag, "따로 삶 (형제자매만 영향)"},
-    {"Salary=", Token::Salary, kPerson, Kind::Amount, "근로소득만 있을 때 그 총급여"},
+    {"Salary=", Token::Salary, kPerson, Kind::Amount, "근로소득의 총급여"},
+    {"OtherIncome=", Token::OtherIncome, kPerson, Kind::Amount,
+     "근로소득 외 모든 소득의 소득금액 (총급여의 소득금액과 더해 100만원 이하여야 공제)"},
     {"Label=", Token::Label, kPerson, Kind::Text, "표시 이름 한 낱말 (예: 아버지)"},
     {"Medical=", Token::Medical, kBoth, Kind::Amount, "그 사람의 의료비"},
     {"EducationSelf=", Token::EducationSelf, kSelf, Kind::Amount, "본인 교육비 (전액)"},
@@ -152,7 +156,7 @@ struct LineValues {
   std::optional<Sex> sex;
   std::optional<CalendarDate> birth;
   bool flags[6] = {};  // Married, HouseholdHead, Disabled, Adopted2008, OverIncome, LivesApart
-  std::optional<int32_t> amounts[7];  // Salary, Medical, EducationSelf, the four kinds
+  std::optional<int32_t> amounts[8];  // Salary, OtherIncome, Medical, EducationSelf, the four kinds
   std::optional<std::string> label;
 };
 
@@ -161,18 +165,20 @@ int AmountIndex(Token t) {
   switch (t) {
     case Token::Salary:
       return 0;
-    case Token::Medical:
+    case Token::OtherIncome:
       return 1;
-    case Token::EducationSelf:
+    case Token::Medical:
       return 2;
-    case Token::EducationPreschool:
+    case Token::EducationSelf:
       return 3;
-    case Token::EducationSchool:
+    case Token::EducationPreschool:
       return 4;
-    case Token::EducationUniversity:
+    case Token::EducationSchool:
       return 5;
-    case Token::EducationDisabled:
+    case Token::EducationUniversity:
       return 6;
+    case Token::EducationDisabled:
+      return 7;
     default:
       return -1;
   }
@@ -326,10 +332,12 @@ std::optional<HouseholdTokenError> ParsePersonLine(std::string_view value, Perso
   if (!v.birth) return Missing(value, "생년월일(YYYY-MM-DD)");
   if (v.flags[FlagIndex(Token::Adopted2008)] && *v.relation != Relation::Child)
     return Bad(EntryOf(Token::Adopted2008).name, "입양은 자녀(Child)에게만 씁니다");
-  if (v.flags[FlagIndex(Token::OverIncome)] && v.amounts[AmountIndex(Token::Salary)])
+  if (v.flags[FlagIndex(Token::OverIncome)] &&
+      (v.amounts[AmountIndex(Token::Salary)] || v.amounts[AmountIndex(Token::OtherIncome)]))
     return Bad(EntryOf(Token::OverIncome).name,
-               "Salary=와 함께 쓸 수 없습니다: 근로소득만 있으면 Salary=, 다른 소득이 한도를 "
-               "넘으면 OverIncome 입니다");
+               "Salary=나 OtherIncome=와 함께 쓸 수 없습니다: 근로소득은 Salary=, 그 밖의 "
+               "소득금액은 OtherIncome=로 주고, OverIncome은 금액 없이 한도를 넘는다고만 할 때 "
+               "씁니다");
   person = Person{};
   person.relation = *v.relation;
   person.sex = *v.sex;
@@ -339,6 +347,7 @@ std::optional<HouseholdTokenError> ParsePersonLine(std::string_view value, Perso
   person.over_income = v.flags[FlagIndex(Token::OverIncome)];
   person.lives_apart = v.flags[FlagIndex(Token::LivesApart)];
   person.salary = v.amounts[AmountIndex(Token::Salary)];
+  person.other_income = v.amounts[AmountIndex(Token::OtherIncome)];
   person.label = v.label.value_or("");
   person.medical = v.amounts[AmountIndex(Token::Medical)];
   person.education.preschool = v.amounts[AmountIndex(Token::EducationPreschool)];
@@ -373,6 +382,7 @@ std::string PersonLineText(const Person& p) {
   if (p.over_income) AppendToken(out, EntryOf(Token::OverIncome).name);
   if (p.lives_apart) AppendToken(out, EntryOf(Token::LivesApart).name);
   AppendAmount(out, Token::Salary, p.salary);
+  AppendAmount(out, Token::OtherIncome, p.other_income);
   if (!p.label.empty()) AppendToken(out, std::string(EntryOf(Token::Label).name) + p.label);
   AppendAmount(out, Token::Medical, p.medical);
   AppendAmount(out, Token::EducationPreschool, p.education.preschool);

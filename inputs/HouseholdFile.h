@@ -33,8 +33,9 @@ std::optional<HouseholdTokenError> ParseSelfLine(std::string_view value, Taxpaye
 std::optional<HouseholdTokenError> ParsePersonLine(std::string_view value, Person& person);
 
 // "Self=Female 1970-05-01 Married", without a line end. Tokens in a fixed
-// order (relation, sex, date, flags, Salary, Label, Medical, education), so
-// a file written in that order reads and writes back byte for byte.
+// order (relation, sex, date, flags, Salary, OtherIncome, Label, Medical,
+// education), so a file written in that order reads and writes back byte
+// for byte.
 std::string SelfLineText(const Taxpayer& self);
 std::string PersonLineText(const Person& person);
 // The Self line and every Person line, each ended by "\n".

@@ -61,7 +61,7 @@ void AppendIncomeLimit(std::string& out) {
 }
 
 // Why a person counts for nothing.
-enum class Exclusion { None, OtherIncome, SalaryIncome, LivesApart, Age };
+enum class Exclusion { None, LivesApart, OverIncomeMark, Income, Age };
 
 bool OldEnough(const Person& p, CalendarDate male_by, CalendarDate female_by) {
   return p.birth <= (p.sex == Sex::Male ? male_by : female_by);
@@ -84,6 +84,43 @@ bool OutsideAge(const Person& p) {
   return false;
 }
 
+// The income amount the limit is on: the wage's (the salary less the
+// earned-income deduction of line 22) and every other kind's together.
+int64_t IncomeAmount(const Person& p) {
+  return (p.salary ? EarnedIncomeAmount(*p.salary) : 0) + p.other_income.value_or(0);
+}
+
+// "소득금액 1,000,001원(총급여 7,000,001원) 100만원 초과", "그 밖의 소득
+// 1,200,000원 100만원 초과", or with both kinds their sum: "총급여
+// 6,000,000원의 소득금액 500,000원 + 그 밖의 소득 700,000원 = 1,200,000원,
+// 100만원 초과".
+void AppendIncome(std::string& out, const Person& p) {
+  const bool other = p.other_income.has_value();
+  if (p.salary && other) {
+    out += "총급여 ";
+    AppendWon(out, *p.salary);
+    out += "의 소득금액 ";
+    AppendWon(out, EarnedIncomeAmount(*p.salary));
+    out += " + 그 밖의 소득 ";
+    AppendWon(out, *p.other_income);
+    out += " = ";
+    AppendWon(out, IncomeAmount(p));
+    out += ", ";
+  } else if (p.salary) {
+    out += "소득금액 ";
+    AppendWon(out, EarnedIncomeAmount(*p.salary));
+    out += "(총급여 ";
+    AppendWon(out, *p.salary);
+    out += ") ";
+  } else {
+    out += "그 밖의 소득 ";
+    AppendWon(out, IncomeAmount(p));
+    out += ' ';
+  }
+  AppendIncomeLimit(out);
+  out += " 초과";
+}
+
 // "만55세 미만(1954.1.1 이후 출생)" and the like, then the particle that joins
 // it to the rest of a sentence ("이라" after a final consonant, else "라")
 // into `particle`.
@@ -93,20 +130,14 @@ void AppendExclusion(std::string& out, Exclusion why, const Person& p, std::stri
   switch (why) {
     case Exclusion::None:
       return;
-    case Exclusion::OtherIncome:
+    case Exclusion::OverIncomeMark:
       out += "근로소득 외 소득금액 ";
       AppendIncomeLimit(out);
       out += " 초과";
       particle = "라";
       return;
-    case Exclusion::SalaryIncome:
-      out += "소득금액 ";
-      AppendWon(out, EarnedIncomeAmount(*p.salary));
-      out += "(총급여 ";
-      AppendWon(out, *p.salary);
-      out += ") ";
-      AppendIncomeLimit(out);
-      out += " 초과";
+    case Exclusion::Income:
+      AppendIncome(out, p);
       particle = "라";
       return;
     case Exclusion::LivesApart:
@@ -154,34 +185,54 @@ void AddAgeAndDisability(CalendarDate birth, bool disabled, PersonVerdict& v) {
   v.disabled = disabled;
 }
 
-// Education of a person other than the taxpayer who meets the income limit.
-CountedEducation PersonEducation(const Person& p) {
+std::optional<int32_t> Given(const EducationExpenses& e, int kind) {
+  const std::optional<int32_t> kinds[] = {e.preschool, e.school, e.university, e.disabled};
+  return kinds[kind];
+}
+
+// Why a kind of education given counts for nothing. A parent's education
+// never counts (their special education neither, in this year); special
+// education counts for a disabled member whatever their income and age, the
+// other kinds for a member within the income limit at any age.
+enum class Refusal { None, NotMember, Income, Parent, ParentSpecial, NotDisabled };
+
+Refusal EducationRefusal(const Person& p, const PersonVerdict& v, int kind) {
+  if (NonNegative(Given(p.education, kind)) == 0) return Refusal::None;
+  const bool special = kind == static_cast<int>(EducationKind::Special);
+  if (!v.member) return Refusal::NotMember;
+  if (p.relation == Relation::Parent) return special ? Refusal::ParentSpecial : Refusal::Parent;
+  if (special) return p.disabled ? Refusal::None : Refusal::NotDisabled;
+  return v.eligible ? Refusal::None : Refusal::Income;
+}
+
+// The education that counts, after the per-person ceilings.
+CountedEducation PersonEducation(const Person& p, const Refusal (&refused)[kEducationKinds]) {
+  const auto counts = [&](EducationKind kind) {
+    return refused[static_cast<int>(kind)] == Refusal::None;
+  };
   CountedEducation e;
-  if (p.disabled) e.disabled = NonNegative(p.education.disabled);
-  if (p.relation == Relation::Parent) return e;  // only their special education counts
+  if (counts(EducationKind::Special)) e.disabled = NonNegative(p.education.disabled);
   const int64_t school_ceiling = kYear.education_school_ceiling_per_person;
-  e.preschool =
-      static_cast<int32_t>(std::min<int64_t>(NonNegative(p.education.preschool), school_ceiling));
-  e.school = static_cast<int32_t>(
-      std::min<int64_t>(NonNegative(p.education.school), school_ceiling - e.preschool));
-  e.university = static_cast<int32_t>(std::min<int64_t>(
-      NonNegative(p.education.university), kYear.education_university_ceiling_per_person));
+  if (counts(EducationKind::Preschool))
+    e.preschool =
+        static_cast<int32_t>(std::min<int64_t>(NonNegative(p.education.preschool), school_ceiling));
+  if (counts(EducationKind::School))
+    e.school = static_cast<int32_t>(
+        std::min<int64_t>(NonNegative(p.education.school), school_ceiling - e.preschool));
+  if (counts(EducationKind::University))
+    e.university = static_cast<int32_t>(std::min<int64_t>(
+        NonNegative(p.education.university), kYear.education_university_ceiling_per_person));
   return e;
 }
 
-int64_t GivenEducation(const Person& p) {
-  return int64_t{NonNegative(p.education.preschool)} + NonNegative(p.education.school) +
-         NonNegative(p.education.university) + NonNegative(p.education.disabled);
-}
-
-// ", 교육비 2,000,000원(한도 적용)" and ", 의료비 1,200,000원(한도 없음)".
+// ", 교육비 2,000,000원(2,500,000원 중 한도 적용)" and ", 의료비 1,200,000원(한도
+// 없음)": what counts; `education_given` is what was given of the kinds that
+// count.
 void AppendExpenses(const PersonVerdict& v, int64_t education_given, std::string& text) {
-  if (const int64_t counted = v.education.Total(); education_given > 0) {
+  if (const int64_t counted = v.education.Total(); counted > 0) {
     text += ", 교육비 ";
     AppendWon(text, counted);
-    if (counted == 0) {
-      text += "(해당 없음)";
-    } else if (counted < education_given) {
+    if (counted < education_given) {
       text += "(";
       AppendWon(text, education_given);
       text += " 중 한도 적용)";
@@ -199,20 +250,25 @@ constexpr size_t kVerdictCapacity = 200;
 
 PersonVerdict DecidePerson(const Person& p, bool texts) {
   PersonVerdict v;
-  v.medical = NonNegative(p.medical);
-  v.medical_uncapped = p.disabled || p.birth <= kYear.MedicalUncappedBornBy();
   Exclusion why = Exclusion::None;
-  if (p.over_income)
-    why = Exclusion::OtherIncome;
-  else if (p.salary && EarnedIncomeAmount(*p.salary) > kYear.dependant_income_limit)
-    why = Exclusion::SalaryIncome;
-  else if (p.relation == Relation::Sibling && p.lives_apart)
+  if (p.relation == Relation::Sibling && p.lives_apart)
     why = Exclusion::LivesApart;
+  else if (p.over_income)
+    why = Exclusion::OverIncomeMark;
+  else if (IncomeAmount(p) > kYear.dependant_income_limit)
+    why = Exclusion::Income;
+  v.member = why != Exclusion::LivesApart;
   v.eligible = why == Exclusion::None;
   const bool outside_age = OutsideAge(p);
   if (v.eligible && outside_age && !p.disabled) why = Exclusion::Age;
 
-  if (v.eligible) v.education = PersonEducation(p);
+  if (v.member) {
+    v.medical = NonNegative(p.medical);
+    v.medical_uncapped = p.disabled || p.birth <= kYear.MedicalUncappedBornBy();
+  }
+  Refusal refused[kEducationKinds];
+  for (int k = 0; k < kEducationKinds; ++k) refused[k] = EducationRefusal(p, v, k);
+  v.education = PersonEducation(p, refused);
   const bool outside = why != Exclusion::None;
   if (!outside) {
     v.basic = true;
@@ -224,13 +280,54 @@ PersonVerdict DecidePerson(const Person& p, bool texts) {
   }
   if (!texts) return v;
 
-  const int64_t education_given = GivenEducation(p);
+  std::string_view particle;
+  AppendExclusion(v.excluded, why, p, particle);
+  // What was given and counts for nothing, each with its reason; the
+  // verdict leaves out a reason it has already led with.
+  std::string refusals;
+  const auto refuse = [&](std::string_view what, int32_t amount, const std::string& reason,
+                          bool own) {
+    refusals += refusals.empty() ? "; 공제 안 됨 — " : ", ";
+    refusals += what;
+    refusals += ' ';
+    AppendWon(refusals, amount);
+    if (!own) refusals += "(" + reason + ")";
+  };
+  if (!v.member && p.medical) {
+    v.medical_refused = v.excluded;
+    refuse("의료비", NonNegative(p.medical), v.medical_refused, true);
+  }
+  int64_t education_given = 0;
+  for (int k = 0; k < kEducationKinds; ++k) {
+    const int32_t given = NonNegative(Given(p.education, k));
+    std::string& reason = v.education_refused[k];
+    switch (refused[k]) {
+      case Refusal::None:
+        education_given += given;
+        continue;
+      case Refusal::NotMember:
+      case Refusal::Income:
+        reason = v.excluded;
+        break;
+      case Refusal::Parent:
+        reason = "직계존속의 교육비는 공제되지 않습니다";
+        break;
+      case Refusal::ParentSpecial:
+        reason =
+            "직계존속의 특수교육비는 " + std::to_string(kYear.year) + "년에는 공제되지 않습니다";
+        break;
+      case Refusal::NotDisabled:
+        reason = "장애인이 아니라 특수교육비는 공제되지 않습니다";
+        break;
+    }
+    const bool own = refused[k] == Refusal::NotMember || refused[k] == Refusal::Income;
+    refuse(EducationKindName(static_cast<EducationKind>(k)), given, reason, own);
+  }
+
   std::string& t = v.text;
   t.reserve(kVerdictCapacity);
   if (outside) {
-    std::string_view particle;
-    AppendExclusion(t, why, p, particle);
-    v.excluded = t;
+    t = v.excluded;
     t += particle;
     const bool something = v.education.Total() > 0 || v.medical > 0;
     t += something ? " 기본공제 대상이 아닙니다" : " 공제 대상이 아닙니다";
@@ -240,6 +337,7 @@ PersonVerdict DecidePerson(const Person& p, bool texts) {
       t.replace(at, 2, "; ");  // the expenses' leading ", "
       t += " 공제";
     }
+    t += refusals;
     return v;
   }
 
@@ -252,6 +350,7 @@ PersonVerdict DecidePerson(const Person& p, bool texts) {
   if (v.child_care) t += ", 자녀양육비";
   if (v.birth_adoption) t += InYear(p.birth) ? ", 출산" : ", 입양";
   AppendExpenses(v, education_given, t);
+  t += refusals;
   return v;
 }
 
@@ -288,6 +387,20 @@ void Put(HouseholdDecision& d, int field, int64_t value) {
 }
 
 }  // namespace
+
+std::string_view EducationKindName(EducationKind kind) {
+  switch (kind) {
+    case EducationKind::Preschool:
+      return "유치원·보육";
+    case EducationKind::School:
+      return "초·중·고";
+    case EducationKind::University:
+      return "대학교";
+    case EducationKind::Special:
+      return "장애인 특수교육";
+  }
+  return {};
+}
 
 FieldSet HouseholdFields(const Household& household) {
   FieldSet set;
@@ -376,11 +489,13 @@ std::string HouseholdProblem(const Household& household) {
       return who + "생년월일이 " + HintDateText(kYear.LastDay()) + " 이후이거나 없는 날입니다";
     if (p.adopted_2008 && p.relation != Relation::Child)
       return who + "입양은 자녀에게만 표시합니다";
-    if (p.salary && p.over_income)
-      return who + "총급여와 '그 밖의 소득 초과' 표시는 함께 입력할 수 없습니다";
-    if (negative(p.salary) || negative(p.medical) || negative(p.education.preschool) ||
-        negative(p.education.school) || negative(p.education.university) ||
-        negative(p.education.disabled))
+    if (p.over_income && (p.salary || p.other_income))
+      return who +
+             "'다른 소득 100만원 초과' 표시는 총급여나 그 밖의 소득금액과 함께 입력할 수 "
+             "없습니다";
+    if (negative(p.salary) || negative(p.other_income) || negative(p.medical) ||
+        negative(p.education.preschool) || negative(p.education.school) ||
+        negative(p.education.university) || negative(p.education.disabled))
       return who + "금액이 음수입니다";
     if (std::string problem = LabelProblem(p.label); !problem.empty()) return who + problem;
   }

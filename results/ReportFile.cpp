@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -21,6 +22,14 @@ int ReplaceableError(const std::string& path) {
   if (lstat(path.c_str(), &st) != 0) return 0;
   if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return 0;
   return S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+}
+
+// Whether `path` is a regular file (links not followed) this process may
+// not write.
+bool ReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0;
 }
 
 }  // namespace
@@ -43,12 +52,22 @@ StagedFile::StagedFile(const std::string& path, ExistingNode existing) : target_
   const size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  name_ = dir + "." + base + ".XXXXXX";
+  // The staged name adds 8 bytes; a name near the system's limit is staged
+  // under a shortened one, so any name that can be written can be replaced.
+  constexpr size_t kStagedExtra = 8;  // "." before, ".XXXXXX" after
+  const std::string staged_base =
+      base.size() + kStagedExtra > NAME_MAX ? base.substr(0, NAME_MAX - kStagedExtra) : base;
+  name_ = dir + "." + staged_base + ".XXXXXX";
   if (base.empty()) {
     error_ = EISDIR;
     return;
   }
   if ((error_ = ReplaceableError(path)) != 0) return;
+  // As the shell's `>`: a file the person may not write is not replaced.
+  if (existing != ExistingNode::Replace && ReadOnlyFile(path)) {
+    error_ = EACCES;
+    return;
+  }
   fd_ = mkostemps(name_.data(), 0, O_CLOEXEC);
   created_ = fd_ >= 0;
   if (!created_) error_ = errno;
@@ -57,11 +76,12 @@ StagedFile::StagedFile(const std::string& path, ExistingNode existing) : target_
 bool StagedFile::OpenExisting(bool wait_for_reader) {
   struct stat st {};
   if (stat(target_.c_str(), &st) != 0) return false;  // missing, or a dangling link: staged
-  if (S_ISDIR(st.st_mode) || S_ISBLK(st.st_mode)) {
+  // A socket cannot be opened for writing at all.
+  if (S_ISDIR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode)) {
     error_ = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
     return true;
   }
-  if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISSOCK(st.st_mode)) return false;
+  if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) return false;
   // No O_CREAT and no O_TRUNC: the node is written as it stands.
   const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (wait_for_reader ? 0 : O_NONBLOCK);
   fd_ = open(target_.c_str(), flags);
@@ -78,7 +98,7 @@ bool StagedFile::OpenExisting(bool wait_for_reader) {
     error_ = errno;
     return true;
   }
-  if (!S_ISCHR(opened.st_mode) && !S_ISFIFO(opened.st_mode) && !S_ISSOCK(opened.st_mode)) {
+  if (!S_ISCHR(opened.st_mode) && !S_ISFIFO(opened.st_mode)) {
     error_ = EAGAIN;
     return true;
   }
@@ -133,8 +153,18 @@ bool StagedFile::Commit(mode_t mode) {
   return true;
 }
 
+std::string WriteFailureReason(const std::string& path, int error) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISFIFO(st.st_mode) && error == ENXIO) return "읽는 프로그램이 없는 FIFO입니다";
+    if (S_ISSOCK(st.st_mode)) return "소켓에는 쓸 수 없습니다";
+    if (S_ISBLK(st.st_mode)) return "블록 장치에는 쓸 수 없습니다";
+  }
+  return std::strerror(error);
+}
+
 Result<std::string> StagedFile::Outcome() const {
-  if (error_ != 0) return Failure{File() + ": " + std::strerror(error_), error_};
+  if (error_ != 0) return Failure{File() + ": " + WriteFailureReason(File(), error_), error_};
   return File();
 }
 

@@ -15,6 +15,11 @@ namespace wendrup {
 // the system's error number (EIO for a write that takes nothing).
 int WriteFully(int fd, std::string_view bytes);
 
+// Why writing `path` failed with the system's `error`, in words: a FIFO
+// nobody reads, a socket and a block device named for what they are, any
+// other failure in the system's own words.
+std::string WriteFailureReason(const std::string& path, int error);
+
 // What a write to a path does with the node already there.
 enum class ExistingNode {
   // A file or link there is replaced, never followed: for names the program
@@ -22,10 +27,13 @@ enum class ExistingNode {
   // Any other node (a device, FIFO, socket or directory) stays, and the
   // write fails.
   Replace,
-  // For a name the person gave: a character device, FIFO or socket there (or
-  // at the end of its links) is written as it stands, as the shell's `>`
+  // For a name the person gave: a character device or FIFO there (or at
+  // the end of its links) is written as it stands, as the shell's `>`
   // writes it, so /dev/stdout, /dev/null, a FIFO and >(cmd) work; a
-  // directory or block device is refused; anything else is replaced.
+  // directory, block device or socket is refused; a file this process may not
+  // write is refused (EACCES) as the shell refuses it; anything else is
+  // replaced: a link itself, never its target, and a file in a directory
+  // that takes no new file cannot be replaced.
   WriteInto,
   // The same, but a FIFO with no reader fails at once (ENXIO) instead of
   // waiting for one: for the window, which must not freeze.

@@ -118,7 +118,7 @@ class HouseholdWindowTest : public ::testing::Test {
     Key(Qt::Key_Down);  // 직계존속
     Tab(2);
     Type("19370302");
-    Tab(6);  // disabled, lives apart, salary, other income, label, medical
+    Tab(7);  // disabled, lives apart, salary, other income, over income, label, medical
     ASSERT_EQ(Focused()->accessibleName().toStdString(), "가족 1 의료비");
     Type("1200000");
     Key(Qt::Key_N, Qt::AltModifier);  // a child, as a new row starts

@@ -149,7 +149,7 @@ TEST_F(InputFilesTest, SavingIntoAFifoNeverReplacesIt) {
   }
   Chord(Qt::Key_S);
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_TRUE(messages_[0].contains("No such device or address")) << messages_[0].toStdString();
+  EXPECT_TRUE(messages_[0].contains("읽는 프로그램이 없는 FIFO입니다")) << messages_[0].toStdString();
   EXPECT_EQ(fs::symlink_status(chosen_).type(), fs::file_type::fifo);
 
   const fs::path kept = dir_ / "state" / "wendrup" / "last-input.txt";

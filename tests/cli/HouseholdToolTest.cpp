@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/cli/RunSettle.h"
 
@@ -106,6 +107,79 @@ TEST_F(HouseholdTool, ExplainNamesThePersons) {
       std::string::npos);
   EXPECT_EQ(run.out.find("입력한 장애인"), std::string::npos);
   EXPECT_EQ(run.out.find("가족 명세: 직계존속"), std::string::npos);
+}
+
+// The cases the household's rules once got wrong, each beside the one on
+// the other side of its rule, with a salary of 30,000,000 (3 % of it is
+// 900,000, the medical floor).
+TEST_F(HouseholdTool, TheRulesOfTheYearAtTheirEdges) {
+  struct Case {
+    const char* name;
+    std::string persons;
+    std::map<std::string, std::string> lines;
+    std::vector<std::string> explained;
+  } const cases[] = {
+      // A sister living apart is no dependant: her 1,200,000 of medical
+      // expenses do not count, so line 35 is 0. Living with the taxpayer
+      // she counts: 1,000,000 on line 26, and 1,200,000 − 900,000 =
+      // 300,000 on line 35.
+      {"a sister living apart",
+       "Person=Sibling Female 1990-01-05 LivesApart Medical=1,200,000\n",
+       {{"Line26Dependents", "0"}, {"Line35Medical", "0"}},
+       {"공제 안 됨 — 형제자매 1990-01-05 1,200,000원: 따로 사는 형제자매"}},
+      {"the sister living with the taxpayer",
+       "Person=Sibling Female 1990-01-05 Medical=1,200,000\n",
+       {{"Line26Dependents", "1000000"}, {"Line35Medical", "300000"}},
+       {}},
+      // A disabled brother's wage of 20,000,000 is 20,000,000 − 10,750,000
+      // = 9,250,000 of income: no basic deduction (line 26 is 0), yet his
+      // 3,000,000 of special education counts in full on line 36. A
+      // disabled father of 70 or more counts (line 26 1,000,000), his
+      // special education not.
+      {"a disabled brother above the income limit",
+       "Person=Sibling Male 1992-01-01 Disabled Salary=20,000,000 EducationDisabled=3,000,000\n",
+       {{"Line26Dependents", "0"}, {"Line36Education", "3000000"}},
+       {"형제자매 1992-01-01 장애인 특수교육 3,000,000원"}},
+      {"a disabled father",
+       "Person=Parent Male 1930-01-01 Disabled EducationDisabled=3,000,000\n",
+       {{"Line26Dependents", "1000000"}, {"Line28Disabled", "2000000"}, {"Line36Education", "0"}},
+       {"직계존속 1930-01-01 장애인 특수교육 3,000,000원: 직계존속의 특수교육비는 2008년에는 "
+        "공제되지 않습니다"}},
+      // A wage of 6,000,000 is 500,000 of income; with 700,000 of other
+      // income 1,200,000, above the limit; with 500,000, 1,000,000, at it.
+      {"a wife with income of two kinds above the limit",
+       "Person=Spouse Female 1970-01-01 Salary=6,000,000 OtherIncome=700,000\n",
+       {{"Line25Spouse", "0"}},
+       {"배우자공제 0원(배우자가 기본공제 대상이 아님); 공제 안 됨 — 배우자 1970-01-01: 총급여 "
+        "6,000,000원의 소득금액 500,000원 + 그 밖의 소득 700,000원 = 1,200,000원, 100만원 초과"}},
+      {"a wife with income of two kinds at the limit",
+       "Person=Spouse Female 1970-01-01 Salary=6,000,000 OtherIncome=500,000\n",
+       {{"Line25Spouse", "1000000"}},
+       {"배우자공제 1,000,000원(배우자 있음: 배우자 1970-01-01)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string input = "TotalSalary=30,000,000\nSelf=Male 1970-01-01\n" + c.persons;
+    const Outcome run = Settle({"--lines"}, input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto lines = LinesByName(run.out);
+    for (const auto& [name, value] : c.lines) EXPECT_EQ(lines[name], value) << name;
+    const Outcome explained = Settle({"--explain"}, input);
+    for (const std::string& part : c.explained)
+      EXPECT_NE(explained.out.find(part), std::string::npos) << part << "\n" << explained.out;
+  }
+}
+
+// A count the household decided says so at 0 too, never that it was typed.
+TEST_F(HouseholdTool, CountsOfNobodyAreTheHouseholds) {
+  const Outcome run = Settle({"--explain"}, "TotalSalary=30,000,000\nSelf=Male 1970-01-01\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.find("인원 그대로"), std::string::npos);
+  for (const char* part :
+       {"28.장애인 인원: 0명\n    장애인 인원 0명(가족 명세에 해당자 없음)\n",
+        "장애인 0원(가족 명세에 해당자 없음)", "자녀 인원 0명(가족 명세에 해당자 없음)",
+        "배우자공제 0원(가족 명세에 배우자 없음)"})
+    EXPECT_NE(run.out.find(part), std::string::npos) << part;
 }
 
 TEST_F(HouseholdTool, ErrorsExitWithTwoAndWriteNothing) {

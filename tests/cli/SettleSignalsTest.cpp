@@ -58,8 +58,11 @@ class SettleSignals : public ::testing::Test {
         limit.rlim_cur = *file_size_limit;
         setrlimit(RLIMIT_FSIZE, &limit);
       }
-      // What the test's runner ignores, the tool must not inherit.
-      for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) signal(s, SIG_DFL);
+      // What the test's runner ignores, the tool must not inherit; a core
+      // dump (SIGQUIT) is not written.
+      for (int s = 1; s < NSIG; ++s) signal(s, SIG_DFL);
+      rlimit no_core{0, 0};
+      setrlimit(RLIMIT_CORE, &no_core);
       const int fd_in = open(in.c_str(), O_RDONLY), fd_out = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
                 fd_err = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       dup2(fd_in, 0), dup2(fd_out, 1), dup2(fd_err, 2);
@@ -84,11 +87,39 @@ class SettleSignals : public ::testing::Test {
     return false;
   }
 
+
+  // Whether `pid` ends within about five seconds; the exit status as Wait
+  // gives it, or nothing (and the tool killed) when it does not.
+  static std::optional<int> WaitBriefly(pid_t pid) {
+    for (int tries = 0; tries < 500; ++tries) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid)
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    Wait(pid);
+    return std::nullopt;
+  }
+
+  // Whether `pid` has been waiting in a system call for a while (its state
+  // in /proc is S, sleeping).
+  static bool Sleeping(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t paren = line.rfind(')');
+    return paren != std::string::npos && line.size() > paren + 2 && line[paren + 2] == 'S';
+  }
+
   fs::path dir_;
 };
 
 TEST_F(SettleSignals, EndingSignalsRemoveTheStagedFile) {
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+  // Each signal whose default ends a process: the keyboard's (Ctrl+C, Ctrl+\),
+  // a session's end, a kill, the user's own, a timer and a reader gone.
+  for (const int signal_number :
+       {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGRTMIN}) {
     SCOPED_TRACE(strsignal(signal_number));
     const fs::path fifo = dir_ / "rows.csv";
     fs::remove(fifo);
@@ -134,6 +165,37 @@ TEST_F(SettleSignals, AFileSizeLimitIsAWriteError) {
     EXPECT_EQ(Wait(Start(c.args, dir_ / "stdin", 4096)), 1);
     EXPECT_NE(Err().find("File too large"), std::string::npos) << Err();
     EXPECT_TRUE(fs::is_empty(out_dir())) << "no staged file, no output";
+  }
+}
+
+// Waiting for a reader of a FIFO named as the output is never deaf: the
+// ending signals end the tool there as anywhere, leaving nothing behind.
+TEST_F(SettleSignals, AFifoWithoutAReaderCanBeInterrupted) {
+  const fs::path csv = dir_ / "rows.csv";
+  std::ofstream(csv) << "id,TotalSalary\n1,30000000\n";
+  const fs::path fifo = out_dir() / "nobody-reads";
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    const struct {
+      const char* name;
+      std::vector<std::string> args;
+    } cases[] = {
+        {"batch output", {"--csv", csv.string(), "--output", fifo.string()}},
+        {"report", {"--report", fifo.string(), kWorkedExample.string()}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", " + strsignal(signal_number));
+      fs::remove(fifo);
+      ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+      const pid_t pid = Start(c.args, dir_ / "stdin");
+      ASSERT_GT(pid, 0);
+      for (int tries = 0; tries < 300 && !Sleeping(pid); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));  // into the open
+      kill(pid, signal_number);
+      EXPECT_EQ(WaitBriefly(pid), 128 + signal_number) << "the signal ends the waiting tool";
+      fs::remove(fifo);
+      EXPECT_TRUE(fs::is_empty(out_dir())) << "nothing left behind";
+    }
   }
 }
 

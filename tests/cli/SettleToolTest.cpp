@@ -191,10 +191,41 @@ TEST_F(SettleTool, HelpExitsWithZero) {
     EXPECT_NE(run.out.find(code), std::string::npos);
 }
 
+// Options that mean nothing together, or one only meaningful beside another:
+// refused with status 2, a message and no output.
+TEST_F(SettleTool, OptionsThatDoNotGoTogetherAreRefused) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--output", "out.csv"}, "--output은 --csv와 함께만 쓸 수 있습니다"},
+      {{"--lines", "--explain"}, "--lines와 --explain은 함께 쓸 수 없습니다"},
+      {{"--names", "--lines"}, "--names는 다른 옵션이나 입력과 함께 쓸 수 없습니다"},
+      {{"--names", "input.txt"}, "--names는 다른 옵션이나 입력과 함께 쓸 수 없습니다"},
+      {{"--csv", "rows.csv", "--lines"}, "--csv는 --lines, --explain, --report, 입력 파일과 함께 쓸 수 없습니다"},
+      {{"--csv", "rows.csv", "--report", "r.html"}, "--csv는 --lines, --explain, --report, 입력 파일과 함께 쓸 수 없습니다"},
+      {{"--whatif", "--csv", "rows.csv"}, "--whatif는 --lines, --explain, --report, --csv, --names와 함께 쓸 수 없습니다"},
+      {{"--diff", "a.txt", "b.txt", "--report", "r.html"}, "--diff는 다른 옵션이나 입력과 함께 쓸 수 없습니다"},
+      {{"--report", "-"}, "--report에는 파일 이름이 필요합니다 ('-'는 쓸 수 없습니다)"},
+      {{"--lines", "--lines"}, "옵션 --lines가 두 번 나옵니다"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Outcome run = Settle(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("wendrup-settle: ") + c.message + "\n");
+  }
+}
+
+// Alone or beside other options, as --help answers.
 TEST_F(SettleTool, VersionPrintsTheProgramsVersion) {
-  const Outcome run = Settle({"--version"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "wendrup-settle 1.1.9.7\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, {"--lines", "--version"}, {"--version", "--csv", "x.csv"}}) {
+    const Outcome run = Settle(args);
+    EXPECT_EQ(run.status, 0) << args.front();
+    EXPECT_EQ(run.out, "wendrup-settle 1.1.9.7\n");
+  }
 }
 
 TEST_F(SettleTool, NamesListsEveryFieldWithKindAndCaption) {

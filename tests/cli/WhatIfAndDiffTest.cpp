@@ -120,6 +120,14 @@ TEST_F(SettleWhatIf, DiffNamesTheFileThatCannotBeRead) {
   EXPECT_EQ(Settle({"--whatif", "--lines"}).status, 2);
 }
 
+// Standard input read twice would compare the input with nothing.
+TEST_F(SettleWhatIf, DiffRefusesStandardInputTwice) {
+  const Outcome run = Settle({"--diff", "-", "-"}, "TotalSalary=30,000,000\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("표준 입력"), std::string::npos) << run.err;
+}
+
 TEST_F(SettleWhatIf, WarningsGoToStandardErrorAndChangeNothingElse) {
   // Withheld tax above the salary: everything from line 50 to 64 is 0.
   const std::string input =
@@ -137,6 +145,16 @@ TEST_F(SettleWhatIf, WarningsGoToStandardErrorAndChangeNothingElse) {
   const Outcome table = Settle({"--whatif"}, input);
   EXPECT_EQ(table.status, 0);
   EXPECT_EQ(table.err, run.err);
+}
+
+// Each file's warnings, each named by its file, in the order given.
+TEST_F(SettleWhatIf, DiffWarnsOfEachFileByName) {
+  const std::string a = File("a.txt", "TotalSalary=1,000,000\nWithheldIncomeTax=2,000,000\n");
+  const std::string b = File("b.txt", "TotalSalary=30,000,000\nChildCareCount=1\n");
+  const Outcome run = Settle({"--diff", a, b});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "주의: \"" + a + "\": '65.기납부세액' 2,000,000원이 '21.총급여' 1,000,000원보다 큽니다\n"
+                     "주의: \"" + b + "\": '30.자녀양육비' 1명이 '26.부양가족 - 자녀' 0명보다 많습니다\n");
 }
 
 TEST_F(SettleWhatIf, HelpTellsBothOptionsWithAnExample) {

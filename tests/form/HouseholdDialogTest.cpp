@@ -108,7 +108,8 @@ TEST_F(HouseholdDialogTest, AKeyboardAloneEntersAndAppliesAHousehold) {
   EXPECT_TRUE(verdict.contains("70세 이상")) << verdict.toStdString();
 
   // Adoption is a child's mark: Tab passes it by for a parent.
-  const char* const order[] = {"장애인", "따로 삶", "총급여", "다른 소득 100만원 초과", "이름"};
+  const char* const order[] = {
+      "장애인", "따로 삶", "총급여", "그 밖의 소득금액", "다른 소득 100만원 초과", "이름"};
   for (const char* part : order) {
     Tab();
     EXPECT_EQ(FocusedName(), std::string("가족 1 ") + part);
@@ -159,10 +160,18 @@ TEST_F(HouseholdDialogTest, ThePointerEntersAPersonAndTheVerdictFollows) {
   EXPECT_TRUE(row.VerdictLabel()->text().contains("장애인"))
       << row.VerdictLabel()->text().toStdString();
 
-  // But not with other income beyond the limit.
+  // But not with other income beyond the limit: 1,000,001 of it, or the
+  // mark, which stands for the amounts and greys them out.
+  testing::ClickOn(Named("가족 1 그 밖의 소득금액"));
+  Type("1000001");
+  EXPECT_EQ(row.VerdictLabel()->text().toStdString(),
+            "그 밖의 소득 1,000,001원 100만원 초과라 공제 대상이 아닙니다");
   testing::ClickOn(Named("가족 1 다른 소득 100만원 초과"));
   EXPECT_FALSE(row.VerdictLabel()->text().contains("기본공제"))
       << row.VerdictLabel()->text().toStdString();
+  EXPECT_FALSE(Named("가족 1 그 밖의 소득금액").isEnabled());
+  EXPECT_FALSE(Named("가족 1 총급여").isEnabled());
+  EXPECT_EQ(row.Entry().other_income, 1'000'001);
 
   // A second person, then the first one removed: the second is now the first.
   testing::ClickOn(*dialog.AddButton());
@@ -207,9 +216,9 @@ TEST_F(HouseholdDialogTest, EveryControlHasItsOwnNameAndTabReachesEachInTurn) {
   EXPECT_LT(at("가족 1 삭제"), at("가족 2 관계"));
   EXPECT_LT(at("가족 2 삭제"), at("가족 추가"));
   EXPECT_LT(at("가족 추가"), at("적용"));
-  // 7 of the taxpayer, 15 of each child's row, 4 buttons ("쓰지 않기" is
+  // 7 of the taxpayer, 16 of each child's row, 4 buttons ("쓰지 않기" is
   // offered only while a household is in use, so Tab passes it by).
-  EXPECT_EQ(names.size(), 7u + 2 * 15 + 3);
+  EXPECT_EQ(names.size(), 7u + 2 * 16 + 3);
 }
 
 TEST_F(HouseholdDialogTest, ABirthDateThatIsNoDateKeepsTheDialogOpenAtIt) {
@@ -266,6 +275,7 @@ TEST_F(HouseholdDialogTest, AHouseholdShownAppliesBackUnchanged) {
        .sex = Sex::Male,
        .birth = {1968, 2, 3},
        .salary = 5'500'000,
+       .other_income = 400'000,
        .label = "남편"},
       {.relation = Relation::Child,
        .sex = Sex::Male,

@@ -58,10 +58,11 @@ TEST(HouseholdFile, SavesAndLoadsByteForByte) {
   const std::string every =
       std::string(kHeader) +
       "Self=Male 1940-02-29 Married HouseholdHead Disabled Medical=0 EducationSelf=1,000\n"
-      "Person=Sibling Female 1900-01-01 Disabled LivesApart Salary=7,000,001 Label=누나 "
-      "Medical=5 EducationPreschool=1 EducationSchool=2 EducationUniversity=3 "
-      "EducationDisabled=4\n"
+      "Person=Sibling Female 1900-01-01 Disabled LivesApart Salary=7,000,001 "
+      "OtherIncome=700,000 Label=누나 Medical=5 EducationPreschool=1 EducationSchool=2 "
+      "EducationUniversity=3 EducationDisabled=4\n"
       "Person=Child Male 2008-12-31 Adopted2008 OverIncome\n"
+      "Person=Spouse Female 1970-01-01 OtherIncome=0\n"
       "WithheldIncomeTax=1\n";
   const InputFile again = ParseInputFile(every);
   ASSERT_FALSE(again.error) << DescribeError(*again.error);
@@ -128,8 +129,17 @@ TEST(HouseholdFile, RefusesWithLineAndToken) {
        "Person 줄에만"},
       {"adopted parent", self + "Person=Parent Male 1930-01-01 Adopted2008", 2, "Adopted2008",
        "자녀"},
-      {"salary and other income", self + "Person=Spouse Male 1968-01-01 Salary=1 OverIncome", 2,
-       "OverIncome", "Salary="},
+      {"salary and the over-income mark",
+       self + "Person=Spouse Male 1968-01-01 Salary=1 OverIncome", 2, "OverIncome", "Salary="},
+      {"other income and the over-income mark",
+       self + "Person=Spouse Male 1968-01-01 OverIncome OtherIncome=1", 2, "OverIncome",
+       "OtherIncome="},
+      {"other income twice", self + "Person=Spouse Male 1968-01-01 OtherIncome=1 OtherIncome=1", 2,
+       "OtherIncome=1", "두 번"},
+      {"negative other income", self + "Person=Spouse Male 1968-01-01 OtherIncome=-1", 2,
+       "OtherIncome=-1", "0 이상"},
+      {"other income of the taxpayer", "Self=Male 1970-01-01 OtherIncome=1", 1, "OtherIncome=1",
+       "Person 줄에만"},
       {"flag twice", self + "Person=Child Male 2000-01-01 Disabled Disabled", 2, "Disabled",
        "두 번"},
       {"amount twice", self + "Person=Child Male 2000-01-01 Medical=1 Medical=2", 2, "Medical=2",
@@ -219,7 +229,8 @@ TEST(HouseholdFile, KeywordsNameEveryToken) {
   }
   EXPECT_EQ(names,
             "Self= Person= YYYY-MM-DD Spouse Parent Child Sibling Male Female Married "
-            "HouseholdHead Disabled Adopted2008 OverIncome LivesApart Salary= Label= Medical= "
+            "HouseholdHead Disabled Adopted2008 OverIncome LivesApart Salary= OtherIncome= Label= "
+            "Medical= "
             "EducationSelf= EducationPreschool= EducationSchool= EducationUniversity= "
             "EducationDisabled= ");
   // The batch has no household lines: its columns are fields.

@@ -73,6 +73,10 @@ Person OverIncome(Person p) {
   p.over_income = true;
   return p;
 }
+Person Other(Person p, int32_t income) {
+  p.other_income = income;
+  return p;
+}
 
 TEST(DecideHousehold, OnePersonAtEachBoundary) {
   struct Case {
@@ -140,6 +144,22 @@ TEST(DecideHousehold, OnePersonAtEachBoundary) {
        Earning(Someone(kSpouse, kMale, {1968, 2, 3}), 7'000'000),
        {.spouse = 1}},
       {"spouse one won above", Earning(Someone(kSpouse, kMale, {1968, 2, 3}), 7'000'001), {}},
+      // The limit is on every income amount together. 6,000,000 of salary:
+      // deduction 5,000,000 + 1,000,000 × 50 / 100 = 5,500,000, income
+      // 500,000; with 500,000 of other income 1,000,000, at the limit; with
+      // 500,001, 1,000,001, above it.
+      {"wage and other income at the limit",
+       Other(Earning(Someone(kSpouse, kMale, {1968, 2, 3}), 6'000'000), 500'000),
+       {.spouse = 1}},
+      {"wage and other income one won above",
+       Other(Earning(Someone(kSpouse, kMale, {1968, 2, 3}), 6'000'000), 500'001),
+       {}},
+      {"other income alone at the limit",
+       Other(Someone(kChild, kFemale, {1990, 1, 1}), 1'000'000),
+       {.children = 1}},
+      {"other income alone one won above",
+       Other(Someone(kChild, kFemale, {1990, 1, 1}), 1'000'001),
+       {}},
       {"spouse aged 70, no age limit",
        Someone(kSpouse, kFemale, {1935, 1, 1}),
        {.spouse = 1, .aged70 = 1}},
@@ -271,6 +291,91 @@ TEST(DecideHousehold, MedicalOfEveryoneAndUncappedOfTheTaxpayerDisabledAndAged) 
   EXPECT_EQ(Decided(d, "MedicalUncapped"), 1'550'007);
 }
 
+// A sibling who does not live with the taxpayer is no dependant at all:
+// neither their medical expenses nor their education count, whatever their
+// age or disability. The same sister living with the taxpayer brings both.
+TEST(DecideHousehold, ASiblingLivingApartBringsNothing) {
+  Person sister = Disabled(Someone(kSibling, kFemale, {1990, 1, 5}));
+  sister.medical = 1'200'000;
+  sister.education = {.school = 300'000, .disabled = 3'000'000};
+  struct Case {
+    const char* name;
+    Person person;
+    int32_t medical_total, medical_uncapped, school, special;
+    Counts counts;
+  } const cases[] = {
+      // Disabled: her medical expenses are uncapped too; her school fees are
+      // within 2,000,000.
+      {"living with the taxpayer",
+       sister,
+       1'200'000,
+       1'200'000,
+       300'000,
+       3'000'000,
+       {.siblings = 1, .disabled = 1}},
+      {"living apart", Apart(sister), 0, 0, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HouseholdDecision d = DecideHousehold(With({c.person}));
+    ExpectCounts(d, c.counts);
+    EXPECT_EQ(Decided(d, "MedicalTotal"), c.medical_total);
+    EXPECT_EQ(Decided(d, "MedicalUncapped"), c.medical_uncapped);
+    EXPECT_EQ(Decided(d, "EducationSchool"), c.school);
+    EXPECT_EQ(Decided(d, "EducationDisabled"), c.special);
+  }
+  const HouseholdDecision apart = DecideHousehold(With({Apart(sister)}));
+  EXPECT_EQ(apart.persons[0].text,
+            "따로 사는 형제자매라 공제 대상이 아닙니다; 공제 안 됨 — 의료비 1,200,000원, 초·중·고 "
+            "300,000원, 장애인 특수교육 3,000,000원");
+  EXPECT_EQ(apart.persons[0].medical_refused, "따로 사는 형제자매");
+  EXPECT_EQ(apart.persons[0].education_refused[1], "따로 사는 형제자매");
+  EXPECT_EQ(apart.persons[0].education_refused[3], "따로 사는 형제자매");
+  EXPECT_FALSE(apart.persons[0].member);
+}
+
+TEST(DecideHousehold, EducationRefusedSaysWhy) {
+  Person father = Disabled(Someone(kParent, kMale, {1960, 1, 1}));
+  father.education = {.university = 1'000'000, .disabled = 9'000'000};
+  Person sister = Someone(kSibling, kFemale, {1990, 1, 5});
+  sister.education = {.school = 2'500'000, .disabled = 3'000'000};
+  Person brother = Earning(Disabled(Someone(kSibling, kMale, {1992, 1, 1})), 20'000'000);
+  brother.education = {.school = 1'000'000, .disabled = 3'000'000};
+  const HouseholdDecision d = DecideHousehold(With({father, sister, brother}));
+  EXPECT_EQ(d.persons[0].text,
+            "직계존속 기본공제(장애인이라 나이 제한 없음), 장애인; 공제 안 됨 — 대학교 "
+            "1,000,000원(직계존속의 교육비는 공제되지 않습니다), 장애인 특수교육 "
+            "9,000,000원(직계존속의 특수교육비는 2008년에는 공제되지 않습니다)");
+  // School fees capped at 2,000,000; special education of someone not disabled.
+  EXPECT_EQ(d.persons[1].text,
+            "형제자매 기본공제, 교육비 2,000,000원(2,500,000원 중 한도 적용); 공제 안 됨 — 장애인 "
+            "특수교육 3,000,000원(장애인이 아니라 특수교육비는 공제되지 않습니다)");
+  EXPECT_EQ(d.persons[1].education_refused[3], "장애인이 아니라 특수교육비는 공제되지 않습니다");
+  EXPECT_EQ(d.persons[1].education_refused[1], "");
+  // 20,000,000 − (10,000,000 + 5,000,000 × 15 / 100) = 9,250,000 of income:
+  // his special education counts, his school fees not, for the reason the
+  // verdict begins with.
+  EXPECT_EQ(d.persons[2].text,
+            "소득금액 9,250,000원(총급여 20,000,000원) 100만원 초과라 기본공제 대상이 아닙니다; "
+            "교육비 3,000,000원 공제; 공제 안 됨 — 초·중·고 1,000,000원");
+  EXPECT_EQ(d.persons[2].education_refused[1],
+            "소득금액 9,250,000원(총급여 20,000,000원) 100만원 초과");
+}
+
+TEST(DecideHousehold, IncomeOfTwoKindsIsSaidAsItsSum) {
+  // 6,000,000 of salary: 500,000 of income (5,000,000 + 1,000,000 × 50 / 100
+  // deducted); 500,000 + 700,000 = 1,200,000.
+  const HouseholdDecision d = DecideHousehold(
+      With({Other(Earning(Someone(kSpouse, kFemale, {1970, 1, 1}), 6'000'000), 700'000),
+            Other(Someone(kChild, kMale, {1990, 1, 1}), 1'000'001),
+            Other(Earning(Someone(kChild, kMale, {1991, 1, 1}), 6'000'000), 500'000)}));
+  EXPECT_EQ(d.persons[0].text,
+            "총급여 6,000,000원의 소득금액 500,000원 + 그 밖의 소득 700,000원 = 1,200,000원, "
+            "100만원 초과라 공제 대상이 아닙니다");
+  EXPECT_EQ(d.persons[1].text, "그 밖의 소득 1,000,001원 100만원 초과라 공제 대상이 아닙니다");
+  EXPECT_EQ(d.persons[2].text, "자녀 기본공제");
+}
+
 TEST(DecideHousehold, EducationPerPersonCeilings) {
   const auto with_education = [](Person p, EducationExpenses e) {
     p.education = e;
@@ -320,13 +425,69 @@ TEST(DecideHousehold, EducationPerPersonCeilings) {
        0,
        0,
        0},
-      {"a disabled parent's special education in full",
+      // Parents' special education did not count in 2008 (nor any other
+      // education of theirs).
+      {"a disabled parent's special education counts not",
        {with_education(Disabled(Someone(kParent, kMale, {1960, 1, 1})), {.disabled = 9'000'000})},
        0,
        0,
        0,
        0,
-       9'000'000},
+       0},
+      // Special education counts in full for a disabled member whatever
+      // their income: a brother's wage of 20,000,000 is 20,000,000 −
+      // (10,000,000 + 5,000,000 × 15 / 100) = 9,250,000 of income, far above
+      // the limit, which still refuses his school fees.
+      {"a disabled brother's special education above the income limit",
+       {with_education(Earning(Disabled(Someone(kSibling, kMale, {1992, 1, 1})), 20'000'000),
+                       {.school = 1'000'000, .disabled = 3'000'000})},
+       0,
+       0,
+       0,
+       0,
+       3'000'000},
+      {"a disabled spouse's with other income beyond the limit",
+       {with_education(OverIncome(Disabled(Someone(kSpouse, kFemale, {1970, 1, 1}))),
+                       {.disabled = 2'000'000})},
+       0,
+       0,
+       0,
+       0,
+       2'000'000},
+      {"a disabled son of 30's",
+       {with_education(Disabled(Someone(kChild, kMale, {1978, 9, 9})), {.disabled = 1'500'000})},
+       0,
+       0,
+       0,
+       0,
+       1'500'000},
+      {"a disabled sister living apart's counts not",
+       {with_education(Apart(Disabled(Someone(kSibling, kFemale, {1990, 1, 5}))),
+                       {.disabled = 3'000'000})},
+       0,
+       0,
+       0,
+       0,
+       0},
+      // The other kinds count within the income limit: 6,000,000 of salary
+      // is 500,000 of income (as above); with 500,000 of other income
+      // 1,000,000, at the limit, with 500,001 above it.
+      {"school fees of a spouse at the income limit",
+       {with_education(Other(Earning(Someone(kSpouse, kFemale, {1970, 1, 1}), 6'000'000), 500'000),
+                       {.university = 4'000'000})},
+       0,
+       0,
+       0,
+       4'000'000,
+       0},
+      {"school fees of a spouse one won above",
+       {with_education(Other(Earning(Someone(kSpouse, kFemale, {1970, 1, 1}), 6'000'000), 500'001),
+                       {.university = 4'000'000})},
+       0,
+       0,
+       0,
+       0,
+       0},
       {"special education of someone not disabled counts not",
        {with_education(Someone(kSibling, kFemale, {1990, 1, 5}), {.disabled = 3'000'000})},
        0,
@@ -382,6 +543,11 @@ TEST(HouseholdProblem, NamesWhatTheRulesCannotDecide) {
   EXPECT_NE(HouseholdProblem(With({Someone(kChild, kMale, {2009, 1, 1})})), "");
   EXPECT_NE(HouseholdProblem(With({Adopted(Someone(kParent, kMale, {1930, 1, 1}))})), "");
   EXPECT_NE(HouseholdProblem(With({OverIncome(Earning(Someone(kChild, kMale, {1990, 1, 1}), 1))})),
+            "");
+  EXPECT_NE(HouseholdProblem(With({OverIncome(Other(Someone(kChild, kMale, {1990, 1, 1}), 0))})),
+            "");
+  EXPECT_NE(HouseholdProblem(With({Other(Someone(kChild, kMale, {1990, 1, 1}), -1)})), "");
+  EXPECT_EQ(HouseholdProblem(With({Other(Earning(Someone(kChild, kMale, {1990, 1, 1}), 1), 1)})),
             "");
   Person labelled = Someone(kChild, kMale, {2000, 1, 1});
   labelled.label = "큰 아들";

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cstdio>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -242,6 +246,38 @@ TEST_F(ReplaceFileTest, PersonsNameRefusesADirectoryOrBlockDevice) {
   EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"block", "directory"}));
 }
 
+// The nodes that cannot take a page say so in words, not in the system's
+// bare "No such device or address"; the node stays.
+TEST_F(ReplaceFileTest, NodesThatCannotBeWrittenAreNamedForWhatTheyAre) {
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path socket_path = dir_ / "socket";
+  const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket_path.c_str());
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    fs::path path;
+    const char* reason;
+    fs::file_type kind;
+  } cases[] = {{fifo, "읽는 프로그램이 없는 FIFO입니다", fs::file_type::fifo},
+               {socket_path, "소켓에는 쓸 수 없습니다", fs::file_type::socket}};
+  for (const Case& c : cases) {
+    const Result<std::string> written =
+        WriteReplacing(c.path, "page", 0644, ExistingNode::WriteIntoNoWait);
+    EXPECT_EQ(written.Message(), c.path.string() + ": " + c.reason);
+    EXPECT_EQ(NodeType(c.path), c.kind);
+  }
+  close(listener);
+  const fs::path block = dir_ / "block";
+  if (mknod(block.c_str(), S_IFBLK | 0600, makedev(7, 0)) != 0)
+    GTEST_SKIP() << "mknod is not permitted here";
+  EXPECT_EQ(WriteReplacing(block, "page", 0644, ExistingNode::WriteInto).Message(),
+            block.string() + ": 블록 장치에는 쓸 수 없습니다");
+}
+
 // A regular file, a link to one or a missing name: still staged and renamed
 // into place (the link itself replaced, its target kept).
 TEST_F(ReplaceFileTest, PersonsNameOfAFileIsStillReplacedInOneStep) {
@@ -260,6 +296,51 @@ TEST_F(ReplaceFileTest, PersonsNameOfAFileIsStillReplacedInOneStep) {
   EXPECT_EQ(ReadAll(target), "keep me");
   EXPECT_EQ(ReadAll(dir_ / "new"), "page");
   EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"file", "link", "new", "old", "target"}));
+}
+
+// A name up to the system's limit of 255 bytes can be written and replaced,
+// although its staged name would be 8 bytes longer.
+TEST_F(ReplaceFileTest, ANameAtTheSystemsLimitIsWritten) {
+  for (const size_t length : {247, 248, 255}) {
+    const fs::path path = dir_ / std::string(length, 'r');
+    SCOPED_TRACE(length);
+    EXPECT_TRUE(ReplaceFile(path, "first", 0600, ExistingNode::WriteInto).Ok());
+    EXPECT_TRUE(ReplaceFile(path, "second", 0600).Ok());
+    EXPECT_EQ(ReadAll(path), "second");
+    EXPECT_EQ(Entries(dir_), std::vector<std::string>{path.filename()});
+    fs::remove(path);
+  }
+}
+
+// A file the person may not write is refused as the shell's `>` refuses it,
+// and kept. Root may write any file, so as root the write is tried by a
+// child that has become nobody.
+TEST_F(ReplaceFileTest, PersonsNameOfAReadOnlyFileIsRefused) {
+  const fs::path path = dir_ / "kept.csv";
+  WriteAll(path, "old");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto attempt = [&] { return WriteReplacing(path, "new", 0644, ExistingNode::WriteInto).Error(); };
+  int error = 0;
+  if (geteuid() != 0) {
+    error = attempt();
+  } else {
+    constexpr uid_t kNobody = 65534;
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (chown(dir_.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 ||
+          setuid(kNobody) != 0)
+        _exit(255);
+      _exit(attempt());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 255) << "could not become nobody";
+    error = WEXITSTATUS(status);
+  }
+  EXPECT_EQ(error, EACCES);
+  EXPECT_EQ(ReadAll(path), "old");
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"kept.csv"});
 }
 
 // The program's own names replace a planted link, but never a FIFO or other

@@ -37,11 +37,11 @@ keys Tab; type_text 19700501          # the taxpayer's birth date
 # one down 직계존속; the sex list starts at 남, one down is 여.
 keys alt+n Home Tab Down Tab; type_text 19720303           # the wife, no income
 keys alt+n Home Down Tab Tab; type_text 19370302           # the father
-keys Tab Tab Tab Tab Tab; type_text 아버지                   # to the label
+keys Tab Tab Tab Tab Tab Tab; type_text 아버지               # to the label
 keys Tab; type_text 1200000                                # his medical expenses
 keys alt+n Home Down Tab Down Tab; type_text 19551111      # the mother: under 55
 keys alt+n Tab Tab; type_text 20010630                     # a son of 7
-keys Tab Tab Tab Tab Tab Tab Tab Tab Tab; type_text 2500000  # to his school fees
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab; type_text 2500000  # to his school fees
 keys alt+n Tab Down Tab; type_text 20080210                # a daughter born in 2008
 sleep 0.3
 shoot
