@@ -25,7 +25,10 @@ CLastInputsBand::CLastInputsBand(QWidget* parent)
   setPalette(colours);
   setAccessibleName(QStringLiteral("지난 입력"));
   text_.setTextFormat(Qt::PlainText);
-  // The reader hears what the focused button would bring back.
+  // The reader hears the buttons' words, not their access keys' letters,
+  // and what the focused one would bring back.
+  restore_.setAccessibleName(QStringLiteral("불러오기"));
+  dismiss_.setAccessibleName(QStringLiteral("닫기"));
   restore_.setAccessibleDescription(text_.text());
   dismiss_.setAccessibleDescription(text_.text());
   dismiss_.setToolTip(QStringLiteral("Esc"));

@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -160,6 +162,37 @@ TEST_F(AccessibilityBusTest, TheWindowIsReadInTheOrderItIsDrawnFromTheTopDown) {
     EXPECT_GT(at, previous) << name;
     previous = at;
   }
+}
+
+// A start with inputs kept by an earlier run.
+class KeptInputsBusTest : public AccessibilityBusTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral("wendrup")));
+    QFile kept(scratch.filePath(QStringLiteral("wendrup/last-input.txt")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("TotalSalary=30,000,000\n");
+    kept.close();
+    AccessibilityBusTest::SetUp();
+  }
+};
+
+TEST_F(KeptInputsBusTest, TheOfferOfTheKeptInputsIsReadBeforeTheFormAndPressed) {
+  const AtSpiNode* restore = nullptr;
+  for (int i = 0; i < 50 && !(restore = Find(QStringLiteral("불러오기"))); ++i)
+    QThread::msleep(100);
+  ASSERT_NE(restore, nullptr);
+  EXPECT_EQ(restore->role, kRolePushButton);
+  // (Focused only in an active window, which no window manager makes it here;
+  // the window's own tests check that it takes the focus.)
+  EXPECT_TRUE(restore->Has(kStateFocusable));
+  // Over the form, so read before its rows and after the notice bar.
+  EXPECT_LT(IndexOf(QStringLiteral("공지사항")), IndexOf(QStringLiteral("불러오기")));
+  EXPECT_LT(IndexOf(QStringLiteral("닫기")), IndexOf(QStringLiteral("21.총급여")));
+  // Pressed as a screen reader presses it, the band goes.
+  ASSERT_TRUE(tree.DoAction(restore->ref));
+  for (int i = 0; i < 50 && Find(QStringLiteral("불러오기")) != nullptr; ++i) QThread::msleep(100);
+  EXPECT_EQ(Find(QStringLiteral("불러오기")), nullptr);
 }
 
 TEST_F(AccessibilityBusTest, TheResultViewSaysEachValueOnceAfterItsGroup) {
