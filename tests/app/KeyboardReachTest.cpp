@@ -193,6 +193,34 @@ TEST_F(KeyboardReachTest, TabFollowsTheScreenFromTheTitleBandToTheCommandButtons
   EXPECT_EQ(QApplication::focusWidget(), &window->CalculatorButton());
 }
 
+TEST_F(KeyboardReachTest, InTheResultViewTabGoesFromTheAnswerDownToTheCommandButtons) {
+  auto window = Open();
+  window->ResultButton().setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&window->ResultButton(), Qt::Key_Return);
+  ASSERT_TRUE(window->IsResultView());
+  const auto in_result_view = [&](QWidget* widget) {
+    return window->AnswerBand().isAncestorOf(widget) || widget == &window->AnswerBand() ||
+           window->ResultNotes().isAncestorOf(widget) ||
+           window->ResultPanel().isAncestorOf(widget) || widget == &window->ResultPanel();
+  };
+  // Down from the notice link: the answer and the tips button first.
+  window->NoticeLabel().setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(in_result_view(QApplication::focusWidget()))
+      << QApplication::focusWidget()->metaObject()->className();
+  // Up from the first command button: through the result view's own stops
+  // to the tips button, never into the hidden form.
+  window->ResultButton().setFocus(Qt::TabFocusReason);
+  bool reached_tips = false;
+  for (int i = 0; i < 6 && !reached_tips; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* at = QApplication::focusWidget();
+    ASSERT_TRUE(in_result_view(at)) << i << " " << at->metaObject()->className();
+    reached_tips = at == &window->ResultNotes().TipsButton();
+  }
+  EXPECT_TRUE(reached_tips);
+}
+
 TEST_F(KeyboardReachTest, TheNoticeLinkIsFollowedWithEnter) {
   auto window = Open();
   QStringList opened;
