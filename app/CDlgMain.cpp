@@ -250,6 +250,8 @@ bool CDlgMain::OnInitDialog() {
   connect(&household_, &QAction::triggered, this, &CDlgMain::OpenHousehold);
   addAction(&household_);
   connect(form_.HouseholdButton(), &QPushButton::clicked, this, &CDlgMain::OpenHousehold);
+  couple_split_.setText(QStringLiteral("맞벌이 배분(&C)..."));
+  connect(&couple_split_, &QAction::triggered, this, &CDlgMain::OpenCoupleSplit);
   // The result's working starts from the fields as the person filled them,
   // and while a household is in use, names its persons.
   result_panel_.SetInputSources([this](Explanations& why) {
@@ -496,6 +498,22 @@ void CDlgMain::OpenHousehold() {
   dialog->open();  // modal over the window, without a loop of its own
 }
 
+void CDlgMain::OpenCoupleSplit() {
+  if (couple_dialog_) {
+    couple_dialog_->activateWindow();
+    return;
+  }
+  auto* dialog = new CDlgCoupleSplit(form_.Fields(), form_.CurrentHousehold(), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  if (choose_couple_file_) dialog->SetFileChooser(choose_couple_file_);
+  connect(dialog, &CDlgCoupleSplit::Applied, this, [this](const Household& household) {
+    form_.UseHousehold(household);
+    ShowLoaded(true);
+  });
+  couple_dialog_ = dialog;
+  dialog->open();
+}
+
 void CDlgMain::wheelEvent(QWheelEvent* event) {
   const int delta = event->angleDelta().y();
   if (delta == 0) {  // a horizontal wheel: nothing here scrolls across
@@ -653,6 +671,7 @@ void CDlgMain::ShowTitleBandMenu(const QPoint& at, bool by_key) {
   menu.addSeparator();
   menu.addAction(&no_notices_);
   menu.addAction(&household_);
+  menu.addAction(&couple_split_);
   if (!about_.text().isEmpty()) {
     menu.addSeparator();
     menu.addAction(&about_);

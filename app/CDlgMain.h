@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/CBDialog.h"
+#include "app/CDlgCoupleSplit.h"
 #include "app/CLastInputsBand.h"
 #include "app/CResultNotes.h"
 #include "app/CTaxTipsView.h"
@@ -76,6 +77,12 @@ class CDlgMain : public CBDialog {
   // The household dialog while it is open (the title band's menu, Ctrl+G,
   // or the form's button), else nullptr.
   CDlgHousehold* HouseholdDialog() const { return household_dialog_; }
+  // The couple's split ("맞벌이 배분..." in the title band's menu) while it is
+  // open, else nullptr; tests replace the dialog's file chooser.
+  CDlgCoupleSplit* CoupleSplitDialog() const { return couple_dialog_; }
+  void SetCoupleFileChooser(std::function<QString()> choose) {
+    choose_couple_file_ = std::move(choose);
+  }
   // A file to load once the window is up (the command line's FILE).
   void SetStartupInputs(const QString& path) { startup_inputs_ = path; }
   // The program's own run, before Create: the inputs are kept as they
@@ -144,6 +151,7 @@ class CDlgMain : public CBDialog {
   // The tips in place of the figures, or the figures again.
   void ShowTips(bool shown);
   void OpenHousehold();
+  void OpenCoupleSplit();
   void SetUpLastInputs();
   // Puts the children, for a screen reader, and the Tab chain in the order
   // the window shows them, from the top down; again after a view is built.
@@ -188,6 +196,9 @@ class CDlgMain : public CBDialog {
   QAction last_inputs_;
   QAction household_;
   QPointer<CDlgHousehold> household_dialog_;
+  QAction couple_split_;
+  QPointer<CDlgCoupleSplit> couple_dialog_;
+  std::function<QString()> choose_couple_file_;
   QAction about_;  // without a text when the program has no about box
   CLastInputsBand last_band_{this};
   QAction dismiss_band_;  // Escape, while the band waits

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "BuildSettings.h"
+#include "cli/CoupleCommand.h"
 #include "cli/CsvBatch.h"
 #include "cli/DiffCommand.h"
 #include "cli/EndingSignals.h"
@@ -39,6 +40,7 @@ constexpr char kUsage[] =
     "        wendrup-settle --names\n"
     "        wendrup-settle --whatif [입력]\n"
     "        wendrup-settle --diff 입력A 입력B\n"
+    "        wendrup-settle --couple 입력A 입력B [--lines | --explain] [--apply]\n"
     "\n";
 // After the year the settlement computes.
 constexpr char kUsageAfterYear[] =
@@ -64,6 +66,12 @@ constexpr char kUsageAfterYear[] =
     "  --diff A B      두 입력 파일의 21~67번 항목 가운데 값이 다른 것을, 빈 줄 뒤에\n"
     "                  다른 입력 항목을 한 줄에 하나씩 '이름 A B B−A'로 출력합니다\n"
     "                  (탭으로 구분; 같아도 달라도 종료 상태 0)\n"
+    "  --couple A B    맞벌이 부부의 두 입력 파일(각자 Self= 줄과 자기 항목)을 함께\n"
+    "                  계산해, 두 파일의 가족(Person=)과 자녀양육비를 부부 중 누가\n"
+    "                  공제할 때 두 사람의 결정세액 합계가 가장 적은지 보여 줍니다\n"
+    "                  (가족 16명까지); --lines는 A.와 B.를 붙인 항목, Claim.N,\n"
+    "                  ChildCare.N, Couple.Total/AsEntered/Saving을 출력합니다\n"
+    "  --apply         --couple의 배분대로 사람을 옮겨 두 파일을 고쳐 씁니다\n"
     "  --help          이 도움말을 보여 줍니다\n"
     "  --version       판 번호를 보여 줍니다\n"
     "  --              옵션의 끝: 다음 인자는 '-'로 시작해도 입력 파일입니다\n"
@@ -99,6 +107,8 @@ struct Options {
   bool names = false;
   bool whatif = false;
   std::optional<std::pair<std::string, std::string>> diff;
+  std::optional<std::pair<std::string, std::string>> couple;
+  bool apply = false;
   std::optional<std::string> report;
   std::optional<std::string> csv;
   std::optional<std::string> output;
@@ -133,6 +143,7 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
                  : arg == "--explain" ? &options.explain
                  : arg == "--names"   ? &options.names
                  : arg == "--whatif"  ? &options.whatif
+                 : arg == "--apply"   ? &options.apply
                                       : nullptr;
     if (flag) {
       if (*flag) return Failure{"옵션 " + WithParticle(arg, Particle::Subject) + " 두 번 나옵니다"};
@@ -146,6 +157,13 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
       // Standard input can be read once only.
       if (options.diff->first == "-" && options.diff->second == "-")
         return Failure{"--diff의 두 입력이 모두 표준 입력('-')일 수는 없습니다"};
+      i += 2;
+      continue;
+    }
+    if (arg == "--couple") {
+      if (options.couple) return Failure{"옵션 --couple이 두 번 나옵니다"};
+      if (argc - i <= 2) return Failure{"--couple 다음에 입력 파일 두 개가 필요합니다"};
+      options.couple.emplace(argv[i + 1], argv[i + 2]);
       i += 2;
       continue;
     }
@@ -187,6 +205,12 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
   if (options.diff && (options.lines || options.explain || options.report || options.csv ||
                        options.names || options.whatif || options.input))
     return Failure{"--diff는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
+  if (options.couple && (options.report || options.csv || options.names || options.whatif ||
+                         options.diff || options.input))
+    return Failure{
+        "--couple은 --lines, --explain, --apply 밖의 옵션이나 입력과 함께 쓸 수 없습니다"};
+  if (options.apply && !options.couple)
+    return Failure{"--apply는 --couple과 함께만 쓸 수 있습니다"};
   return options;
 }
 
@@ -277,6 +301,12 @@ int main(int argc, char** argv) {
   if (options.csv) return SettleCsv(options);
   if (options.whatif) return Finish(wendrup::WhatIfCommand(options.input.value_or("-")));
   if (options.diff) return Finish(wendrup::DiffCommand(options.diff->first, options.diff->second));
+  if (options.couple)
+    return Finish(wendrup::CoupleCommand(options.couple->first, options.couple->second,
+                                         options.lines     ? wendrup::CoupleOutput::Lines
+                                         : options.explain ? wendrup::CoupleOutput::Explain
+                                                           : wendrup::CoupleOutput::Summary,
+                                         options.apply));
 
   const std::string input = options.input.value_or("-");
   if (options.report && wendrup::SameFile(input, *options.report))

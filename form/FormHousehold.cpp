@@ -7,6 +7,7 @@
 namespace wendrup {
 
 void CDlgBody1::UseHousehold(std::optional<Household> household) {
+  const FieldSet before = household_ ? HouseholdFields(*household_) : FieldSet();
   household_ = std::move(household);
   if (!household_) {
     LockFields(FieldSet());
@@ -14,7 +15,13 @@ void CDlgBody1::UseHousehold(std::optional<Household> household) {
   }
   const HouseholdDecision decision = DecideHousehold(*household_);
   for (int i = 0; i < kFieldCount; ++i) {
-    if (!decision.decided.test(i)) continue;
+    if (!decision.decided.test(i)) {
+      // The household before filled it (its medical or education), this one
+      // has none of it: the amount goes with the persons who had it.
+      if (CEditTrans* edit = field_edits_[i]; edit && before.test(i))
+        edit->ShowValue(QString::fromStdString(FieldText(kInputFields[i], std::nullopt)));
+      continue;
+    }
     const std::optional<int32_t> value = decision.fields[i];
     if (CBtnInputBox* button = field_switches_[i]) {
       // As a person presses it: on fills the fixed amount, off clears it.

@@ -35,6 +35,9 @@ std::string Won(int64_t value) {
 }
 std::string Persons(int64_t value) { return std::to_string(value) + "명"; }
 
+constexpr const char* kChildCareOfTheOtherSpouse =
+    ": 맞벌이 배우자가 그 자녀의 기본공제를 받을 때만 맞습니다";
+
 }  // namespace
 
 std::vector<std::string> EntryWarnings(const FieldValues& values) {
@@ -47,7 +50,9 @@ std::vector<std::string> EntryWarnings(const FieldValues& values) {
   for (const std::string_view count : {"ChildCareCount", "BirthAdoptionCount"})
     if (v(count) > v("ChildrenCount"))
       warnings.push_back(Quoted(count) + " " + Persons(v(count)) + "이 " + Quoted("ChildrenCount") +
-                         " " + Persons(v("ChildrenCount")) + "보다 많습니다");
+                         " " + Persons(v("ChildrenCount")) + "보다 많습니다" +
+                         // A working couple may split a child's deductions so.
+                         (count == "ChildCareCount" ? kChildCareOfTheOtherSpouse : ""));
 
   // Only the taxpayer, the spouse and the dependants can be elderly or disabled.
   const int64_t people =

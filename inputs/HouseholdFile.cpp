@@ -8,6 +8,7 @@
 #include "engine/TaxYear.h"
 #include "inputs/HouseholdRules.h"
 #include "inputs/InputFile.h"
+#include "inputs/TextCharacters.h"
 
 namespace wendrup {
 namespace {
@@ -115,21 +116,17 @@ constexpr const TokenEntry& EntryOf(Token token) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The control characters a label may not hold, in UTF-8: C0, DEL, C1, the
-// byte-order mark and the bidirectional controls.
+// A control character (C0, DEL, C1) in a label, in UTF-8.
 bool HasControl(std::string_view s) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    if (b(i) < 0x20 || b(i) == 0x7F) return true;
-    if (b(i) == 0xC2 && i + 1 < s.size() && b(i + 1) >= 0x80 && b(i + 1) <= 0x9F) return true;
-    if (i + 2 < s.size()) {
-      const unsigned u = b(i) << 16 | b(i + 1) << 8 | b(i + 2);
-      if (u == 0xEFBBBF || u == 0xE2808E || u == 0xE2808F || (u >= 0xE280AA && u <= 0xE280AE) ||
-          (u >= 0xE281A6 && u <= 0xE281A9))
-        return true;
-    }
-  }
-  return false;
+  bool found = false;
+  ForEachCodePoint(s, [&](char32_t c) { found = found || c < 0x20 || (c >= 0x7F && c <= 0x9F); });
+  return found;
+}
+
+bool HasCharacter(std::string_view s, bool (*is)(char32_t)) {
+  bool found = false;
+  ForEachCodePoint(s, [&](char32_t c) { found = found || is(c); });
+  return found;
 }
 
 size_t CharacterCount(std::string_view s) {
@@ -302,7 +299,10 @@ std::string LabelProblem(std::string_view label) {
   constexpr size_t kMaxCharacters = 20;
   for (const char c : label)
     if (IsBlank(c)) return "표시 이름은 빈칸 없는 한 낱말입니다";
-  if (HasControl(label)) return "표시 이름에 제어 문자가 있습니다";
+  if (HasCharacter(label, IsWideBlank)) return "표시 이름은 빈칸 없는 한 낱말입니다";
+  // Also what shows as nothing, breaks the line or turns the text around.
+  if (HasControl(label) || HasCharacter(label, IsHiddenCharacter))
+    return "표시 이름에 제어 문자나 보이지 않는 문자가 있습니다";
   if (label.find('=') != std::string_view::npos) return "표시 이름에 '='는 쓸 수 없습니다";
   if (CharacterCount(label) > kMaxCharacters) return "표시 이름은 20자까지입니다";
   return {};

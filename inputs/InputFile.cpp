@@ -16,6 +16,7 @@
 #include "engine/TaxYear.h"
 #include "inputs/HouseholdFile.h"
 #include "inputs/HouseholdRules.h"
+#include "inputs/TextCharacters.h"
 
 namespace wendrup {
 namespace {
@@ -75,13 +76,6 @@ char32_t CodePoint(std::string_view s) {
   char32_t code = b(0) & (0x7F >> s.size());
   for (size_t i = 1; i < s.size(); ++i) code = code << 6 | (b(i) & 0x3F);
   return code;
-}
-
-// Characters that a terminal shows as nothing or that reorder what follows:
-// the byte-order mark, the C1 controls and the bidirectional controls.
-bool IsHiddenControl(char32_t c) {
-  return c == 0xFEFF || (c >= 0x80 && c <= 0x9F) || c == 0x200E || c == 0x200F ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 // What makes `text` no text file, with the line it is on; empty when none.
@@ -270,7 +264,7 @@ std::string Quoted(std::string_view text) {
       piece = {'\\', static_cast<char>(c)};
     } else if (len == 0 || c < 0x20 || c == 0x7F) {  // a control character or a stray byte
       piece = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
-    } else if (const char32_t code = CodePoint(text.substr(i, len)); IsHiddenControl(code)) {
+    } else if (const char32_t code = CodePoint(text.substr(i, len)); IsReorderingOrBreaking(code)) {
       piece = "\\u{";
       for (int shift = 12; shift >= 0; shift -= 4) piece += kHex[(code >> shift) & 15];
       piece += '}';

@@ -73,9 +73,9 @@ std::string NameProblem(std::string_view name, Audience audience = Audience::Too
 Result<int32_t> ParseFieldValue(const InputField& field, std::string_view text);
 
 // `text` for a message: in double quotes, control characters escaped
-// (\n, \t, \xNN; the byte-order mark, C1 and bidirectional controls as
-// \u{XXXX}), cut with "..." where what is shown would pass 80 characters,
-// an escape counting with each of its characters.
+// (\n, \t, \xNN; those of IsReorderingOrBreaking as \u{XXXX}), cut with
+// "..." where what is shown would pass 80 characters, an escape counting
+// with each of its characters.
 std::string Quoted(std::string_view text);
 
 // "3번째 줄: \"Salary\": 알 수 없는 항목 이름입니다", or for the whole file the message alone.

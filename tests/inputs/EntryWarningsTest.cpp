@@ -44,7 +44,8 @@ TEST(EntryWarnings, EachOneNamesItsFields) {
        "'35.의료비 B.의료비총액(A)중 본인,장애인, 경로 우대자 의료비' 3,000,000원이 "
        "'35.의료비 A.의료비 총액' 2,000,000원보다 큽니다"},
       {"child care", Fields({{"ChildrenCount", 1}, {"ChildCareCount", 2}}),
-       "'30.자녀양육비' 2명이 '26.부양가족 - 자녀' 1명보다 많습니다"},
+       "'30.자녀양육비' 2명이 '26.부양가족 - 자녀' 1명보다 많습니다: 맞벌이 배우자가 그 자녀의 "
+       "기본공제를 받을 때만 맞습니다"},
       {"births", Fields({{"BirthAdoptionCount", 1}}),
        "'30-1.출산·입양자' 1명이 '26.부양가족 - 자녀' 0명보다 많습니다"},
       // The taxpayer, no spouse, one parent: two people.

@@ -165,6 +165,17 @@ TEST(HouseholdFile, RefusesWithLineAndToken) {
        "b",
        "제어 문자"},
       {"valued flag", "Self=Male 1970-01-01 Married=1", 1, "Married=1", "알 수 없는 낱말"},
+      // Characters that show as nothing, break the line or turn the text around.
+      {"label with the Arabic letter mark", self + "Person=Child Male 2000-01-01 Label=a\xD8\x9C" "b",
+       2, "Label=a\xD8\x9C" "b", "보이지 않는 문자"},
+      {"label with a line separator", self + "Person=Child Male 2000-01-01 Label=a\xE2\x80\xA8" "b",
+       2, "Label=a\xE2\x80\xA8" "b", "보이지 않는 문자"},
+      {"label with a zero-width space", self + "Person=Child Male 2000-01-01 Label=a\xE2\x80\x8B" "b",
+       2, "Label=a\xE2\x80\x8B" "b", "보이지 않는 문자"},
+      {"label with a no-break space", self + "Person=Child Male 2000-01-01 Label=a\xC2\xA0" "b",
+       2, "Label=a\xC2\xA0" "b", "빈칸 없는 한 낱말"},
+      {"label with an ideographic space", self + "Person=Child Male 2000-01-01 Label=큰\xE3\x80\x80" "딸",
+       2, "Label=큰\xE3\x80\x80" "딸", "빈칸 없는 한 낱말"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,6 +230,13 @@ TEST(HouseholdFile, NinetyNinePersonsAtMost) {
   const InputFile file = ParseInputFile(text);
   ASSERT_TRUE(file.error);
   EXPECT_EQ(file.error->line, 101);
+}
+
+// The limit is 20 characters, not bytes: 20 Korean syllables (60 bytes) are a label.
+TEST(HouseholdFile, ALabelsLengthIsCountedInCharacters) {
+  EXPECT_EQ(LabelProblem("가나다라마바사아자차카타파하가나다라마바"), "");
+  EXPECT_EQ(LabelProblem("가나다라마바사아자차카타파하가나다라마바사"), "표시 이름은 20자까지입니다");
+  EXPECT_EQ(LabelProblem("큰딸"), "");
 }
 
 TEST(HouseholdFile, KeywordsNameEveryToken) {

@@ -181,6 +181,8 @@ TEST(Quoted, EscapesControlCharactersAndCutsAtEightyCharacters) {
   EXPECT_EQ(Quoted("a\xC2\x80\xC2\x9F\xC2\xA0가"), "\"a\\u{0080}\\u{009F}\xC2\xA0가\"");
   EXPECT_EQ(Quoted("\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\xAA\xE2\x80\xAE\xE2\x81\xA6\xE2\x81\xA9"),
             "\"\\u{200E}\\u{200F}\\u{202A}\\u{202E}\\u{2066}\\u{2069}\"");
+  // The Arabic letter mark reorders too; the line and paragraph separators break the line.
+  EXPECT_EQ(Quoted("a\xD8\x9C" "b\xE2\x80\xA8\xE2\x80\xA9"), "\"a\\u{061C}b\\u{2028}\\u{2029}\"");
   EXPECT_EQ(Quoted("\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xAA"),  // U+200D, U+202F, U+206A: kept
             "\"\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xAA\"");
   // The cut counts what is shown: an escape with each of its characters, so
