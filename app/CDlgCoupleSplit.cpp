@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "engine/SettlementSheet.h"
 #include "inputs/CoupleText.h"
 #include "inputs/HouseholdRules.h"
 #include "results/ReportFile.h"
@@ -111,8 +112,8 @@ CDlgCoupleSplit::CDlgCoupleSplit(const FieldValues& fields,
   const FieldSet decided = HouseholdFields(*household);
   for (int i = 0; i < kFieldCount; ++i)
     if (decided.test(i)) own[i].reset();
-  Result<CoupleFile> read =
-      ReadCoupleFile("이 양식", InputFileText(own, &*household), Audience::Window);
+  Result<CoupleFile> read = ReadCoupleFile(
+      "이 양식", InputFileText(TheSettlementSheet().Year(), own, &*household), Audience::Window);
   if (!read.Ok()) {
     choose_button_->setEnabled(false);
     ShowProblem(FromUtf8(read.Message()));

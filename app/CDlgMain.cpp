@@ -254,18 +254,19 @@ bool CDlgMain::OnInitDialog() {
   connect(&couple_split_, &QAction::triggered, this, &CDlgMain::OpenCoupleSplit);
   // The result's working starts from the fields as the person filled them,
   // and while a household is in use, names its persons.
+  // One household decision a computation: made for the sources, kept for
+  // the layer after it.
   result_panel_.SetInputSources([this](Explanations& why) {
     const std::optional<Household>& household = form_.CurrentHousehold();
-    if (!household) {
-      ExplainInputSources(form_.Fields(), nullptr, nullptr, why);
-      return;
-    }
-    const HouseholdDecision decision = DecideHousehold(*household);
-    ExplainInputSources(form_.Fields(), &*household, &decision, why);
+    computed_decision_.reset();
+    if (household) computed_decision_ = DecideHousehold(form_.Year(), *household);
+    ExplainInputSources(form_.Year(), form_.Fields(), household ? &*household : nullptr,
+                        computed_decision_ ? &*computed_decision_ : nullptr, why);
   });
   result_panel_.SetExplanationsLayer([this](Explanations& why) {
-    if (const std::optional<Household>& household = form_.CurrentHousehold())
-      ExplainHousehold(*household, DecideHousehold(*household), why);
+    const std::optional<Household>& household = form_.CurrentHousehold();
+    if (household && computed_decision_) ExplainHousehold(*household, *computed_decision_, why);
+    computed_decision_.reset();
   });
   about_.setText(LoadStringResource(res::strings::kAboutMenuItem));
   connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
@@ -471,7 +472,7 @@ void CDlgMain::ShowLoaded(bool loaded) {
 void CDlgMain::ShowTips(bool shown) {
   if (!result_view_) return;
   tips_shown_ = shown;
-  if (shown) tips_.ShowTips(form_.Fields());
+  if (shown) tips_.ShowTips(form_.Year(), form_.Fields());
   tips_.setVisible(shown);
   result_panel_.setVisible(!shown);
   notes_.SetTipsShown(shown);

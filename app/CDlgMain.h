@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include "controls/CPictureEx.h"
 #include "form/CDlgBody1.h"
 #include "form/CDlgHousehold.h"
+#include "inputs/HouseholdRules.h"
 #include "net/NoticeService.h"
 #include "results/CAnswerBand.h"
 #include "results/CDlgBody2.h"
@@ -127,6 +129,9 @@ class CDlgMain : public CBDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The household's decision of the computation under way: made for the
+  // sources before it, kept for the working after it.
+  std::optional<HouseholdDecision> computed_decision_;
   struct Anchor {
     QWidget* control;
     unsigned edges;

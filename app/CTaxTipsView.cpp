@@ -22,9 +22,9 @@ CTaxTipsView::CTaxTipsView(QWidget* parent) : QScrollArea(parent) {
   setWidget(&page_);
 }
 
-void CTaxTipsView::ShowTips(const FieldValues& values) {
+void CTaxTipsView::ShowTips(const TaxYear& year, const FieldValues& values) {
   tips_.clear();
-  for (const std::string& tip : SavingTips(values, ComputeWhatIf(values)))
+  for (const std::string& tip : SavingTips(values, ComputeWhatIf(year, values)))
     tips_ << QString::fromStdString(tip);
   QString html = QStringLiteral(
       "<h3>절세 도움말</h3><p>지금 입력한 금액에서 항목마다 한 걸음(금액은 100,000원, 인원은 "

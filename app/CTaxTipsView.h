@@ -18,7 +18,7 @@ class CTaxTipsView : public QScrollArea {
   explicit CTaxTipsView(QWidget* parent = nullptr);
 
   // Works the tips out for `values` and shows them.
-  void ShowTips(const FieldValues& values);
+  void ShowTips(const TaxYear& year, const FieldValues& values);
   // The tips shown, one a sentence; empty when nothing would save anything.
   const QStringList& Tips() const { return tips_; }
 

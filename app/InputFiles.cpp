@@ -63,7 +63,7 @@ void InputFiles::Show(const QString& text) {
 // fields it decides.
 std::string InputFiles::Text() const {
   const std::optional<Household>& household = form_.CurrentHousehold();
-  return InputFileText(form_.Fields(), household ? &*household : nullptr);
+  return InputFileText(form_.Year(), form_.Fields(), household ? &*household : nullptr);
 }
 
 bool InputFiles::Save(const QString& path) {
@@ -78,25 +78,28 @@ bool InputFiles::Save(const QString& path) {
   return false;
 }
 
+bool InputFiles::RefuseLoad(const std::string& error) {
+  Show(QStringLiteral("입력을 불러올 수 없습니다: %1").arg(FromUtf8(error)));
+  return false;
+}
+
 bool InputFiles::Load(const QString& path) {
   const std::string name = QFile::encodeName(path).toStdString();
-  const auto refuse = [&](const std::string& error) {
-    Show(QStringLiteral("입력을 불러올 수 없습니다: %1").arg(FromUtf8(error)));
-    return false;
-  };
   // The read error names the file; a parse error is named by LoadText.
   const Result<std::string> text = ReadInputFile(name, true);
-  if (!text.Ok()) return refuse(text.Message());
+  if (!text.Ok()) return RefuseLoad(text.Message());
   return LoadText(name, text.Value());
 }
 
 bool InputFiles::LoadText(const std::string& name, const std::string& text) {
+  const auto refuse = [this](const std::string& error) { return RefuseLoad(error); };
   const InputFile file = ParseInputFile(text, Audience::Window);
-  if (file.error) {
-    Show(QStringLiteral("입력을 불러올 수 없습니다: %1")
-             .arg(FromUtf8(Quoted(name) + ": " + DescribeError(*file.error))));
-    return false;
-  }
+  if (file.error) return refuse(Quoted(name) + ": " + DescribeError(*file.error));
+  // The form's hints and rules are its year's.
+  if (file.year != &form_.Year())
+    return refuse(Quoted(name) + ": " + std::to_string(file.year->year) +
+                  "년 귀속 입력입니다: 이 창은 " + std::to_string(form_.Year().year) +
+                  "년 귀속을 계산합니다");
   form_.SetFields(file.values);
   form_.UseHousehold(file.household);
   return true;

@@ -67,6 +67,8 @@ class InputFiles {
   QString StateDir() const;
   std::string Text() const;
   void Show(const QString& text);
+  // Shows why a file could not be loaded; false.
+  bool RefuseLoad(const std::string& error);
   // Shows the fields of the input file `text`, read from `name`.
   bool LoadText(const std::string& name, const std::string& text);
 

@@ -18,6 +18,7 @@
 #include "cli/CsvBatch.h"
 #include "engine/FormatAmount.h"
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 #include "inputs/CsvReader.h"
 #include "inputs/InputFile.h"
 #include "inputs/SheetInputs.h"
@@ -74,7 +75,8 @@ void BM_CsvBatchPerRow(benchmark::State& state) {
   for (auto _ : state) {
     lseek(in, 0, SEEK_SET);
     wendrup::OutputFile out(sink, "/dev/null");
-    const wendrup::Result<void> settled = wendrup::SettleCsv(in, "입력", out);
+    const wendrup::Result<void> settled =
+        wendrup::SettleCsv(in, "입력", out, wendrup::kTaxYear2008);
     if (!settled.Ok() || !out.Commit()) state.SkipWithError(settled.Message().c_str());
   }
   state.SetItemsProcessed(state.iterations() * kRows);
@@ -106,13 +108,13 @@ void BM_ComputeAlonePerRow(benchmark::State& state) {
       const wendrup::Result<int32_t> value = wendrup::ParseFieldValue(field, reader.Cells()[c]);
       if (value.Ok()) values[field_of[c - 1]] = value.Value();
     }
-    wendrup::FillSheetInputs(values, texts);
+    wendrup::FillSheetInputs(wendrup::kTaxYear2008, values, texts);
     std::vector<wendrup::FixedText>& row = rows.emplace_back(wendrup::kInputSlotCount);
     for (int i = 0; i < wendrup::kInputSlotCount; ++i) row[i].text = texts[i];
   }
   close(in);
 
-  wendrup::SettlementSheet sheet;
+  wendrup::SettlementSheet sheet{wendrup::kTaxYear2008};
   size_t n = 0;
   for (auto _ : state) {
     const std::vector<wendrup::FixedText>& row = rows[n++ % rows.size()];

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/SheetFromFields.h"
+#include "engine/TaxYear.h"
 #include "inputs/CoupleSplit.h"
 
 namespace {
@@ -34,7 +35,7 @@ SpouseInput Earner(Sex sex, CalendarDate birth, int32_t salary) {
 // wife's mother, between a husband of 60,000,000 and a wife of 38,000,000.
 Couple FamilyOfSix() {
   Couple c{Earner(Sex::Male, {1972, 4, 4}, 60'000'000),
-           Earner(Sex::Female, {1974, 9, 9}, 38'000'000)};
+           Earner(Sex::Female, {1974, 9, 9}, 38'000'000), &kTaxYear2008};
   c.a.household.persons = {Someone(Relation::Parent, Sex::Male, {1936, 5, 5}, 2'500'000),
                            Someone(Relation::Child, Sex::Female, {2003, 3, 3}, 400'000),
                            Someone(Relation::Child, Sex::Male, {2005, 6, 6})};
@@ -53,7 +54,7 @@ void BM_CoupleBestSplitOfSix(benchmark::State& state) {
 void BM_ComputeOfOneSettlement(benchmark::State& state) {
   const Couple couple = FamilyOfSix();
   const FieldValues values = SpouseFields(couple, AsEnteredClaim(couple), Side::A);
-  SheetFromFields settlement;
+  SheetFromFields settlement{kTaxYear2008};
   for (auto _ : state) benchmark::DoNotOptimize(settlement.Compute(values)[Line64Total]);
 }
 

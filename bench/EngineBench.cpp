@@ -8,6 +8,7 @@
 #include "engine/Explanations.h"
 #include "engine/FormatAmount.h"
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::vector<wendrup::FixedText> FullEdits() {
 // With `why`, as the result panel computes: every line explained.
 void RunCompute(benchmark::State& state, std::vector<wendrup::FixedText> edits,
                 wendrup::Explanations* why = nullptr) {
-  wendrup::SettlementSheet sheet;
+  wendrup::SettlementSheet sheet{wendrup::kTaxYear2008};
   for (int i = 0; i < wendrup::kInputSlotCount; ++i)
     sheet.Bind(static_cast<wendrup::Slot>(i), &edits[i]);
   for (auto _ : state) {

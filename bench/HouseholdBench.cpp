@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/SheetFromFields.h"
+#include "engine/TaxYear.h"
 #include "inputs/HouseholdExplanations.h"
 #include "inputs/HouseholdRules.h"
 
@@ -64,10 +65,10 @@ FieldValues Salary() {
 void BM_HouseholdDecisionAndCompute(benchmark::State& state) {
   const Household household = TenPersons();
   const FieldValues given = Salary();
-  SheetFromFields settlement;
+  SheetFromFields settlement{kTaxYear2008};
   for (auto _ : state) {
     FieldValues values = given;
-    ApplyHousehold(DecideHousehold(household, VerdictTexts::Skipped), values);
+    ApplyHousehold(DecideHousehold(kTaxYear2008, household, VerdictTexts::Skipped), values);
     benchmark::DoNotOptimize(settlement.Compute(values)[Line67Total]);
   }
 }
@@ -76,29 +77,29 @@ void BM_HouseholdDecisionAndCompute(benchmark::State& state) {
 void BM_HouseholdDecisionWithTextsAndCompute(benchmark::State& state) {
   const Household household = TenPersons();
   const FieldValues given = Salary();
-  SheetFromFields settlement;
+  SheetFromFields settlement{kTaxYear2008};
   for (auto _ : state) {
     FieldValues values = given;
-    ApplyHousehold(DecideHousehold(household), values);
+    ApplyHousehold(DecideHousehold(kTaxYear2008, household), values);
     benchmark::DoNotOptimize(settlement.Compute(values)[Line67Total]);
   }
 }
 
 void BM_ComputeOfTheDecidedFields(benchmark::State& state) {
   FieldValues values = Salary();
-  ApplyHousehold(DecideHousehold(TenPersons()), values);
-  SheetFromFields settlement;
+  ApplyHousehold(DecideHousehold(kTaxYear2008, TenPersons()), values);
+  SheetFromFields settlement{kTaxYear2008};
   for (auto _ : state) benchmark::DoNotOptimize(settlement.Compute(values)[Line67Total]);
 }
 
 void BM_HouseholdDecisionAndComputeExplained(benchmark::State& state) {
   const Household household = TenPersons();
   const FieldValues given = Salary();
-  SheetFromFields settlement;
+  SheetFromFields settlement{kTaxYear2008};
   Explanations why;
   for (auto _ : state) {
     FieldValues values = given;
-    const HouseholdDecision decision = DecideHousehold(household);
+    const HouseholdDecision decision = DecideHousehold(kTaxYear2008, household);
     ApplyHousehold(decision, values);
     benchmark::DoNotOptimize(settlement.Compute(values, &why)[Line67Total]);
     ExplainHousehold(household, decision, why);
@@ -107,8 +108,8 @@ void BM_HouseholdDecisionAndComputeExplained(benchmark::State& state) {
 
 void BM_ComputeOfTheDecidedFieldsExplained(benchmark::State& state) {
   FieldValues values = Salary();
-  ApplyHousehold(DecideHousehold(TenPersons()), values);
-  SheetFromFields settlement;
+  ApplyHousehold(DecideHousehold(kTaxYear2008, TenPersons()), values);
+  SheetFromFields settlement{kTaxYear2008};
   Explanations why;
   for (auto _ : state) benchmark::DoNotOptimize(settlement.Compute(values, &why)[Line67Total]);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 #include "results/ReportBuilder.h"
 
 namespace {
@@ -20,7 +21,7 @@ BENCHMARK(BM_CopyTemplate);
 // The worked example, computed.
 struct WorkedExample {
   wendrup::FixedText salary, withheld;
-  wendrup::SettlementSheet sheet;
+  wendrup::SettlementSheet sheet{wendrup::kTaxYear2008};
   WorkedExample() {
     salary.text = "30,000,000";
     withheld.text = "1,000,000";

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 #include "results/CDlgBody2.h"
 
 namespace {
@@ -15,7 +16,7 @@ void BM_ComputeAndShow(benchmark::State& state) {
   wendrup::FixedText salary, withheld;
   salary.text = "30,000,000";
   withheld.text = "1,000,000";
-  wendrup::SettlementSheet sheet;
+  wendrup::SettlementSheet sheet{wendrup::kTaxYear2008};
   sheet.Bind(wendrup::TotalSalary, &salary);
   sheet.Bind(wendrup::WithheldIncomeTax, &withheld);
 

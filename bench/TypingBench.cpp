@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 #include "form/CDlgBody1.h"
 #include "form/CDlgHousehold.h"
 
@@ -23,7 +24,7 @@ void SendKey(QWidget& target, Qt::Key key, const QString& text) {
 
 void BM_TypeDigitIntoAmountEdit(benchmark::State& state) {
   QWidget host;
-  wendrup::SettlementSheet sheet;
+  wendrup::SettlementSheet sheet{wendrup::kTaxYear2008};
   wendrup::CDlgBody1 form(&host, sheet);
   if (!form.Create(&host)) {
     state.SkipWithError("dialog template 132 is missing");

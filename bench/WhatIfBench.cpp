@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/SheetFromFields.h"
+#include "engine/TaxYear.h"
 #include "inputs/WhatIf.h"
 
 namespace {
@@ -45,7 +46,7 @@ wendrup::FieldValues EveryFieldFilled() {
 void RunTable(benchmark::State& state, const wendrup::FieldValues& values) {
   int computes = 0;
   for (auto _ : state) {
-    const wendrup::WhatIfTable table = wendrup::ComputeWhatIf(values);
+    const wendrup::WhatIfTable table = wendrup::ComputeWhatIf(wendrup::kTaxYear2008, values);
     computes = table.computes;
     benchmark::DoNotOptimize(table.rows.data());
   }
@@ -53,7 +54,7 @@ void RunTable(benchmark::State& state, const wendrup::FieldValues& values) {
 }
 
 void RunCompute(benchmark::State& state, const wendrup::FieldValues& values) {
-  wendrup::SheetFromFields sheet;
+  wendrup::SheetFromFields sheet{wendrup::kTaxYear2008};
   for (auto _ : state) benchmark::DoNotOptimize(sheet.Compute(values)[wendrup::Line67Total]);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Result.h"
 #include "inputs/InputFields.h"
+#include "inputs/InputFile.h"
 
 namespace wendrup {
 
@@ -27,10 +28,22 @@ inline CommandOutput InputFailure(std::string error) {
   return output;
 }
 
+// The fields of an input file and the year they settle.
+struct SettledFields {
+  const TaxYear* year = nullptr;
+  FieldValues values{};
+};
+
+// The year an input settles: the one its Year= line names, else `asked`
+// (the --year of the command line) when given, else the default year. A
+// file naming a year other than `asked` is refused.
+Result<const TaxYear*> YearOfInput(const InputFile& file, const TaxYear* asked);
+
 // The fields of the input file `path` ("-": standard input), those its
-// household decides included; or what is wrong with it, naming the file
-// when `named`.
-Result<FieldValues> ReadFields(const std::string& path, bool named = false);
+// household decides included, and its year (YearOfInput); or what is wrong
+// with it, naming the file when `named`.
+Result<SettledFields> ReadFields(const std::string& path, bool named = false,
+                                 const TaxYear* asked = nullptr);
 
 // The entries of `values` that cannot be right, a line each, prefixed
 // "주의: " and then `source` (a file name with ": ") when given.

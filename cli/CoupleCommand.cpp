@@ -44,8 +44,8 @@ std::string ExplainedSpouse(const Couple& couple, const CoupleClaim& claim, Side
   }
   persons[*FindField("ChildCareCount")] = cared.empty() ? "가족 명세에 해당자 없음" : cared;
   Explanations why;
-  ExplainFieldSources(spouse.values, why, &persons);
-  SheetFromFields sheet;
+  ExplainFieldSources(*couple.year, spouse.values, why, &persons);
+  SheetFromFields sheet(*couple.year);
   const SettlementSheet& computed = sheet.Compute(spouse.values, &why);
   ExplainHousehold(spouse.household, spouse.decision, why);
   return ExplainedLines(computed, why);
@@ -124,10 +124,11 @@ std::string CoupleSummary(const CoupleFile& a, const CoupleFile& b, const Couple
   return out + '\n' + Totals(a, b, split, best);
 }
 
-std::string CoupleLines(const CoupleSplit& split, const CoupleSettlement& best) {
+std::string CoupleLines(const TaxYear& year, const CoupleSplit& split,
+                        const CoupleSettlement& best) {
   std::string out;
   for (const Side side : {Side::A, Side::B}) {
-    SheetFromFields sheet;
+    SheetFromFields sheet(year);
     const std::string lines = ComputedLines(sheet.Compute(best.Of(side).values));
     for (size_t at = 0; at < lines.size();) {
       const size_t end = lines.find('\n', at);
@@ -188,7 +189,7 @@ CommandOutput CoupleCommand(const std::string& path_a, const std::string& path_b
       result.out = CoupleSummary(a, b, split, best);
       break;
     case CoupleOutput::Lines:
-      result.out = CoupleLines(split, best);
+      result.out = CoupleLines(*couple.year, split, best);
       break;
     case CoupleOutput::Explain:
       result.out =

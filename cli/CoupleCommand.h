@@ -17,7 +17,8 @@ std::string CoupleSummary(const CoupleFile& a, const CoupleFile& b, const Couple
                           const CoupleSettlement& best);
 // Every line of each spouse prefixed "A." and "B.", then Claim.N, ChildCare.N
 // and the Couple. totals, one a line. Scripts read this: keep it stable.
-std::string CoupleLines(const CoupleSplit& split, const CoupleSettlement& best);
+std::string CoupleLines(const TaxYear& year, const CoupleSplit& split,
+                        const CoupleSettlement& best);
 
 // The command; with `apply` both files are rewritten with the best split.
 CommandOutput CoupleCommand(const std::string& a, const std::string& b, CoupleOutput output,

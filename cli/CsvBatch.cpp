@@ -22,8 +22,8 @@ std::string_view TrimBlanks(std::string_view s) {
 // A cell as CSV writes it: in quotes when it holds a comma, quote or line
 // break; after a "'" when a spreadsheet would read it as a formula.
 void AppendCell(std::string& out, std::string_view cell) {
-  const bool formula = !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) !=
-                                            std::string_view::npos;
+  const bool formula =
+      !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
   const bool quoted = cell.find_first_of(",\"\r\n") != std::string_view::npos;
   if (quoted) out += '"';
   if (formula) out += '\'';
@@ -52,7 +52,7 @@ std::string Where(int line) { return std::to_string(line) + "번째 줄: "; }
 
 }  // namespace
 
-Result<void> SettleCsv(int in, std::string_view in_name, OutputFile& out) {
+Result<void> SettleCsv(int in, std::string_view in_name, OutputFile& out, const TaxYear& year) {
   CsvReader reader(in, kCsvRecordCap);
   const auto failure = [&] {
     return Failure{reader.ReadFailed() ? WithParticle(in_name, Particle::Object) +
@@ -89,7 +89,7 @@ Result<void> SettleCsv(int in, std::string_view in_name, OutputFile& out) {
   }
   line += '\n';
 
-  SheetFromFields settlement;
+  SheetFromFields settlement(year);
   FieldValues values;
   for (int row = 1; reader.Next(); ++row) {
     const std::vector<std::string>& cells = reader.Cells();

@@ -9,6 +9,7 @@
 
 #include "cli/OutputFile.h"
 #include "engine/Result.h"
+#include "engine/TaxYear.h"
 
 namespace wendrup {
 
@@ -16,11 +17,11 @@ namespace wendrup {
 inline constexpr size_t kCsvRecordCap = 1 << 16;
 
 // Settles every row read from the descriptor `in`, named `in_name` in
-// messages, into `out`. A failure is the first error (naming the line and
+// messages, for `year` into `out`. A failure is the first error (naming the line and
 // the field, or the file it could not read); `out` is then not to be
 // committed. An id is refused unless it is valid UTF-8 without a byte-order
 // mark; one that a spreadsheet would take for a formula (=, +, -, @, a tab
 // or a CR first) is written after a "'".
-Result<void> SettleCsv(int in, std::string_view in_name, OutputFile& out);
+Result<void> SettleCsv(int in, std::string_view in_name, OutputFile& out, const TaxYear& year);
 
 }  // namespace wendrup

@@ -26,17 +26,19 @@ std::string DiffLines(const SettlementSheet& a, const SettlementSheet& b,
   return out;
 }
 
-CommandOutput DiffCommand(const std::string& a, const std::string& b) {
+CommandOutput DiffCommand(const std::string& a, const std::string& b, const TaxYear* asked) {
   FieldValues fields[2]{};
+  const TaxYear* years[2] = {};
   const std::string* paths[2] = {&a, &b};
   CommandOutput output;
   for (int k = 0; k < 2; ++k) {
-    const Result<FieldValues> read = ReadFields(*paths[k], true);
+    const Result<SettledFields> read = ReadFields(*paths[k], true, asked);
     if (!read.Ok()) return InputFailure(read.Message());
-    fields[k] = read.Value();
+    fields[k] = read.Value().values;
+    years[k] = read.Value().year;
     output.warnings += WarningLines(fields[k], Quoted(*paths[k]) + ": ");
   }
-  SheetFromFields sheet_a, sheet_b;
+  SheetFromFields sheet_a(*years[0]), sheet_b(*years[1]);
   output.out =
       DiffLines(sheet_a.Compute(fields[0]), sheet_b.Compute(fields[1]), fields[0], fields[1]);
   return output;

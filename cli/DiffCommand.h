@@ -14,7 +14,9 @@ namespace wendrup {
 std::string DiffLines(const SettlementSheet& a, const SettlementSheet& b,
                       const FieldValues& fields_a, const FieldValues& fields_b);
 
-// The differences of the input files `a` and `b`, with their warnings.
-CommandOutput DiffCommand(const std::string& a, const std::string& b);
+// The differences of the input files `a` and `b`, with their warnings; each
+// settles its own year (YearOfInput, `asked` the --year given).
+CommandOutput DiffCommand(const std::string& a, const std::string& b,
+                          const TaxYear* asked = nullptr);
 
 }  // namespace wendrup

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 #include "inputs/InputFields.h"
 
 namespace wendrup {
 
 class SheetFromFields {
  public:
-  SheetFromFields();
+  // A sheet that settles `year`, which must outlive it.
+  explicit SheetFromFields(const TaxYear& year);
   SheetFromFields(const SheetFromFields&) = delete;
   SheetFromFields& operator=(const SheetFromFields&) = delete;
 

@@ -23,12 +23,13 @@ std::string WhatIfLines(const WhatIfTable& table) {
   return out;
 }
 
-CommandOutput WhatIfCommand(const std::string& input) {
-  const Result<FieldValues> values = ReadFields(input);
-  if (!values.Ok()) return InputFailure(values.Message());
+CommandOutput WhatIfCommand(const std::string& input, const TaxYear* asked) {
+  const Result<SettledFields> read = ReadFields(input, false, asked);
+  if (!read.Ok()) return InputFailure(read.Message());
+  const FieldValues& values = read.Value().values;
   CommandOutput output;
-  output.out = WhatIfLines(ComputeWhatIf(values.Value()));
-  output.warnings = WarningLines(values.Value());
+  output.out = WhatIfLines(ComputeWhatIf(*read.Value().year, values));
+  output.warnings = WarningLines(values);
   return output;
 }
 

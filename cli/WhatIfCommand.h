@@ -13,7 +13,8 @@ namespace wendrup {
 // STARTS, ROOM, tab-separated, plain decimal, "-" for none.
 std::string WhatIfLines(const WhatIfTable& table);
 
-// The table of the input file `input`, with its warnings.
-CommandOutput WhatIfCommand(const std::string& input);
+// The table of the input file `input`, with its warnings, for its year
+// (YearOfInput, `asked` the --year given).
+CommandOutput WhatIfCommand(const std::string& input, const TaxYear* asked = nullptr);
 
 }  // namespace wendrup

@@ -22,6 +22,7 @@
 #include "engine/KoreanParticles.h"
 #include "engine/Result.h"
 #include "engine/TaxYear.h"
+#include "engine/YearText.h"
 #include "inputs/HouseholdExplanations.h"
 #include "inputs/HouseholdFile.h"
 #include "inputs/InputFile.h"
@@ -41,10 +42,9 @@ constexpr char kUsage[] =
     "        wendrup-settle --whatif [입력]\n"
     "        wendrup-settle --diff 입력A 입력B\n"
     "        wendrup-settle --couple 입력A 입력B [--lines | --explain] [--apply]\n"
-    "\n";
-// After the year the settlement computes.
-constexpr char kUsageAfterYear[] =
-    "년 귀속 근로소득 연말정산을 계산합니다. 입력은 창의 입력란 그대로\n"
+    "        (어느 것에나 --year 연도)\n"
+    "\n"
+    "####년 귀속 근로소득 연말정산을 계산합니다. 입력은 창의 입력란 그대로\n"
     "한 줄에 하나씩 '이름=값' 형식입니다 (예: TotalSalary=30,000,000,\n"
     "ChildrenCount=2, Spouse=1). 가족은 인원 대신 'Self=' 한 줄과 한 사람에 한\n"
     "'Person=' 줄로 줄 수 있습니다 (--names 참고). 입력이 없거나 '-'이면 표준\n"
@@ -72,6 +72,8 @@ constexpr char kUsageAfterYear[] =
     "                  (가족 16명까지); --lines는 A.와 B.를 붙인 항목, Claim.N,\n"
     "                  ChildCare.N, Couple.Total/AsEntered/Saving을 출력합니다\n"
     "  --apply         --couple의 배분대로 사람을 옮겨 두 파일을 고쳐 씁니다\n"
+    "  --year 연도     'Year=' 줄이 없는 입력의 귀속 연도 (없으면 @DEFAULT@; 계산하는\n"
+    "                  연도: @KNOWN@). 입력 파일의 'Year='와 다르면 오류입니다\n"
     "  --help          이 도움말을 보여 줍니다\n"
     "  --version       판 번호를 보여 줍니다\n"
     "  --              옵션의 끝: 다음 인자는 '-'로 시작해도 입력 파일입니다\n"
@@ -113,6 +115,7 @@ struct Options {
   std::optional<std::string> csv;
   std::optional<std::string> output;
   std::optional<std::string> input;
+  const wendrup::TaxYear* year = nullptr;  // --year; none: each input's own or the default
 };
 
 // The options the arguments give, or what is wrong with them.
@@ -158,6 +161,15 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
       if (options.diff->first == "-" && options.diff->second == "-")
         return Failure{"--diff의 두 입력이 모두 표준 입력('-')일 수는 없습니다"};
       i += 2;
+      continue;
+    }
+    if (arg == "--year" || arg.starts_with("--year=")) {
+      if (options.year) return Failure{"옵션 --year가 두 번 나옵니다"};
+      if (arg == "--year" && i + 1 == argc) return Failure{"--year 다음에 연도가 필요합니다"};
+      const std::string value = arg == "--year" ? argv[++i] : arg.substr(7);
+      const wendrup::Result<const wendrup::TaxYear*> year = wendrup::ParseTaxYear(value);
+      if (!year.Ok()) return Failure{"--year: " + year.Message()};
+      options.year = year.Value();
       continue;
     }
     if (arg == "--couple") {
@@ -214,21 +226,32 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
   return options;
 }
 
-std::string Names() {
+// The usage for `year`, naming the default year and the years known.
+std::string Usage(const wendrup::TaxYear& year) {
+  std::string text = wendrup::YearText(kUsage, year);
+  const auto put = [&](std::string_view mark, const std::string& with) {
+    text.replace(text.find(mark), mark.size(), with);
+  };
+  put("@DEFAULT@", std::to_string(wendrup::DefaultTaxYear().year));
+  put("@KNOWN@", wendrup::KnownTaxYearsText());
+  return text;
+}
+
+std::string Names(const wendrup::TaxYear& year) {
   std::string out;
   for (const wendrup::InputField& field : wendrup::kInputFields) {
     std::string name(field.name), kind(wendrup::FieldKindName(field.kind));
     name.resize(std::max<size_t>(name.size() + 1, 28), ' ');
     kind.resize(10, ' ');
-    out += name + kind + wendrup::FieldCaption(field) + '\n';
+    out += name + kind + wendrup::FieldCaption(field, year) + '\n';
   }
   // After a blank line, the keywords of the household's lines.
   out += '\n';
-  for (const wendrup::HouseholdKeyword& keyword : wendrup::HouseholdKeywords()) {
+  for (const wendrup::HouseholdKeyword& keyword : wendrup::HouseholdKeywords(year)) {
     std::string name(keyword.name), kind(keyword.kind);
     name.resize(std::max<size_t>(name.size() + 1, 28), ' ');
     kind.resize(10, ' ');
-    out += name + kind + std::string(keyword.caption) + '\n';
+    out += name + kind + keyword.caption + '\n';
   }
   return out;
 }
@@ -254,7 +277,8 @@ int SettleCsv(const Options& options) {
   held.Release();
   if (!out.Error().empty()) return Fail(kWriteError, out.Error());
   const wendrup::Result<void> settled =
-      wendrup::SettleCsv(fd, input == "-" ? "표준 입력" : wendrup::Quoted(input), out);
+      wendrup::SettleCsv(fd, input == "-" ? "표준 입력" : wendrup::Quoted(input), out,
+                         options.year ? *options.year : wendrup::DefaultTaxYear());
   if (fd != 0) close(fd);
   if (!settled.Ok())
     return Fail(out.Error().empty() ? kInputError : kWriteError, settled.Message());
@@ -295,12 +319,15 @@ int main(int argc, char** argv) {
   const Options& options = parsed.Value();
   if (options.version)
     return WriteOut(std::string("wendrup-settle ") + wendrup::kVersionText + '\n');
-  if (options.help)
-    return WriteOut(kUsage + std::to_string(wendrup::SettlementYear().year) + kUsageAfterYear);
-  if (options.names) return WriteOut(Names());
+  // Without --year, the help and the names are those of the default year.
+  const wendrup::TaxYear& asked = options.year ? *options.year : wendrup::DefaultTaxYear();
+  if (options.help) return WriteOut(Usage(asked));
+  if (options.names) return WriteOut(Names(asked));
   if (options.csv) return SettleCsv(options);
-  if (options.whatif) return Finish(wendrup::WhatIfCommand(options.input.value_or("-")));
-  if (options.diff) return Finish(wendrup::DiffCommand(options.diff->first, options.diff->second));
+  if (options.whatif)
+    return Finish(wendrup::WhatIfCommand(options.input.value_or("-"), options.year));
+  if (options.diff)
+    return Finish(wendrup::DiffCommand(options.diff->first, options.diff->second, options.year));
   if (options.couple)
     return Finish(wendrup::CoupleCommand(options.couple->first, options.couple->second,
                                          options.lines     ? wendrup::CoupleOutput::Lines
@@ -316,20 +343,23 @@ int main(int argc, char** argv) {
   if (!text.Ok()) return Fail(kInputError, text.Message());
   const wendrup::InputFile file = wendrup::ParseInputFile(text.Value());
   if (file.error) return Fail(kInputError, wendrup::DescribeError(*file.error));
+  const wendrup::Result<const wendrup::TaxYear*> settled = wendrup::YearOfInput(file, options.year);
+  if (!settled.Ok()) return Fail(kInputError, settled.Message());
+  const wendrup::TaxYear& year = *settled.Value();
 
   wendrup::FieldValues values = file.values;
   wendrup::HouseholdDecision decision;
   if (file.household) {
     const wendrup::VerdictTexts texts =
         options.explain ? wendrup::VerdictTexts::Written : wendrup::VerdictTexts::Skipped;
-    decision = wendrup::DecideHousehold(*file.household, texts);
+    decision = wendrup::DecideHousehold(year, *file.household, texts);
     wendrup::ApplyHousehold(decision, values);
   }
   WriteWarnings(wendrup::WarningLines(values));
-  wendrup::SheetFromFields settlement;
+  wendrup::SheetFromFields settlement(year);
   wendrup::Explanations why;
   if (options.explain)
-    wendrup::ExplainInputSources(values, file.household ? &*file.household : nullptr,
+    wendrup::ExplainInputSources(year, values, file.household ? &*file.household : nullptr,
                                  file.household ? &decision : nullptr, why);
   const wendrup::SettlementSheet& sheet =
       settlement.Compute(values, options.explain ? &why : nullptr);

@@ -44,7 +44,8 @@ constexpr CalendarDate DayBefore(CalendarDate d) {
 
 // "1937-03-02": how the input file and the explanations write a birth date.
 std::string IsoDateText(const CalendarDate& d);
-// "1948.12.31", "1988.1.1": how the form's hints write a cut-off date.
+// "1948.12.31", "1988.1.1": how the form's hints (through YearText) write a
+// cut-off date.
 std::string HintDateText(const CalendarDate& d);
 
 }  // namespace wendrup

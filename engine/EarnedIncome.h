@@ -5,11 +5,13 @@
 
 #include <cstdint>
 
+#include "engine/TaxYear.h"
+
 namespace wendrup {
 
 // Line 22 for a total salary.
-int64_t EarnedIncomeDeduction(int64_t salary);
+int64_t EarnedIncomeDeduction(const TaxYear& year, int64_t salary);
 // Line 23 for a total salary: the salary less line 22.
-int64_t EarnedIncomeAmount(int64_t salary);
+int64_t EarnedIncomeAmount(const TaxYear& year, int64_t salary);
 
 }  // namespace wendrup

@@ -10,16 +10,14 @@
 namespace wendrup {
 namespace {
 
-constexpr const TaxYear& kYear = SettlementYear();
-
 constexpr Term kCardKinds[] = {{CardSpending, "신용·직불·선불카드"},
                                {CashReceipts, "현금영수증"},
                                {TuitionGiro, "학원비 지로납부"}};
 
 // Line 44: pension savings share one ceiling with the retirement pension,
 // which takes its share first.
-int64_t PensionSavingsDeduction(const SettlementSheet& s, Explanations* why) {
-  const int64_t ceiling = kYear.pension_savings_ceiling;
+int64_t PensionSavingsDeduction(const TaxYear& year, const SettlementSheet& s, Explanations* why) {
+  const int64_t ceiling = year.pension_savings_ceiling;
   const int64_t retirement = s[Line33RetirementPension];
   int64_t savings = std::min<int64_t>(s[PensionSavings], ceiling);
   const bool shared = savings + retirement > ceiling;
@@ -39,15 +37,15 @@ int64_t PensionSavingsDeduction(const SettlementSheet& s, Explanations* why) {
 
 // Line 46: a share of the spending above a share of the salary, at most that
 // share of the salary and at most the ceiling.
-int64_t CardDeduction(const SettlementSheet& s, Explanations* why) {
+int64_t CardDeduction(const TaxYear& year, const SettlementSheet& s, Explanations* why) {
   const int64_t spending = Sum(s, kCardKinds);
-  const Fraction threshold = s[TotalSalary] * kYear.card_threshold_rate;
-  const Fraction exact_share = (spending - threshold) * kYear.card_deduction_rate;
+  const Fraction threshold = s[TotalSalary] * year.card_threshold_rate;
+  const Fraction exact_share = (spending - threshold) * year.card_deduction_rate;
   const int64_t share = exact_share.Trunc();
   const bool above_threshold = !(share < threshold);
   int64_t c = above_threshold ? threshold.Trunc() : share;
   const int64_t before_ceiling = c;
-  if (c >= kYear.card_deduction_ceiling) c = kYear.card_deduction_ceiling;
+  if (c >= year.card_deduction_ceiling) c = year.card_deduction_ceiling;
   if (c < 0) c = 0;
   if (why) {
     const Slot line = Line46Cards;
@@ -67,8 +65,8 @@ int64_t CardDeduction(const SettlementSheet& s, Explanations* why) {
         ExplainSum(*why, line, s, kCardKinds, spending);
         why->Add(line, "이");
       }
-      why->Add(line, " 총급여 ", Won{s[TotalSalary]}, "의 ", Percent{kYear.card_threshold_rate},
-               " ", Won{threshold}, spending == threshold ? "을 넘지 않아" : "에 못 미쳐",
+      why->Add(line, " 총급여 ", Won{s[TotalSalary]}, "의 ", Percent{year.card_threshold_rate}, " ",
+               Won{threshold}, spending == threshold ? "을 넘지 않아" : "에 못 미쳐",
                " 공제 없음: ", Won{c});
       return c;
     }
@@ -81,23 +79,22 @@ int64_t CardDeduction(const SettlementSheet& s, Explanations* why) {
       ExplainSum(*why, line, s, kCardKinds, spending);
       why->Add(line, ", (", Won{spending});
     }
-    why->Add(line, " − 총급여 ", Won{s[TotalSalary]}, "의 ", Percent{kYear.card_threshold_rate},
-             " ", Won{threshold}, ") × ", Percent{kYear.card_deduction_rate}, " = ",
-             CutWon{exact_share});
+    why->Add(line, " − 총급여 ", Won{s[TotalSalary]}, "의 ", Percent{year.card_threshold_rate}, " ",
+             Won{threshold}, ") × ", Percent{year.card_deduction_rate}, " = ", CutWon{exact_share});
     if (above_threshold)
-      why->Add(line, ", 총급여의 ", Percent{kYear.card_threshold_rate},
+      why->Add(line, ", 총급여의 ", Percent{year.card_threshold_rate},
                share == threshold ? " 이상이므로 " : "를 넘으므로 ", CutWon{threshold});
     if (before_ceiling < 0)
       why->Add(line, ", 0원 미만이므로 ", Won{c});
     else
-      AddCeiling(*why, line, before_ceiling, kYear.card_deduction_ceiling, false);
+      AddCeiling(*why, line, before_ceiling, year.card_deduction_ceiling, false);
   }
   return c;
 }
 
 // Line 45: at most half of the earned income.
-int64_t InvestmentUnionDeduction(const SettlementSheet& s, Explanations* why) {
-  const Fraction limit = s[Line23EarnedIncome] * kYear.investment_union_rate;
+int64_t InvestmentUnionDeduction(const TaxYear& year, const SettlementSheet& s, Explanations* why) {
+  const Fraction limit = s[Line23EarnedIncome] * year.investment_union_rate;
   const bool within = s[InvestmentUnion] <= limit;
   const int64_t deduction = within ? s[InvestmentUnion] : limit.Trunc();
   if (why) {
@@ -105,7 +102,7 @@ int64_t InvestmentUnionDeduction(const SettlementSheet& s, Explanations* why) {
     why->Say(line, "");
     AddInput(*why, line, "투자조합 출자 공제액", InvestmentUnion, s[InvestmentUnion]);
     why->Add(line, ", 한도 근로소득금액 ", Won{s[Line23EarnedIncome]}, "의 ",
-             Percent{kYear.investment_union_rate}, " ", Won{limit});
+             Percent{year.investment_union_rate}, " ", Won{limit});
     if (within)
       why->Add(line, " 이내이므로 ", Won{deduction});
     else
@@ -124,15 +121,15 @@ void SetCapped(SettlementSheet& s, Explanations* why, Slot line, Slot input, std
   why->Add(line, " = ", Won{s[line]});
 }
 
-void Rules(SettlementSheet& s, Explanations* why) {
+void Rules(const TaxYear& year, SettlementSheet& s, Explanations* why) {
   Copy(s, why, Line43PersonalPension, PersonalPensionSavings, "개인연금저축 공제액");
-  s.Set(Line44PensionSavings, PensionSavingsDeduction(s, why));
-  s.Set(Line46Cards, CardDeduction(s, why));
-  s.Set(Line45InvestmentUnion, InvestmentUnionDeduction(s, why));
+  s.Set(Line44PensionSavings, PensionSavingsDeduction(year, s, why));
+  s.Set(Line46Cards, CardDeduction(year, s, why));
+  s.Set(Line45InvestmentUnion, InvestmentUnionDeduction(year, s, why));
   SetCapped(s, why, Line47StockUnion, StockUnionContribution, "우리사주조합 출자금",
-            kYear.stock_union_ceiling);
+            year.stock_union_ceiling);
   SetCapped(s, why, Line48LongTermStock, LongTermStockSavings, "장기주식형저축 공제액",
-            kYear.long_term_stock_ceiling);
+            year.long_term_stock_ceiling);
 
   constexpr Slot kOtherLines[] = {Line43PersonalPension, Line44PensionSavings,
                                   Line45InvestmentUnion, Line46Cards,
@@ -156,8 +153,8 @@ void Rules(SettlementSheet& s, Explanations* why) {
 
 }  // namespace
 
-void ComputeOtherIncomeDeductions(SettlementSheet& s, Explanations* why) {
-  RunStage<Rules>(s, why);
+void ComputeOtherIncomeDeductions(const TaxYear& year, SettlementSheet& s, Explanations* why) {
+  RunStage<Rules>(year, s, why);
 }
 
 }  // namespace wendrup

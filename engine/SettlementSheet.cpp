@@ -3,6 +3,7 @@
 
 #include "engine/ReadAmount.h"
 #include "engine/Stages.h"
+#include "engine/TaxYear.h"
 
 namespace wendrup {
 
@@ -19,10 +20,11 @@ void SettlementSheet::Bind(Slot slot, const InputBinding* control) {
 void SettlementSheet::Compute(Explanations* why) {
   for (int i = 0; i < kInputSlotCount; ++i)
     slots_[i] = controls_[i] ? ReadAmountText(controls_[i]->CurrentText()) : 0;
-  ComputeEarnedIncomeAndPersonalDeductions(*this, why);
-  ComputePensionAndSpecialDeductions(*this, why);
-  ComputeOtherIncomeDeductions(*this, why);
-  ComputeTaxAndSettlement(*this, why);
+  const TaxYear& year = *year_;
+  ComputeEarnedIncomeAndPersonalDeductions(year, *this, why);
+  ComputePensionAndSpecialDeductions(year, *this, why);
+  ComputeOtherIncomeDeductions(year, *this, why);
+  ComputeTaxAndSettlement(year, *this, why);
 }
 
 int32_t ShownValue(const SettlementSheet& sheet, Slot slot) {
@@ -32,7 +34,7 @@ int32_t ShownValue(const SettlementSheet& sheet, Slot slot) {
 }
 
 SettlementSheet& TheSettlementSheet() {
-  static SettlementSheet sheet;
+  static SettlementSheet sheet(DefaultTaxYear());
   return sheet;
 }
 

@@ -14,6 +14,7 @@
 namespace wendrup {
 
 class Explanations;
+struct TaxYear;
 
 // What an input slot is bound to: anything that can show the read rule the
 // current text of its control. The sheet never owns a binding.
@@ -34,11 +35,17 @@ struct FixedText final : InputBinding {
 
 class SettlementSheet {
  public:
+  // A sheet settles the year it is given, until SetYear gives another; the
+  // year must outlive the sheet.
+  explicit SettlementSheet(const TaxYear& year) : year_(&year) {}
+  const TaxYear& Year() const { return *year_; }
+  void SetYear(const TaxYear& year) { year_ = &year; }
+
   // Binds input slot `slot` to `control`; nullptr unbinds it.
   void Bind(Slot slot, const InputBinding* control);
 
-  // Reads every input by the read rule, then fills the computed slots; with
-  // `why`, also writes why each of them holds its value.
+  // Reads every input by the read rule, then fills the computed slots by the
+  // sheet's year; with `why`, also writes why each of them holds its value.
   void Compute(Explanations* why = nullptr);
 
   int32_t operator[](Slot slot) const { return slots_[slot]; }
@@ -48,6 +55,7 @@ class SettlementSheet {
   void Set(Slot slot, int64_t value) { slots_[slot] = ToSlotValue(value); }
 
  private:
+  const TaxYear* year_;
   std::array<int32_t, kSlotCount> slots_{};
   std::array<const InputBinding*, kInputSlotCount> controls_{};
 };
@@ -61,7 +69,8 @@ inline bool IsRefund(const SettlementSheet& sheet) { return sheet[Line67Total] <
 int32_t ShownValue(const SettlementSheet& sheet, Slot slot);
 
 // The program's one sheet: the input form binds to it, the result panel and
-// the report read it. Tests make sheets of their own.
+// the report read it. It settles the default year until the program's start
+// gives it the year it was asked for. Tests make sheets of their own.
 SettlementSheet& TheSettlementSheet();
 
 }  // namespace wendrup

@@ -1,20 +1,26 @@
 // The four stages of Compute, in the order they run. Each reads the inputs
 // and the lines of the stages before it and writes its own lines; given
-// `why`, each rule also writes why its line holds its value.
+// `why`, each rule also writes why its line holds its value. The year
+// gives every amount, rate and ceiling.
 #pragma once
 
 #include "engine/Explanations.h"
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 
 namespace wendrup {
 
 // Lines 21 to 31 and the head counts beside them.
-void ComputeEarnedIncomeAndPersonalDeductions(SettlementSheet& sheet, Explanations* why = nullptr);
+void ComputeEarnedIncomeAndPersonalDeductions(const TaxYear& year, SettlementSheet& sheet,
+                                              Explanations* why = nullptr);
 // Lines 32 to 42; may lower the input MedicalUncapped to MedicalTotal.
-void ComputePensionAndSpecialDeductions(SettlementSheet& sheet, Explanations* why = nullptr);
+void ComputePensionAndSpecialDeductions(const TaxYear& year, SettlementSheet& sheet,
+                                        Explanations* why = nullptr);
 // Lines 43 to 49.
-void ComputeOtherIncomeDeductions(SettlementSheet& sheet, Explanations* why = nullptr);
+void ComputeOtherIncomeDeductions(const TaxYear& year, SettlementSheet& sheet,
+                                  Explanations* why = nullptr);
 // Lines 50 to 67.
-void ComputeTaxAndSettlement(SettlementSheet& sheet, Explanations* why = nullptr);
+void ComputeTaxAndSettlement(const TaxYear& year, SettlementSheet& sheet,
+                             Explanations* why = nullptr);
 
 }  // namespace wendrup

@@ -6,16 +6,15 @@
 #include "engine/Stages.h"
 #include "engine/TaxYear.h"
 #include "engine/Working.h"
+#include "engine/YearText.h"
 
 namespace wendrup {
 namespace {
 
-constexpr const TaxYear& kYear = SettlementYear();
-
 // Line 51: the progressive rates over the tax base.
-int64_t CalculatedTax(int64_t base, Explanations* why) {
+int64_t CalculatedTax(const TaxYear& year, int64_t base, Explanations* why) {
   // Unrolled, every rate is a constant and its division a multiplication.
-  const auto& brackets = kYear.tax_rate_rows;
+  const auto& brackets = year.tax_rate_rows;
 #pragma GCC unroll 8
   for (size_t row = 0; row < brackets.size(); ++row) {
     const TaxRateRow& bracket = brackets[row];
@@ -45,30 +44,32 @@ int64_t CalculatedTax(int64_t base, Explanations* why) {
 }
 
 // Line 56: never more than the ceiling, and never more than the tax itself.
-int64_t EarnedIncomeCredit(int64_t tax_amount, Explanations* why) {
+int64_t EarnedIncomeCredit(const TaxYear& year, int64_t tax_amount, Explanations* why) {
   const Slot line = Line56EarnedIncomeCredit;
-  const bool low = tax_amount <= kYear.earned_credit_threshold;
+  const bool low = tax_amount <= year.earned_credit_threshold;
   const Fraction exact =
-      low ? tax_amount * kYear.earned_credit_low_rate
-          : (tax_amount - kYear.earned_credit_threshold) * kYear.earned_credit_high_rate +
-                kYear.EarnedCreditAtThreshold();
+      low ? tax_amount * year.earned_credit_low_rate
+          : (tax_amount - year.earned_credit_threshold) * year.earned_credit_high_rate +
+                year.EarnedCreditAtThreshold();
   const int64_t credit = exact.Trunc();
   if (why) {
     if (low)
       why->Say(line, LineName(Line51CalculatedTax), " ", Won{tax_amount}, "이 ",
-               Won{kYear.earned_credit_threshold}, " 이하: ", Won{tax_amount}, " × ",
-               Percent{kYear.earned_credit_low_rate}, " = ", CutWon{exact});
+               Won{year.earned_credit_threshold}, " 이하: ", Won{tax_amount}, " × ",
+               Percent{year.earned_credit_low_rate}, " = ", CutWon{exact});
     else
       why->Say(line, LineName(Line51CalculatedTax), " ", Won{tax_amount}, "이 ",
-               Won{kYear.earned_credit_threshold}, " 초과: (", Won{tax_amount}, " − ",
-               Won{kYear.earned_credit_threshold}, ") × ", Percent{kYear.earned_credit_high_rate},
-               " + ", Won{kYear.EarnedCreditAtThreshold()}, " = ", CutWon{exact});
-    AddCeiling(*why, line, credit, kYear.earned_credit_ceiling);
+               Won{year.earned_credit_threshold}, " 초과: (", Won{tax_amount}, " − ",
+               Won{year.earned_credit_threshold}, ") × ", Percent{year.earned_credit_high_rate},
+               " + ", Won{year.EarnedCreditAtThreshold()}, " = ", CutWon{exact});
+    AddCeiling(*why, line, credit, year.earned_credit_ceiling);
   }
-  return std::min(credit, kYear.earned_credit_ceiling);
+  return std::min(credit, year.earned_credit_ceiling);
 }
 
-int64_t LocalTax(int64_t income_tax) { return ApplyRate(income_tax, kYear.local_tax_rate); }
+int64_t LocalTax(const TaxYear& year, int64_t income_tax) {
+  return ApplyRate(income_tax, year.local_tax_rate);
+}
 
 // The income tax of lines 64, 65 and 67 is held within the largest amount
 // whose total with its local tax (1,952,257,861 + 195,225,786 =
@@ -150,7 +151,8 @@ void LimitCreditsToTax(SettlementSheet& s, int64_t tax_amount, Explanations* why
 
 // Line 67. A refund is said as a refund, in the positive amounts the table
 // shows: the one minus sign is the subtraction that gives it.
-void ExplainDifference(const SettlementSheet& s, int64_t tax_difference, Explanations& why) {
+void ExplainDifference(const TaxYear& year, const SettlementSheet& s, int64_t tax_difference,
+                       Explanations& why) {
   const bool refund = IsRefund(s);
   const int64_t sign = refund ? -1 : 1;
   const std::string_view kind = refund ? "환급 " : "";
@@ -161,15 +163,15 @@ void ExplainDifference(const SettlementSheet& s, int64_t tax_difference, Explana
   if (s[Line67IncomeTax] != tax_difference)
     why.Add(Line67IncomeTax, " (계가 32비트에 들도록 ", Won{kMaxIncomeTaxOfATotal}, "까지) ", kind,
             Won{income_tax});
-  why.Say(Line67LocalTax, "주민세는 소득세 차액의 ", Percent{kYear.local_tax_rate},
+  why.Say(Line67LocalTax, "주민세는 소득세 차액의 ", Percent{year.local_tax_rate},
           "(64·65의 주민세 차이가 아님): ", kind, Won{income_tax}, " × ",
-          Percent{kYear.local_tax_rate}, " = ", kind, CutWon{income_tax * kYear.local_tax_rate});
+          Percent{year.local_tax_rate}, " = ", kind, CutWon{income_tax * year.local_tax_rate});
   why.Say(Line67Total, "소득세 ", kind, Won{income_tax}, " + 주민세 ", kind,
           Won{sign * s[Line67LocalTax]}, " = ", kind, Won{sign * s[Line67Total]});
   if (!refund) why.Add(Line67Total, ", 더 낼 금액(납부)");
 }
 
-void Rules(SettlementSheet& s, Explanations* why) {
+void Rules(const TaxYear& year, SettlementSheet& s, Explanations* why) {
   const int64_t difference =
       int64_t{s[Line42IncomeAfterDeductions]} - s[Line49OtherDeductionsTotal];
   s.Set(Line50TaxBase, std::max<int64_t>(difference, 0));
@@ -179,21 +181,21 @@ void Rules(SettlementSheet& s, Explanations* why) {
              " ", Won{s[Line49OtherDeductionsTotal]}, " = ", Won{difference});
     if (difference < 0) why->Add(Line50TaxBase, ", 0원 미만이므로 ", Won{s[Line50TaxBase]});
   }
-  s.Set(Line51CalculatedTax, CalculatedTax(s[Line50TaxBase], why));
+  s.Set(Line51CalculatedTax, CalculatedTax(year, s[Line50TaxBase], why));
   const int64_t tax_amount = s[Line51CalculatedTax];
 
   s.Set(Line55Reductions, 0);
   if (why) why->Say(Line55Reductions, "감면세액은 계산하지 않으므로 ", Won{0});
-  s.Set(Line56EarnedIncomeCredit, EarnedIncomeCredit(tax_amount, why));
+  s.Set(Line56EarnedIncomeCredit, EarnedIncomeCredit(year, tax_amount, why));
   Copy(s, why, Line57TaxUnionCredit, TaxUnionCredit, "납세조합공제");
   Copy(s, why, Line58HousingLoanCredit, HousingLoanInterestCredit, "주택차입금 이자 세액공제");
   const int64_t credited_donation = int64_t{s[PoliticalDonation]} - s[PoliticalDonationExcess];
-  s.Set(Line59PoliticalCredit, ApplyRate(credited_donation, kYear.political_credit_rate));
+  s.Set(Line59PoliticalCredit, ApplyRate(credited_donation, year.political_credit_rate));
   if (why)
-    why->Say(Line59PoliticalCredit, "(정치자금기부금 ", Won{s[PoliticalDonation]},
-             " − 10만원 초과분 ", Won{s[PoliticalDonationExcess]}, ") × ",
-             Percent{kYear.political_credit_rate}, " = ",
-             CutWon{credited_donation * kYear.political_credit_rate});
+    why->Say(Line59PoliticalCredit, "(정치자금기부금 ", Won{s[PoliticalDonation]}, " − ",
+             TenThousandsText(year.fill_political_credited_part), " 초과분 ",
+             Won{s[PoliticalDonationExcess]}, ") × ", Percent{year.political_credit_rate}, " = ",
+             CutWon{credited_donation * year.political_credit_rate});
   Copy(s, why, Line60ForeignTaxCredit, ForeignTaxCredit, "외국납부세액공제");
   LimitCreditsToTax(s, tax_amount, why);
 
@@ -202,12 +204,11 @@ void Rules(SettlementSheet& s, Explanations* why) {
     why->Say(Line64IncomeTax, LineName(Line51CalculatedTax), " ", Won{tax_amount}, " − ",
              LineName(Line63CreditsTotal), " ", Won{s[Line63CreditsTotal]}, " = ", Won{decided});
   SetIncomeTaxOfATotal(s, why, Line64IncomeTax, decided);
-  s.Set(Line64LocalTax, LocalTax(s[Line64IncomeTax]));
+  s.Set(Line64LocalTax, LocalTax(year, s[Line64IncomeTax]));
   s.Set(Line64Total, int64_t{s[Line64IncomeTax]} + s[Line64LocalTax]);
   if (why) {
     why->Say(Line64LocalTax, LineName(Line64IncomeTax), " 소득세 ", Won{s[Line64IncomeTax]}, " × ",
-             Percent{kYear.local_tax_rate}, " = ",
-             CutWon{s[Line64IncomeTax] * kYear.local_tax_rate});
+             Percent{year.local_tax_rate}, " = ", CutWon{s[Line64IncomeTax] * year.local_tax_rate});
     why->Say(Line64Total, "소득세 ", Won{s[Line64IncomeTax]}, " + 주민세 ", Won{s[Line64LocalTax]},
              " = ", Won{s[Line64Total]});
   }
@@ -216,12 +217,12 @@ void Rules(SettlementSheet& s, Explanations* why) {
     ExplainCopy(*why, Line65IncomeTax, "기납부세액", WithheldIncomeTax, s[WithheldIncomeTax],
                 false);
   SetIncomeTaxOfATotal(s, why, Line65IncomeTax, s[WithheldIncomeTax]);
-  s.Set(Line65LocalTax, LocalTax(s[Line65IncomeTax]));
+  s.Set(Line65LocalTax, LocalTax(year, s[Line65IncomeTax]));
   s.Set(Line65Total, int64_t{s[Line65IncomeTax]} + s[Line65LocalTax]);
   if (why) {
     why->Say(Line65LocalTax, "소득세와 함께 낸 것으로 보는 주민세: ", Won{s[Line65IncomeTax]},
-             " × ", Percent{kYear.local_tax_rate}, " = ",
-             CutWon{s[Line65IncomeTax] * kYear.local_tax_rate});
+             " × ", Percent{year.local_tax_rate}, " = ",
+             CutWon{s[Line65IncomeTax] * year.local_tax_rate});
     why->Say(Line65Total, "소득세 ", Won{s[Line65IncomeTax]}, " + 주민세 ", Won{s[Line65LocalTax]},
              " = ", Won{s[Line65Total]});
   }
@@ -230,12 +231,14 @@ void Rules(SettlementSheet& s, Explanations* why) {
   // not the difference of the two local taxes above it.
   const int64_t tax_difference = int64_t{s[Line64IncomeTax]} - s[Line65IncomeTax];
   SetIncomeTaxOfATotal(s, nullptr, Line67IncomeTax, tax_difference);
-  s.Set(Line67LocalTax, LocalTax(s[Line67IncomeTax]));
+  s.Set(Line67LocalTax, LocalTax(year, s[Line67IncomeTax]));
   s.Set(Line67Total, int64_t{s[Line67IncomeTax]} + s[Line67LocalTax]);
-  if (why) ExplainDifference(s, tax_difference, *why);
+  if (why) ExplainDifference(year, s, tax_difference, *why);
 }
 }  // namespace
 
-void ComputeTaxAndSettlement(SettlementSheet& s, Explanations* why) { RunStage<Rules>(s, why); }
+void ComputeTaxAndSettlement(const TaxYear& year, SettlementSheet& s, Explanations* why) {
+  RunStage<Rules>(year, s, why);
+}
 
 }  // namespace wendrup

@@ -1,12 +1,15 @@
 // A tax year as data: every rate, ceiling, bracket, per-head amount and
 // cut-off date of one year's settlement, in won unless the comment says
-// otherwise, each with the rule it comes from. A new year is a new value;
-// the stages reach the year through SettlementYear().
+// otherwise, each with the rule it comes from. A new year is a new value,
+// listed in kKnownTaxYears; the sheet, the fill rules and the household
+// rules are given the year they settle.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/CalendarDate.h"
 #include "engine/Fraction.h"
@@ -334,24 +337,19 @@ inline constexpr TaxYear kTaxYear2008 = WithDerivedRows({
 static_assert(BracketsJoin(kTaxYear2008.tax_brackets));
 static_assert(BasesAreWhole(kTaxYear2008.earned_income_brackets));
 
-// The year the settlement computes.
-constexpr const TaxYear& SettlementYear() { return kTaxYear2008; }
+// The years the program settles, and the one a file or a command line that
+// names no year settles: 2008, the year the program has always settled.
+inline constexpr const TaxYear* kKnownTaxYears[] = {&kTaxYear2008};
+constexpr const TaxYear& DefaultTaxYear() { return kTaxYear2008; }
 
-// `text` with each "####" written as the settlement year, at compile time,
-// for the tables of fixed texts that name the year.
-template <size_t N>
-constexpr std::array<char, N> WithSettlementYear(const char (&text)[N]) {
-  static_assert(N > 0);
-  std::array<char, N> out{};
-  for (size_t i = 0; i < N; ++i) out[i] = text[i];
-  for (size_t i = 0; i + 4 < N; ++i) {
-    if (text[i] != '#' || text[i + 1] != '#' || text[i + 2] != '#' || text[i + 3] != '#') continue;
-    int year = SettlementYear().year;
-    for (size_t k = 4; k-- > 0; year /= 10) out[i + k] = static_cast<char>('0' + year % 10);
-    i += 3;
-  }
-  return out;
+// The known year `year`, or nullptr.
+constexpr const TaxYear* FindTaxYear(int year) {
+  for (const TaxYear* known : kKnownTaxYears)
+    if (known->year == year) return known;
+  return nullptr;
 }
-static_assert(SettlementYear().year >= 1000 && SettlementYear().year <= 9999);
+
+// The known years as a person reads them: "2008", or "2008, 2009".
+std::string KnownTaxYearsText();
 
 }  // namespace wendrup

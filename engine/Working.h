@@ -2,29 +2,61 @@
 // named terms, and the phrases of ceilings. Internal to the engine.
 #pragma once
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 #include "engine/Explanations.h"
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 
 namespace wendrup {
 
 // Runs a stage's `rules`, writing their working into `why` when given.
 // Without a sink they run flattened with a null one, so every explanation
 // branch folds away: an ordinary Compute pays nothing for them.
-template <void (*rules)(SettlementSheet&, Explanations*)>
-[[gnu::flatten]] void RunUnexplained(SettlementSheet& s) {
-  rules(s, nullptr);
+template <void (*rules)(const TaxYear&, SettlementSheet&, Explanations*)>
+[[gnu::flatten]] void RunUnexplained(const TaxYear& year, SettlementSheet& s) {
+  rules(year, s, nullptr);
 }
-template <void (*rules)(SettlementSheet&, Explanations*)>
-void RunStage(SettlementSheet& s, Explanations* why) {
+template <void (*rules)(const TaxYear&, SettlementSheet&, Explanations*)>
+void RunStage(const TaxYear& year, SettlementSheet& s, Explanations* why) {
   if (why)
-    rules(s, why);
+    rules(year, s, why);
   else
-    RunUnexplained<rules>(s);
+    RunUnexplained<rules>(year, s);
 }
+
+// A short name formed from the year's figures ("특례기부금(50%)", "6세 이하
+// 자녀") on the stack, so an explained computation allocates nothing for it.
+class NameText {
+ public:
+  NameText& operator<<(std::string_view part) {
+    const size_t n = std::min(part.size(), sizeof data_ - size_);
+    part.copy(data_ + size_, n);
+    size_ += n;
+    return *this;
+  }
+  NameText& operator<<(int64_t number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return *this << std::string_view(digits, end - digits);
+  }
+  // A whole percentage written at once ("50%"), any other as the working writes it.
+  NameText& operator<<(Percent percent) {
+    const Fraction& rate = percent.rate;
+    if (rate.den > 0 && 100 % rate.den == 0 && rate.num >= 0)
+      return *this << rate.num * (100 / rate.den) << "%";
+    return *this << Explanations::Phrase(percent);
+  }
+  std::string_view View() const { return {data_, size_}; }
+
+ private:
+  char data_[128];
+  size_t size_ = 0;
+};
 
 // No input behind a figure: a ceiling's or a line's.
 inline constexpr Slot kNoSlot = ReservedSlot;

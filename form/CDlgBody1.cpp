@@ -122,6 +122,8 @@ bool CDlgBody1::OnInitDialog() {
 }
 
 void CDlgBody1::BuildRow(const FormRow& row) {
+  const std::string hint = RowHint(row, sheet_.Year());
+  const std::string second_hint = SecondHint(row, sheet_.Year());
   CLabel& label =
       AddLabel(row.caption, Edges(kLabelLeft, row.y, row.label_right, row.y + row.label_height));
   label.setAccessibleName(SpokenName(row.caption));
@@ -133,7 +135,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
     if (needed > label.height()) label.resize(label.width(), needed);
   }
   if (row.kind == RowKind::Heading || row.kind == RowKind::HeadingWithHint) label.SetFontBold(true);
-  if (row.kind == RowKind::HeadingWithHint) AddHint(row.hint, kHintLeft, row.y);
+  if (row.kind == RowKind::HeadingWithHint) AddHint(hint, kHintLeft, row.y);
   if (&row == kDependantsHeading) AddHouseholdButton(row.y);
   if (!HasAmountEdit(row.kind)) return;
 
@@ -154,7 +156,7 @@ void CDlgBody1::BuildRow(const FormRow& row) {
   const std::string_view amount_part =
       HasSecondaryEdit(row.kind) || HasInputBox(row.kind) ? kAmountPart : row.part;
   Describe(amount, SpokenName(row.caption, amount_part),
-           shared_amount ? std::string(row.hint) + " " + std::string(row.second.hint) : row.hint);
+           shared_amount ? hint + " " + second_hint : hint);
 
   const int field = FieldIndex(row.number);
   if (row.kind == RowKind::Amount || row.kind == RowKind::EstimateButton)
@@ -170,21 +172,21 @@ void CDlgBody1::BuildRow(const FormRow& row) {
     field_edits_[field] = &count;
     AddCountArrows(count, row.caption, at);
     count.SetTarget(&amount);
-    count.SetFillRule(row.rule);
+    count.SetFillRule(row.rule, sheet_.Year());
     Bind(row.secondary_slot, count);
-    Describe(count, SpokenName(row.caption, kCountPart), row.hint);
+    Describe(count, SpokenName(row.caption, kCountPart), hint);
   } else if (row.kind == RowKind::Payment) {
     payment = &AddSecondaryEdit(at, kPaymentRight);
     field_edits_[field] = payment;
     // The prompt first: showing it must not fill the amount, which starts empty.
     payment->SetPrompt(QString::fromUtf8(row.prompt));
     payment->SetTarget(&amount);
-    payment->SetFillRule(row.rule);
+    payment->SetFillRule(row.rule, sheet_.Year());
     Bind(row.secondary_slot, *payment);
     const std::string_view part = row.part.empty() ? PromptedPart(row.prompt) : row.part;
-    Describe(*payment, SpokenName(row.caption, part), row.hint);
+    Describe(*payment, SpokenName(row.caption, part), hint);
   }
-  field_hints_[field] = &AddHint(row.hint, payment ? kPaymentHintLeft : kHintLeft, at);
+  field_hints_[field] = &AddHint(hint, payment ? kPaymentHintLeft : kHintLeft, at);
 
   if (!HasSecondEdit(row)) return;
   const int second_at = row.y + row.second.shift;
@@ -193,18 +195,18 @@ void CDlgBody1::BuildRow(const FormRow& row) {
     field_edits_[FieldIndex(row.number, 1)] = &partner;
     partner.SetPrompt(QString::fromUtf8(row.prompt));
     partner.SetTarget(&amount);
-    partner.SetFillRule(row.second.rule);
+    partner.SetFillRule(row.second.rule, sheet_.Year());
     partner.SetPartner(payment);
     payment->SetPartner(&partner);
     Bind(row.second.slot, partner);
-    Describe(partner, SpokenName(row.caption, row.second.part), row.second.hint);
-    AddHint(row.second.hint, kPaymentHintLeft, second_at);
+    Describe(partner, SpokenName(row.caption, row.second.part), second_hint);
+    AddHint(second_hint, kPaymentHintLeft, second_at);
   } else {
     CMoneyEdit& second = AddAmountEdit(second_at);
     field_edits_[FieldIndex(row.number, 1)] = &second;
     Bind(row.second.slot, second);
-    Describe(second, SpokenName(row.caption, row.second.part), row.second.hint);
-    AddHint(row.second.hint, kHintLeft, second_at);
+    Describe(second, SpokenName(row.caption, row.second.part), second_hint);
+    AddHint(second_hint, kHintLeft, second_at);
   }
 }
 
@@ -321,12 +323,13 @@ void CDlgBody1::AddInputBox(const FormRow& row, CMoneyEdit& amount, int at) {
   if (row.estimate) {
     // The salary as it stands at the press.
     button.SetFillRule([this, estimate = row.estimate](int32_t) {
-      return estimate(ReadAmountNumber(FirstAmountEdit()->Utf8Text()));
+      return estimate(sheet_.Year(), ReadAmountNumber(FirstAmountEdit()->Utf8Text()));
     });
     // While applied, the estimate follows the salary it was made from.
     connect(FirstAmountEdit(), &QLineEdit::textChanged, &button, &CBtnInputBox::Refill);
   } else {
-    button.SetFillRule(row.rule);
+    button.SetFillRule(
+        [this, rule = row.rule](int32_t number) { return rule(sheet_.Year(), number); });
   }
   button.show();
 }
@@ -502,7 +505,7 @@ void CDlgBody1::LockFields(const FieldSet& fields) {
 
 void CDlgBody1::SetLocked(int field, bool locked) {
   locked_[field] = locked;
-  const QString hint = QString::fromUtf8(RowOf(kInputFields[field]).hint);
+  const QString hint = QString::fromStdString(RowHint(RowOf(kInputFields[field]), sheet_.Year()));
   const QString note = locked ? kFromHousehold : QString();
   if (CBtnInputBox* button = field_switches_[field]) {
     button->setEnabled(!locked);

@@ -63,6 +63,8 @@ class CDlgBody1 : public CDialog {
   // or a payment edit showing its prompt, is a field without a value; a
   // switch is 1 while its amount is not 0.
   FieldValues Fields() const;
+  // The year its sheet settles: its fill rules and hints are that year's.
+  const TaxYear& Year() const { return sheet_.Year(); }
   // Shows `values` as if a person had filled them in on a fresh form: the
   // field edits show their values at rest, the amounts beside counts and
   // payments are filled by their rules, a switch that is on has been
@@ -167,7 +169,7 @@ class CDlgBody1 : public CDialog {
   std::optional<Household> household_;
   QPointer<CEditTrans> last_focused_;  // the edit that had the focus last
   std::vector<CLabel*> hints_;
-  FieldFigures figures_{*this};        // after the edits it watches
+  FieldFigures figures_{*this};  // after the edits it watches
 };
 
 }  // namespace wendrup

@@ -45,17 +45,17 @@ QCheckBox* NewSelfMark(QHBoxLayout& line, const QString& caption) {
 
 }  // namespace
 
-CDlgHousehold::CDlgHousehold(QWidget* parent) : QDialog(parent) {
+CDlgHousehold::CDlgHousehold(QWidget* parent, const TaxYear& year) : QDialog(parent), year_(year) {
   setWindowTitle(QStringLiteral("가족 명세"));
   setAccessibleName(QStringLiteral("가족 명세"));
   setSizeGripEnabled(true);
   auto* layout = new QVBoxLayout(this);
 
   auto* intro = new QLabel(
-      QStringLiteral(
-          "본인과 가족을 한 사람씩 입력하면 %1년 기준으로 공제 여부를 판정합니다. "
-          "적용하면 배우자·부양가족·추가공제 인원과, 가족의 의료비·교육비가 입력 화면에 채워집니다.")
-          .arg(SettlementYear().year));
+      QStringLiteral("본인과 가족을 한 사람씩 입력하면 %1년 기준으로 공제 여부를 판정합니다. "
+                     "적용하면 배우자·부양가족·추가공제 인원과, 가족의 의료비·교육비가 입력 화면에 "
+                     "채워집니다.")
+          .arg(year_.year));
   intro->setWordWrap(true);
   layout->addWidget(intro);
 
@@ -90,7 +90,8 @@ CDlgHousehold::CDlgHousehold(QWidget* parent) : QDialog(parent) {
   grid_ = new QGridLayout(grid_widget_);
   grid_->setHorizontalSpacing(6);
   for (int column = 0; column < HouseholdRow::kColumnCount; ++column) {
-    auto* header = new QLabel(HouseholdRow::Header(static_cast<HouseholdRow::Column>(column)));
+    auto* header =
+        new QLabel(HouseholdRow::Header(static_cast<HouseholdRow::Column>(column), year_));
     header->setAlignment(Qt::AlignCenter);
     grid_->addWidget(header, 0, column);
   }
@@ -168,7 +169,7 @@ void CDlgHousehold::showEvent(QShowEvent* event) {
   if (!sized_ && !testAttribute(Qt::WA_Resized)) {
     // Every column in sight where the screen allows; one row's controls
     // stand in for the rows still to come.
-    HouseholdRow sample(grid_widget_);
+    HouseholdRow sample(grid_widget_, year_);
     sample.PlaceIn(*grid_, kSampleRow);
     const int width = grid_widget_->sizeHint().width() + kFrameAllowance;
     QSize size(width, kStartHeight);
@@ -203,7 +204,7 @@ void CDlgHousehold::ShowHousehold(const std::optional<Household>& household, boo
 }
 
 HouseholdRow& CDlgHousehold::AddRow() {
-  auto row = std::make_unique<HouseholdRow>(grid_widget_);
+  auto row = std::make_unique<HouseholdRow>(grid_widget_, year_);
   HouseholdRow* added = row.get();
   connect(added, &HouseholdRow::Changed, this, [this] {
     if (!showing_) Refresh();
@@ -260,7 +261,7 @@ HouseholdEntries CDlgHousehold::Entries() const {
 void CDlgHousehold::Refresh() {
   if (showing_) return;
   problem_->hide();  // being put right
-  const EntriesDecision decision = DecideEntries(Entries());
+  const EntriesDecision decision = DecideEntries(year_, Entries());
   self_verdict_->setText(QString::fromStdString(decision.self.text));
   ColourVerdict(*self_verdict_, decision.self.counts);
   for (int i = 0; i < PersonCount(); ++i)
@@ -271,7 +272,7 @@ void CDlgHousehold::Refresh() {
 
 void CDlgHousehold::Apply() {
   EntryProblem problem;
-  const std::optional<Household> household = HouseholdOf(Entries(), &problem);
+  const std::optional<Household> household = HouseholdOf(year_, Entries(), &problem);
   if (!household) {
     problem_->setText(QString::fromStdString(problem.message));
     problem_->show();

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 #include "form/HouseholdRow.h"
 #include "inputs/HouseholdEntries.h"
 
@@ -26,7 +28,10 @@ class CDlgHousehold : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CDlgHousehold(QWidget* parent = nullptr);
+  // Decides by the rules of `year` (by default the one sheet's), which must
+  // outlive the dialog.
+  explicit CDlgHousehold(QWidget* parent = nullptr,
+                         const TaxYear& year = TheSettlementSheet().Year());
   ~CDlgHousehold() override;
 
   // Shows `household`, or a new one with no persons; `in_use` offers to stop
@@ -60,6 +65,7 @@ class CDlgHousehold : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  const TaxYear& year_;
   QComboBox* self_sex_;
   QLineEdit* self_birth_;
   QCheckBox* self_married_;

@@ -33,9 +33,9 @@ void CSubEdit::OnTextChange() {
     return;  // the change runs this again
   }
   if (rule_ && target_) {
-    const int32_t amount = partner_
-                               ? RowAmount(rule_, Number(), partner_->rule_, partner_->Number())
-                               : RowAmount(rule_, Number());
+    const int32_t amount =
+        partner_ ? RowAmount(*year_, rule_, Number(), partner_->rule_, partner_->Number())
+                 : RowAmount(*year_, rule_, Number());
     target_->setText(QString::fromStdString(AmountText(amount)));
   }
   RegroupWhileTyping();

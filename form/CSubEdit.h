@@ -22,7 +22,7 @@ class CSubEdit : public CEditTrans {
 
   // The amount edit it fills, and the rule it fills it by; not owned.
   void SetTarget(CMoneyEdit* target) { target_ = target; }
-  void SetFillRule(FillRule rule) { rule_ = rule; }
+  void SetFillRule(FillRule rule, const TaxYear& year) { rule_ = rule, year_ = &year; }
   // The other edit of a pair filling one amount: the target gets the sum of
   // both rules.
   void SetPartner(CSubEdit* partner) { partner_ = partner; }
@@ -53,6 +53,7 @@ class CSubEdit : public CEditTrans {
   CSubEdit* partner_ = nullptr;
   CMoneyEdit* target_ = nullptr;
   FillRule rule_ = nullptr;
+  const TaxYear* year_ = nullptr;  // the rule's, set with it
   QString prompt_;
 };
 

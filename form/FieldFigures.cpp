@@ -48,7 +48,7 @@ void FieldFigures::Refresh() {
   pause_.stop();
   stale_ = false;
   const FieldValues values = form_.Fields();
-  const WhatIfTable table = ComputeWhatIf(values);
+  const WhatIfTable table = ComputeWhatIf(form_.Year(), values);
   for (const FieldWhatIf& row : table.rows) {
     QWidget* control = form_.FieldControl(row.field);
     if (!control) continue;

@@ -29,8 +29,6 @@ class FieldFigures : public QObject {
   void Attach();
   // The figures for the fields as they stand now.
   void Refresh();
-  // The sentence of field `field`, empty for none.
-  const QString& Figure(int field) const { return figures_[field]; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

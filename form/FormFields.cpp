@@ -31,7 +31,7 @@ void CDlgBody1::SetFields(const FieldValues& values) {
   // beside them as they change.
   for (int i = 0; i < kFieldCount; ++i)
     if (CEditTrans* edit = field_edits_[i])
-      edit->ShowValue(QString::fromStdString(FieldText(kInputFields[i], values[i])));
+      edit->ShowValue(QString::fromStdString(FieldText(sheet_.Year(), kInputFields[i], values[i])));
 
   // The amounts of rows left empty stay empty, as on a fresh form; the
   // fixed amounts come from pressing their input boxes.

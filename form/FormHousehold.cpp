@@ -13,13 +13,14 @@ void CDlgBody1::UseHousehold(std::optional<Household> household) {
     LockFields(FieldSet());
     return;
   }
-  const HouseholdDecision decision = DecideHousehold(*household_);
+  const HouseholdDecision decision = DecideHousehold(sheet_.Year(), *household_);
   for (int i = 0; i < kFieldCount; ++i) {
     if (!decision.decided.test(i)) {
       // The household before filled it (its medical or education), this one
       // has none of it: the amount goes with the persons who had it.
       if (CEditTrans* edit = field_edits_[i]; edit && before.test(i))
-        edit->ShowValue(QString::fromStdString(FieldText(kInputFields[i], std::nullopt)));
+        edit->ShowValue(
+            QString::fromStdString(FieldText(sheet_.Year(), kInputFields[i], std::nullopt)));
       continue;
     }
     const std::optional<int32_t> value = decision.fields[i];
@@ -30,7 +31,7 @@ void CDlgBody1::UseHousehold(std::optional<Household> household) {
       continue;
     }
     if (CEditTrans* edit = field_edits_[i])
-      edit->ShowValue(QString::fromStdString(FieldText(kInputFields[i], value)));
+      edit->ShowValue(QString::fromStdString(FieldText(sheet_.Year(), kInputFields[i], value)));
   }
   LockFields(decision.decided);
 }

@@ -9,13 +9,11 @@
 #include <QPushButton>
 
 #include "engine/TaxYear.h"
+#include "engine/YearText.h"
 #include "form/HouseholdControls.h"
 
 namespace wendrup {
 namespace {
-
-constexpr auto kAdoptedHeader = WithSettlementYear("####년\n입양");
-constexpr auto kAdoptedPart = WithSettlementYear("####년 입양");
 
 struct ColumnText {
   const char* header;  // above the column; "\n" breaks a long one
@@ -26,11 +24,11 @@ constexpr ColumnText kColumns[HouseholdRow::kColumnCount] = {
     {"성별", "성별"},
     {"생년월일", "생년월일"},
     {"장애인", "장애인"},
-    {kAdoptedHeader.data(), kAdoptedPart.data()},
+    {"####년\n입양", "####년 입양"},
     {"따로\n삶", "따로 삶"},
     {"총급여", "총급여"},
     {"그 밖의\n소득금액", "그 밖의 소득금액"},
-    {"다른 소득\n100만원 초과", "다른 소득 100만원 초과"},
+    {"다른 소득\n{income_limit} 초과", "다른 소득 {income_limit} 초과"},
     {"이름", "이름"},
     {"의료비", "의료비"},
     {"유치원·\n보육", "유치원·보육 교육비"},
@@ -40,6 +38,11 @@ constexpr ColumnText kColumns[HouseholdRow::kColumnCount] = {
     {"판정", "판정"},
     {"", "삭제"},
 };
+static_assert([] {
+  for (const ColumnText& column : kColumns)
+    if (!IsYearText(column.header) || !IsYearText(column.part)) return false;
+  return true;
+}());
 
 // The relations in the order the list offers them.
 constexpr Relation kRelations[] = {Relation::Spouse, Relation::Parent, Relation::Child,
@@ -47,10 +50,13 @@ constexpr Relation kRelations[] = {Relation::Spouse, Relation::Parent, Relation:
 
 }  // namespace
 
-QString HouseholdRow::Header(Column column) { return QString::fromUtf8(kColumns[column].header); }
+QString HouseholdRow::Header(Column column, const TaxYear& year) {
+  return QString::fromStdString(YearText(kColumns[column].header, year));
+}
 
-HouseholdRow::HouseholdRow(QWidget* grid_widget)
+HouseholdRow::HouseholdRow(QWidget* grid_widget, const TaxYear& year)
     : QObject(nullptr),
+      year_(year),
       relation_(new QComboBox(grid_widget)),
       sex_(new QComboBox(grid_widget)),
       birth_(NewDateEdit(grid_widget)),
@@ -141,7 +147,8 @@ void HouseholdRow::Rename() {
   const QString person = label.isEmpty() ? QStringLiteral("가족 %1").arg(number_)
                                          : QStringLiteral("가족 %1(%2)").arg(number_).arg(label);
   for (int column = 0; column < kColumnCount; ++column)
-    controls_[column]->setAccessibleName(person + u' ' + QString::fromUtf8(kColumns[column].part));
+    controls_[column]->setAccessibleName(
+        person + u' ' + QString::fromStdString(YearText(kColumns[column].part, year_)));
   // Some platforms (Linux among them) give a list the name of its current
   // item and take what the list is from the label it is the buddy of: one
   // unseen label each says it, and so does the description.

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "engine/TaxYear.h"
 #include "inputs/HouseholdEntries.h"
 
 class QCheckBox;
@@ -48,9 +49,11 @@ class HouseholdRow : public QObject {
     kRemove,
     kColumnCount
   };
-  static QString Header(Column column);
+  // A column's header for the household of `year`.
+  static QString Header(Column column, const TaxYear& year);
 
-  explicit HouseholdRow(QWidget* grid_widget);
+  // The controls of one person of `year`'s household, which must outlive it.
+  HouseholdRow(QWidget* grid_widget, const TaxYear& year);
   ~HouseholdRow() override;
 
   // Puts the controls into `grid` at `row`.
@@ -75,6 +78,7 @@ class HouseholdRow : public QObject {
   void RemoveRequested();
 
  private:
+  const TaxYear& year_;
   void Rename();
   void FollowRelation();
 

@@ -58,12 +58,15 @@ Result<CoupleFile> ReadCoupleFile(std::string name, std::string text, Audience a
   if (!file.household)
     return Failure{name +
                    ": 맞벌이 계산에는 본인(Self=) 줄이 필요합니다 (예: Self=Female 1972-01-01)"};
-  CoupleFile couple_file{std::move(name), std::move(text), {file.values, *file.household}, {}};
+  CoupleFile couple_file{
+      std::move(name), std::move(text), {file.values, *file.household}, file.year, {}};
   couple_file.person_lines = PersonLineNumbers(couple_file.text);
   return couple_file;
 }
 
-Couple CoupleOf(const CoupleFile& a, const CoupleFile& b) { return Couple{a.input, b.input}; }
+Couple CoupleOf(const CoupleFile& a, const CoupleFile& b) {
+  return Couple{a.input, b.input, a.year};
+}
 
 std::string DescribeCoupleProblem(const CoupleProblem& problem, const CoupleFile& a,
                                   const CoupleFile& b) {

@@ -18,6 +18,7 @@ struct CoupleFile {
   std::string name;  // for messages: the path in quotes
   std::string text;
   SpouseInput input;
+  const TaxYear* year = nullptr;  // the year the file names (or the default)
   std::vector<int> person_lines;  // the line of each Person= line, in order
   // False for a file no person sees (the window's own form): its persons
   // are named as its household's, not by line.
@@ -32,6 +33,7 @@ Result<CoupleFile> ReadCoupleFile(std::string name, std::string text,
 // The line of each Person= line of `text`, in file order.
 std::vector<int> PersonLineNumbers(std::string_view text);
 
+// The couple of the two files, settling the year of `a`.
 Couple CoupleOf(const CoupleFile& a, const CoupleFile& b);
 
 // The problem in a message that names the files and lines it is about:

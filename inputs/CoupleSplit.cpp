@@ -21,14 +21,14 @@ constexpr int kChildCare = FieldNamed("ChildCareCount");
 // A sheet of its own, computed from field values.
 class FieldSheet {
  public:
-  FieldSheet() {
+  explicit FieldSheet(const TaxYear& year) : sheet_(year) {
     for (int i = 0; i < kInputSlotCount; ++i) sheet_.Bind(static_cast<Slot>(i), &bindings_[i]);
   }
   FieldSheet(const FieldSheet&) = delete;
   FieldSheet& operator=(const FieldSheet&) = delete;
 
   const SettlementSheet& Compute(const FieldValues& values) {
-    FillSheetInputs(values, texts_);
+    FillSheetInputs(sheet_.Year(), values, texts_);
     for (int i = 0; i < kInputSlotCount; ++i) bindings_[i].text = texts_[i];
     sheet_.Compute();
     return sheet_;
@@ -54,7 +54,7 @@ Taxpayer MarriedSelf(const SpouseInput& spouse) {
 // Which persons may have their 자녀양육비 taken, by the rules of the household.
 std::vector<bool> ChildCareOf(const Couple& couple) {
   const Household pooled{MarriedSelf(couple.a), couple.Persons()};
-  const HouseholdDecision decision = DecideHousehold(pooled, VerdictTexts::Skipped);
+  const HouseholdDecision decision = DecideHousehold(*couple.year, pooled, VerdictTexts::Skipped);
   std::vector<bool> care(pooled.persons.size());
   for (size_t i = 0; i < care.size(); ++i) care[i] = decision.persons[i].child_care;
   return care;
@@ -70,8 +70,8 @@ struct SideFields {
   int own_child_care = 0;  // of the children it claims
 };
 
-SideFields FieldsFor(const SpouseInput& spouse, const Household& household) {
-  const HouseholdDecision decision = DecideHousehold(household, VerdictTexts::Skipped);
+SideFields FieldsFor(const TaxYear& year, const SpouseInput& spouse, const Household& household) {
+  const HouseholdDecision decision = DecideHousehold(year, household, VerdictTexts::Skipped);
   SideFields side{spouse.values};
   ApplyHousehold(decision, side.values);
   side.own_child_care = side.values[kChildCare].value_or(0);
@@ -95,7 +95,7 @@ struct SideKeyHash {
 // side the same fields. Remembered by the fields a split changes.
 class SideTaxes {
  public:
-  explicit SideTaxes(const FieldSet& changing) {
+  SideTaxes(const TaxYear& year, const FieldSet& changing) : sheet_(year) {
     for (int i = 0; i < kFieldCount; ++i)
       if (changing.test(i)) changing_.push_back(i);
   }
@@ -163,7 +163,8 @@ std::optional<CoupleProblem> FindCoupleProblem(const Couple& couple) {
   using Kind = CoupleProblem::Kind;
   const std::vector<Person> persons = couple.Persons();
   for (const Side side : {Side::A, Side::B}) {
-    if (std::string problem = HouseholdProblem(InputOf(couple, side).household); !problem.empty())
+    if (std::string problem = HouseholdProblem(*couple.year, InputOf(couple, side).household);
+        !problem.empty())
       return CoupleProblem{Kind::Household, std::move(problem), {}, side};
   }
   for (size_t i = 0; i < persons.size(); ++i)
@@ -207,7 +208,7 @@ FieldValues SpouseFields(const Couple& couple, const CoupleClaim& claim, Side si
   Household own{MarriedSelf(spouse), {}};
   for (size_t i = 0; i < persons.size(); ++i)
     if (claim.basic[i] == side) own.persons.push_back(persons[i]);
-  HouseholdDecision decided = DecideHousehold(own);
+  HouseholdDecision decided = DecideHousehold(*couple.year, own);
   FieldValues values = spouse.values;
   ApplyHousehold(decided, values);
   const auto care = std::count(claim.child_care.begin(), claim.child_care.end(), side);
@@ -220,7 +221,7 @@ FieldValues SpouseFields(const Couple& couple, const CoupleClaim& claim, Side si
 
 CoupleSettlement SettleCouple(const Couple& couple, const CoupleClaim& claim) {
   CoupleSettlement settled;
-  FieldSheet sheet;
+  FieldSheet sheet(*couple.year);
   for (const Side side : {Side::A, Side::B}) {
     SpouseSettlement& s = side == Side::A ? settled.a : settled.b;
     s.values = SpouseFields(couple, claim, side, &s.household, &s.decision);
@@ -235,8 +236,8 @@ std::vector<Side> SpousesWithinIncomeLimit(const Couple& couple) {
   static constexpr int kSalary = FieldNamed("TotalSalary");
   std::vector<Side> within;
   for (const Side side : {Side::A, Side::B})
-    if (EarnedIncomeAmount(InputOf(couple, side).values[kSalary].value_or(0)) <=
-        SettlementYear().dependant_income_limit)
+    if (EarnedIncomeAmount(*couple.year, InputOf(couple, side).values[kSalary].value_or(0)) <=
+        couple.year->dependant_income_limit)
       within.push_back(side);
   return within;
 }
@@ -261,7 +262,8 @@ Result<CoupleSplit> BestCoupleSplit(const Couple& couple) {
     FieldSet set = HouseholdFields(Household{spouse.household.self, persons});
     return set.set(kChildCare);
   };
-  SideTaxes taxes[2] = {SideTaxes(changing(couple.a)), SideTaxes(changing(couple.b))};
+  SideTaxes taxes[2] = {SideTaxes(*couple.year, changing(couple.a)),
+                        SideTaxes(*couple.year, changing(couple.b))};
   Household sides[2] = {{MarriedSelf(couple.a), {}}, {MarriedSelf(couple.b), {}}};
   Rank best{kNone, 0, 0};
   uint32_t best_mask = 0;
@@ -272,8 +274,8 @@ Result<CoupleSplit> BestCoupleSplit(const Couple& couple) {
   for (uint32_t mask = 0; mask < (1u << n); ++mask) {
     for (Household& h : sides) h.persons.clear();
     for (size_t i = 0; i < n; ++i) sides[(mask >> i) & 1].persons.push_back(persons[i]);
-    SideFields a = FieldsFor(couple.a, sides[0]);
-    SideFields b = FieldsFor(couple.b, sides[1]);
+    SideFields a = FieldsFor(*couple.year, couple.a, sides[0]);
+    SideFields b = FieldsFor(*couple.year, couple.b, sides[1]);
     const int all_care = a.own_child_care + b.own_child_care;
     if (least_by_care.empty()) least_by_care.assign(all_care + 1, kNone);
     int64_t least = kNone;

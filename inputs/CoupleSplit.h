@@ -32,6 +32,7 @@ struct SpouseInput {
 
 struct Couple {
   SpouseInput a, b;
+  const TaxYear* year = nullptr;  // the year both settle; must be given
 
   // Every person of the family: A's in file order, then B's.
   std::vector<Person> Persons() const;

@@ -15,9 +15,10 @@ int64_t ValueOf(const FieldValues& values, std::string_view name) {
   return values[FieldNamed(name)].value_or(0);
 }
 
-// A field's caption in quotes.
+// A field's caption in quotes: fields of rows of one edit, whose caption
+// names no year's value.
 std::string Quoted(std::string_view name) {
-  return "'" + FieldCaption(kInputFields[FieldNamed(name)]) + "'";
+  return "'" + RowCaption(kInputFields[FieldNamed(name)]) + "'";
 }
 
 // The heading a field's row stands under ("26.부양가족"), in quotes.

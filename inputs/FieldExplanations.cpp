@@ -1,6 +1,7 @@
 // The sources of the derived amounts, row by row as the form fills them.
 #include "inputs/FieldExplanations.h"
 
+#include "engine/TaxYear.h"
 #include "inputs/FillRules.h"
 
 namespace wendrup {
@@ -29,25 +30,26 @@ std::string SwitchSource(const InputField& field, bool on) {
 
 // A count's amount as the product it is, in place of the amount:
 // "2명(아버지 1937-03-02, 어머니 1950-01-01) × 1,000,000원".
-void SetCountSource(Explanations& why, Slot amount, const FormRow& row, int32_t count,
-                    const std::string& names) {
+void SetCountSource(const TaxYear& year, Explanations& why, Slot amount, const FormRow& row,
+                    int32_t count, const std::string& names) {
   const bool heads = row.secondary_slot != kUnbound;
   if (count == 0) {
     // With a household, `names` says that nobody stands behind the count.
     why.SetSource(amount, !names.empty() ? names : heads ? "인원 없음" : "해당 없음");
     return;
   }
-  const std::string working = FillWorking(row.rule, count, heads ? "명" : "건", names);
+  const std::string working = FillWorking(year, row.rule, count, heads ? "명" : "건", names);
   // A product past what an amount holds says what it was held to, after it.
   const bool held = working.find('=') != std::string::npos;
   why.SetSource(amount, working, !held);
 }
 
-std::string PaymentSource(const FieldValues& values, const FormRow& row, int first) {
+std::string PaymentSource(const TaxYear& year, const FieldValues& values, const FormRow& row,
+                          int first) {
   if (!HasSecondEdit(row)) {
     const std::string noun(PaymentNoun(row.prompt));
     if (!values[first]) return noun + " 없음";
-    return noun + ' ' + FillWorking(row.rule, *values[first], "원");
+    return noun + ' ' + FillWorking(year, row.rule, *values[first], "원");
   }
   // Two payments into one amount: each part by its own rule.
   std::string source;
@@ -60,17 +62,17 @@ std::string PaymentSource(const FieldValues& values, const FormRow& row, int fir
   for (const auto& part : parts) {
     if (!part.value) continue;
     if (!source.empty()) source += ", ";
-    source += std::string(part.part) + ' ' + FillWorking(part.rule, *part.value, "원");
+    source += std::string(part.part) + ' ' + FillWorking(year, part.rule, *part.value, "원");
   }
   if (values[first] && values[first + 1])
-    source += Explanations::Phrase(
-        ", 합계 ", Won{RowAmount(row.rule, *values[first], row.second.rule, *values[first + 1])});
+    source += Explanations::Phrase(", 합계 ", Won{RowAmount(year, row.rule, *values[first],
+                                                            row.second.rule, *values[first + 1])});
   return source.empty() ? std::string(PaymentNoun(row.prompt)) + " 없음" : source;
 }
 
 }  // namespace
 
-void ExplainFieldSources(const FieldValues& values, Explanations& why,
+void ExplainFieldSources(const TaxYear& year, const FieldValues& values, Explanations& why,
                          const FieldPersons* persons) {
   why.ClearSources();
   for (const FormRow& row : kFormRows) {
@@ -86,12 +88,12 @@ void ExplainFieldSources(const FieldValues& values, Explanations& why,
         break;
       }
       case RowKind::Count:
-        SetCountSource(why, amount, row, values[first].value_or(0), names);
+        SetCountSource(year, why, amount, row, values[first].value_or(0), names);
         if (!names.empty() && row.secondary_slot != kUnbound)
           why.SetSource(static_cast<Slot>(row.secondary_slot), names);
         break;
       default:
-        why.SetSource(amount, PaymentSource(values, row, first));
+        why.SetSource(amount, PaymentSource(year, values, row, first));
         break;
     }
   }

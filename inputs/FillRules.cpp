@@ -14,12 +14,8 @@
 namespace wendrup {
 namespace {
 
-constexpr const TaxYear& kYear = SettlementYear();
-
 // A count typed by hand is not limited, so its product may leave 32 bits.
-int32_t PerHead(int32_t count, int64_t amount) {
-  return ToSlotValue(count * amount);
-}
+int32_t PerHead(int32_t count, int64_t amount) { return ToSlotValue(count * amount); }
 
 // The exact product truncated toward zero; it always fits, as every rate is
 // below 1.
@@ -35,70 +31,77 @@ std::string WithoutSeparators(std::string_view text) {
 
 }  // namespace
 
-int32_t PerHeadBasic(int32_t count) { return PerHead(count, kYear.basic_per_head); }
-int32_t PerHeadElderly65To69(int32_t count) {
-  return PerHead(count, kYear.elderly_65_to_69_per_head);
+int32_t PerHeadBasic(const TaxYear& year, int32_t count) {
+  return PerHead(count, year.basic_per_head);
 }
-int32_t PerHeadElderly70Plus(int32_t count) {
-  return PerHead(count, kYear.elderly_70_plus_per_head);
+int32_t PerHeadElderly65To69(const TaxYear& year, int32_t count) {
+  return PerHead(count, year.elderly_65_to_69_per_head);
 }
-int32_t PerHeadDisabled(int32_t count) { return PerHead(count, kYear.disabled_per_head); }
-int32_t PerHeadChildCare(int32_t count) { return PerHead(count, kYear.child_care_per_head); }
-int32_t PerHeadBirthAdoption(int32_t count) {
-  return PerHead(count, kYear.birth_adoption_per_head);
+int32_t PerHeadElderly70Plus(const TaxYear& year, int32_t count) {
+  return PerHead(count, year.elderly_70_plus_per_head);
 }
-int32_t PerWeddingFuneralMoving(int32_t count) {
-  return PerHead(count, kYear.wedding_funeral_moving_per_case);
+int32_t PerHeadDisabled(const TaxYear& year, int32_t count) {
+  return PerHead(count, year.disabled_per_head);
 }
-int32_t FemaleHouseholderAmount(int32_t) { return kYear.female_householder; }
+int32_t PerHeadChildCare(const TaxYear& year, int32_t count) {
+  return PerHead(count, year.child_care_per_head);
+}
+int32_t PerHeadBirthAdoption(const TaxYear& year, int32_t count) {
+  return PerHead(count, year.birth_adoption_per_head);
+}
+int32_t PerWeddingFuneralMoving(const TaxYear& year, int32_t count) {
+  return PerHead(count, year.wedding_funeral_moving_per_case);
+}
+int32_t FemaleHouseholderAmount(const TaxYear& year, int32_t) { return year.female_householder; }
 
-int32_t SavingsPayment(int32_t payment) {
-  if (payment < kYear.fill_savings_minimum_payment) return 0;
-  return Share(payment, kYear.fill_savings_rate);
+int32_t SavingsPayment(const TaxYear& year, int32_t payment) {
+  if (payment < year.fill_savings_minimum_payment) return 0;
+  return Share(payment, year.fill_savings_rate);
 }
 
-int32_t PersonalPensionPayment(int32_t payment) {
-  if (payment < kYear.fill_savings_minimum_payment) return 0;
-  return std::min(Share(payment, kYear.fill_savings_rate), kYear.fill_personal_pension_ceiling);
+int32_t PersonalPensionPayment(const TaxYear& year, int32_t payment) {
+  if (payment < year.fill_savings_minimum_payment) return 0;
+  return std::min(Share(payment, year.fill_savings_rate), year.fill_personal_pension_ceiling);
 }
 
-int32_t LongTermStockPayment(int32_t payment) {
+int32_t LongTermStockPayment(const TaxYear& year, int32_t payment) {
   if (payment < 1) return 0;
-  return std::min(Share(payment, kYear.fill_long_term_stock_rate),
-                  kYear.fill_long_term_stock_ceiling);
+  return std::min(Share(payment, year.fill_long_term_stock_rate),
+                  year.fill_long_term_stock_ceiling);
 }
 
-int32_t InvestmentTo2006(int32_t investment) {
-  return investment < 1 ? 0 : Share(investment, kYear.fill_investment_to_2006_rate);
+int32_t InvestmentTo2006(const TaxYear& year, int32_t investment) {
+  return investment < 1 ? 0 : Share(investment, year.fill_investment_to_2006_rate);
 }
 
-int32_t InvestmentFrom2007(int32_t investment) {
-  return investment < 1 ? 0 : Share(investment, kYear.fill_investment_from_2007_rate);
+int32_t InvestmentFrom2007(const TaxYear& year, int32_t investment) {
+  return investment < 1 ? 0 : Share(investment, year.fill_investment_from_2007_rate);
 }
 
-int32_t PoliticalDonationAboveCredit(int32_t donation) {
-  if (donation < kYear.fill_political_credited_part) return 0;
-  return donation - kYear.fill_political_credited_part;
+int32_t PoliticalDonationAboveCredit(const TaxYear& year, int32_t donation) {
+  if (donation < year.fill_political_credited_part) return 0;
+  return donation - year.fill_political_credited_part;
 }
 
-int32_t PensionEstimate(int32_t salary) {
-  return std::min(Share(salary, kYear.pension_estimate_rate), kYear.PensionEstimateCeiling());
+int32_t PensionEstimate(const TaxYear& year, int32_t salary) {
+  return std::min(Share(salary, year.pension_estimate_rate), year.PensionEstimateCeiling());
 }
 
-int32_t HealthEstimate(int32_t salary) {
-  if (salary >= kYear.health_estimate_ceiling_salary) return kYear.health_estimate_ceiling;
-  return std::min(Share(salary, kYear.health_estimate_rate), kYear.health_estimate_ceiling);
+int32_t HealthEstimate(const TaxYear& year, int32_t salary) {
+  if (salary >= year.health_estimate_ceiling_salary) return year.health_estimate_ceiling;
+  return std::min(Share(salary, year.health_estimate_rate), year.health_estimate_ceiling);
 }
 
-int32_t EmploymentEstimate(int32_t salary) {
-  const int32_t estimate = Share(salary, kYear.employment_estimate_rate);
-  if (estimate < kYear.employment_estimate_floor) return 0;
-  return std::min(estimate, kYear.employment_estimate_ceiling);
+int32_t EmploymentEstimate(const TaxYear& year, int32_t salary) {
+  const int32_t estimate = Share(salary, year.employment_estimate_rate);
+  if (estimate < year.employment_estimate_floor) return 0;
+  return std::min(estimate, year.employment_estimate_ceiling);
 }
 
-int32_t RowAmount(FillRule rule, int32_t number, FillRule partner_rule, int32_t partner_number) {
-  int64_t amount = rule ? rule(number) : 0;
-  if (partner_rule) amount += partner_rule(partner_number);
+int32_t RowAmount(const TaxYear& year, FillRule rule, int32_t number, FillRule partner_rule,
+                  int32_t partner_number) {
+  int64_t amount = rule ? rule(year, number) : 0;
+  if (partner_rule) amount += partner_rule(year, partner_number);
   return ToSlotValue(amount);
 }
 
@@ -126,10 +129,10 @@ std::string ShareWorking(int32_t payment, int32_t minimum, Rate rate, int32_t ce
 
 }  // namespace
 
-std::string FillWorking(FillRule rule, int32_t number, std::string_view unit,
+std::string FillWorking(const TaxYear& year, FillRule rule, int32_t number, std::string_view unit,
                         std::string_view who) {
   using E = Explanations;
-  const int32_t filled = rule ? rule(number) : 0;
+  const int32_t filled = rule ? rule(year, number) : 0;
   const auto per_head = [&](int64_t amount) {
     std::string text = Number(number, unit);
     if (!who.empty()) text += E::Phrase("(", who, ")");
@@ -143,34 +146,34 @@ std::string FillWorking(FillRule rule, int32_t number, std::string_view unit,
     FillRule rule;
     int64_t amount;
   } per_head_rules[] = {
-      {PerHeadBasic, kYear.basic_per_head},
-      {PerHeadElderly65To69, kYear.elderly_65_to_69_per_head},
-      {PerHeadElderly70Plus, kYear.elderly_70_plus_per_head},
-      {PerHeadDisabled, kYear.disabled_per_head},
-      {PerHeadChildCare, kYear.child_care_per_head},
-      {PerHeadBirthAdoption, kYear.birth_adoption_per_head},
-      {PerWeddingFuneralMoving, kYear.wedding_funeral_moving_per_case},
+      {PerHeadBasic, year.basic_per_head},
+      {PerHeadElderly65To69, year.elderly_65_to_69_per_head},
+      {PerHeadElderly70Plus, year.elderly_70_plus_per_head},
+      {PerHeadDisabled, year.disabled_per_head},
+      {PerHeadChildCare, year.child_care_per_head},
+      {PerHeadBirthAdoption, year.birth_adoption_per_head},
+      {PerWeddingFuneralMoving, year.wedding_funeral_moving_per_case},
   };
   for (const auto& r : per_head_rules)
     if (rule == r.rule) return per_head(r.amount);
   if (rule == SavingsPayment)
-    return ShareWorking(number, kYear.fill_savings_minimum_payment, kYear.fill_savings_rate, 0,
+    return ShareWorking(number, year.fill_savings_minimum_payment, year.fill_savings_rate, 0,
                         filled);
   if (rule == PersonalPensionPayment)
-    return ShareWorking(number, kYear.fill_savings_minimum_payment, kYear.fill_savings_rate,
-                        kYear.fill_personal_pension_ceiling, filled);
+    return ShareWorking(number, year.fill_savings_minimum_payment, year.fill_savings_rate,
+                        year.fill_personal_pension_ceiling, filled);
   if (rule == LongTermStockPayment)
-    return ShareWorking(number, 1, kYear.fill_long_term_stock_rate,
-                        kYear.fill_long_term_stock_ceiling, filled);
+    return ShareWorking(number, 1, year.fill_long_term_stock_rate,
+                        year.fill_long_term_stock_ceiling, filled);
   if (rule == InvestmentTo2006)
-    return ShareWorking(number, 1, kYear.fill_investment_to_2006_rate, 0, filled);
+    return ShareWorking(number, 1, year.fill_investment_to_2006_rate, 0, filled);
   if (rule == InvestmentFrom2007)
-    return ShareWorking(number, 1, kYear.fill_investment_from_2007_rate, 0, filled);
+    return ShareWorking(number, 1, year.fill_investment_from_2007_rate, 0, filled);
   if (rule == PoliticalDonationAboveCredit) {
-    if (number < kYear.fill_political_credited_part)
-      return E::Phrase(Won{number}, "이 모두 세액공제분(", Won{kYear.fill_political_credited_part},
+    if (number < year.fill_political_credited_part)
+      return E::Phrase(Won{number}, "이 모두 세액공제분(", Won{year.fill_political_credited_part},
                        "까지)이라 ", Won{filled});
-    return E::Phrase(Won{number}, " − 세액공제분 ", Won{kYear.fill_political_credited_part}, " = ",
+    return E::Phrase(Won{number}, " − 세액공제분 ", Won{year.fill_political_credited_part}, " = ",
                      Won{filled});
   }
   return {};

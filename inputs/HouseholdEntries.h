@@ -13,6 +13,8 @@
 
 namespace wendrup {
 
+struct TaxYear;
+
 struct PersonEntry {
   Relation relation = Relation::Child;
   Sex sex = Sex::Male;
@@ -51,9 +53,9 @@ struct EntriesDecision {
   std::string summary;                // what applying fills in, on one line
 };
 
-// The verdicts as the entries stand; an entry that is not yet a person (a
+// The verdicts, by the rules of `year`, as the entries stand; an entry that is not yet a person (a
 // birth date that is not a date) says so as its verdict.
-EntriesDecision DecideEntries(const HouseholdEntries& entries);
+EntriesDecision DecideEntries(const TaxYear& year, const HouseholdEntries& entries);
 
 struct EntryProblem {
   int person = -1;     // the entry's index; -1 for the taxpayer
@@ -62,7 +64,8 @@ struct EntryProblem {
 };
 
 // The household of the entries, or nothing and the first problem.
-std::optional<Household> HouseholdOf(const HouseholdEntries& entries, EntryProblem* problem);
+std::optional<Household> HouseholdOf(const TaxYear& year, const HouseholdEntries& entries,
+                                     EntryProblem* problem);
 HouseholdEntries EntriesOf(const Household& household);
 
 }  // namespace wendrup

@@ -190,14 +190,14 @@ FieldPersons PersonsOfFields(const Household& household, const HouseholdDecision
   return PersonsOf(Members(household, decision), decision, household);
 }
 
-void ExplainInputSources(const FieldValues& values, const Household* household,
+void ExplainInputSources(const TaxYear& year, const FieldValues& values, const Household* household,
                          const HouseholdDecision* decision, Explanations& why) {
   if (!household || !decision) {
-    ExplainFieldSources(values, why);
+    ExplainFieldSources(year, values, why);
     return;
   }
   const FieldPersons persons = PersonsOfFields(*household, *decision);
-  ExplainFieldSources(values, why, &persons);
+  ExplainFieldSources(year, values, why, &persons);
 }
 
 void ExplainHousehold(const Household& household, const HouseholdDecision& decision,

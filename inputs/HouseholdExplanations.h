@@ -10,13 +10,16 @@
 
 namespace wendrup {
 
+struct TaxYear;
+
 // Who of `household` stands behind each count and switch it decides, by
 // `decision` (which DecideHousehold gave for it).
 FieldPersons PersonsOfFields(const Household& household, const HouseholdDecision& decision);
 
 // Before Compute: the sources of the amounts the form derives from `values`
-// (ExplainFieldSources), naming the persons when a household decides them.
-void ExplainInputSources(const FieldValues& values, const Household* household,
+// (ExplainFieldSources, by the fill rules of `year`), naming the persons when a household decides
+// them.
+void ExplainInputSources(const TaxYear& year, const FieldValues& values, const Household* household,
                          const HouseholdDecision* decision, Explanations& why);
 
 // After Compute: adds to the texts of lines 24, 25, 26, 35 and 36 what the

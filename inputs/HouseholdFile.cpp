@@ -6,16 +6,13 @@
 #include "engine/FormatAmount.h"
 #include "engine/KoreanParticles.h"
 #include "engine/TaxYear.h"
+#include "engine/YearText.h"
 #include "inputs/HouseholdRules.h"
 #include "inputs/InputFile.h"
 #include "inputs/TextCharacters.h"
 
 namespace wendrup {
 namespace {
-
-constexpr const TaxYear& kYear = SettlementYear();
-constexpr auto kAdoptedCaption = WithSettlementYear("자녀: ####년에 입양");
-constexpr auto kBirthDateCaption = WithSettlementYear("생년월일 (####-12-31까지)");
 
 // Which line a keyword may stand on.
 enum Lines { kSelf = 1, kPerson = 2, kBoth = 3 };
@@ -81,13 +78,13 @@ constexpr TokenEntry kTokens[] = {
     {"Married", Token::Married, kSelf, Kind::Flag, "본인: 배우자 있음 (Spouse 줄이 있으면 저절로)"},
     {"HouseholdHead", Token::HouseholdHead, kSelf, Kind::Flag, "본인: 세대주"},
     {"Disabled", Token::Disabled, kBoth, Kind::Flag, "장애인 (나이 제한 없음)"},
-    {"Adopted2008", Token::Adopted2008, kPerson, Kind::Flag, kAdoptedCaption.data()},
+    {"Adopted2008", Token::Adopted2008, kPerson, Kind::Flag, "자녀: ####년에 입양"},
     {"OverIncome", Token::OverIncome, kPerson, Kind::Flag,
-     "근로소득 외 소득금액이 100만원 초과 (금액을 적지 않을 때)"},
+     "근로소득 외 소득금액이 {income_limit} 초과 (금액을 적지 않을 때)"},
     {"LivesApart", Token::LivesApart, kPerson, Kind::Flag, "따로 삶 (형제자매만 영향)"},
     {"Salary=", Token::Salary, kPerson, Kind::Amount, "근로소득의 총급여"},
     {"OtherIncome=", Token::OtherIncome, kPerson, Kind::Amount,
-     "근로소득 외 모든 소득의 소득금액 (총급여의 소득금액과 더해 100만원 이하여야 공제)"},
+     "근로소득 외 모든 소득의 소득금액 (총급여의 소득금액과 더해 {income_limit} 이하여야 공제)"},
     {"Label=", Token::Label, kPerson, Kind::Text, "표시 이름 한 낱말 (예: 아버지)"},
     {"Medical=", Token::Medical, kBoth, Kind::Amount, "그 사람의 의료비"},
     {"EducationSelf=", Token::EducationSelf, kSelf, Kind::Amount, "본인 교육비 (전액)"},
@@ -97,16 +94,6 @@ constexpr TokenEntry kTokens[] = {
     {"EducationUniversity=", Token::EducationUniversity, kPerson, Kind::Amount, "대학교 교육비"},
     {"EducationDisabled=", Token::EducationDisabled, kPerson, Kind::Amount, "장애인 특수교육비"},
 };
-
-constexpr auto kKeywords = [] {
-  std::array<HouseholdKeyword, std::size(kTokens) + 3> keywords{};
-  keywords[0] = {"Self=", "line", "본인 한 줄: 성별, 생년월일(YYYY-MM-DD), 표시, 금액"};
-  keywords[1] = {"Person=", "line", "가족 한 사람에 한 줄: 관계, 성별, 생년월일, 표시, 금액"};
-  keywords[2] = {"YYYY-MM-DD", "date", kBirthDateCaption.data()};
-  for (size_t i = 0; i < std::size(kTokens); ++i)
-    keywords[i + 3] = {kTokens[i].name, KindName(kTokens[i].kind), kTokens[i].caption};
-  return keywords;
-}();
 
 constexpr const TokenEntry& EntryOf(Token token) {
   for (const TokenEntry& entry : kTokens)
@@ -181,7 +168,8 @@ int AmountIndex(Token t) {
   }
 }
 
-std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line, LineValues& out) {
+std::optional<HouseholdTokenError> ReadTokens(const TaxYear& year, std::string_view value,
+                                              Lines line, LineValues& out) {
   const std::string_view here = line == kSelf ? "Self" : "Person";
   const std::string_view other = line == kSelf ? "Person" : "Self";
   while (true) {
@@ -194,7 +182,7 @@ std::optional<HouseholdTokenError> ReadTokens(std::string_view value, Lines line
 
     if (token.front() >= '0' && token.front() <= '9') {
       if (out.birth) return Bad(token, "생년월일이 두 번 나옵니다");
-      const Result<CalendarDate> birth = ParseBirthDate(token);
+      const Result<CalendarDate> birth = ParseBirthDate(token, year);
       if (!birth.Ok()) return Bad(token, birth.Message());
       out.birth = birth.Value();
       continue;
@@ -273,7 +261,7 @@ std::string_view SexName(Sex sex) {
 
 }  // namespace
 
-Result<CalendarDate> ParseBirthDate(std::string_view text) {
+Result<CalendarDate> ParseBirthDate(std::string_view text, const TaxYear& year) {
   constexpr CalendarDate kEarliest{1900, 1, 1};
   const auto digits = [&](size_t from, size_t count, int& value) {
     value = 0;
@@ -288,8 +276,8 @@ Result<CalendarDate> ParseBirthDate(std::string_view text) {
       !digits(5, 2, d.month) || !digits(8, 2, d.day))
     return Failure{"생년월일은 YYYY-MM-DD 형식입니다 (예: 1937-03-02)"};
   if (!IsRealDay(d)) return Failure{"없는 날짜입니다"};
-  if (d > kYear.LastDay())
-    return Failure{std::to_string(kYear.year) + "년 귀속이라 " + IsoDateText(kYear.LastDay()) +
+  if (d > year.LastDay())
+    return Failure{std::to_string(year.year) + "년 귀속이라 " + IsoDateText(year.LastDay()) +
                    " 이후의 생년월일은 안 됩니다"};
   if (d < kEarliest) return Failure{IsoDateText(kEarliest) + " 이전의 생년월일은 받지 않습니다"};
   return d;
@@ -308,9 +296,10 @@ std::string LabelProblem(std::string_view label) {
   return {};
 }
 
-std::optional<HouseholdTokenError> ParseSelfLine(std::string_view value, Taxpayer& self) {
+std::optional<HouseholdTokenError> ParseSelfLine(const TaxYear& year, std::string_view value,
+                                                 Taxpayer& self) {
   LineValues v;
-  if (auto error = ReadTokens(value, kSelf, v)) return error;
+  if (auto error = ReadTokens(year, value, kSelf, v)) return error;
   if (!v.sex) return Missing(value, "성별(Male 또는 Female)");
   if (!v.birth) return Missing(value, "생년월일(YYYY-MM-DD)");
   self = Taxpayer{};
@@ -324,9 +313,10 @@ std::optional<HouseholdTokenError> ParseSelfLine(std::string_view value, Taxpaye
   return std::nullopt;
 }
 
-std::optional<HouseholdTokenError> ParsePersonLine(std::string_view value, Person& person) {
+std::optional<HouseholdTokenError> ParsePersonLine(const TaxYear& year, std::string_view value,
+                                                   Person& person) {
   LineValues v;
-  if (auto error = ReadTokens(value, kPerson, v)) return error;
+  if (auto error = ReadTokens(year, value, kPerson, v)) return error;
   if (!v.relation) return Missing(value, "관계(Spouse, Parent, Child, Sibling)");
   if (!v.sex) return Missing(value, "성별(Male 또는 Female)");
   if (!v.birth) return Missing(value, "생년월일(YYYY-MM-DD)");
@@ -398,7 +388,16 @@ std::string HouseholdText(const Household& household) {
   return out;
 }
 
-std::span<const HouseholdKeyword> HouseholdKeywords() { return kKeywords; }
+std::vector<HouseholdKeyword> HouseholdKeywords(const TaxYear& year) {
+  std::vector<HouseholdKeyword> keywords = {
+      {"Self=", "line", "본인 한 줄: 성별, 생년월일(YYYY-MM-DD), 표시, 금액"},
+      {"Person=", "line", "가족 한 사람에 한 줄: 관계, 성별, 생년월일, 표시, 금액"},
+      {"YYYY-MM-DD", "date", YearText("생년월일 (####-12-31까지)", year)},
+  };
+  for (const TokenEntry& token : kTokens)
+    keywords.push_back({token.name, KindName(token.kind), YearText(token.caption, year)});
+  return keywords;
+}
 
 bool HouseholdLines::Names(std::string_view name) {
   return name == kSelfLineName || name == kPersonLineName;
@@ -415,7 +414,8 @@ std::optional<InputFileError> HouseholdLines::Read(int line, std::string_view na
     if (self_line_)
       return fail(std::string(name), "Self 줄은 하나뿐입니다 (" + std::to_string(self_line_) +
                                          "번째 줄에 이미 있습니다)");
-    if (auto error = ParseSelfLine(value, h.self)) return fail(error->token, error->message);
+    if (auto error = ParseSelfLine(*year_, value, h.self))
+      return fail(error->token, error->message);
     self_line_ = line;
     if (!medical_line_ && h.self.medical) medical_line_ = line;
     if (!education_line_ && h.self.education) education_line_ = line;
@@ -424,7 +424,8 @@ std::optional<InputFileError> HouseholdLines::Read(int line, std::string_view na
   if (h.persons.size() == static_cast<size_t>(kMaxPersons))
     return fail(std::string(name), "가족은 " + std::to_string(kMaxPersons) + "명까지입니다");
   Person person;
-  if (auto error = ParsePersonLine(value, person)) return fail(error->token, error->message);
+  if (auto error = ParsePersonLine(*year_, value, person))
+    return fail(error->token, error->message);
   if (person.relation == Relation::Spouse) {
     if (spouse_line_)
       return fail(

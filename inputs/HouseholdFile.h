@@ -10,12 +10,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Result.h"
 #include "inputs/Household.h"
 #include "inputs/InputFile.h"
 
 namespace wendrup {
+
+struct TaxYear;
 
 // The names of the two lines.
 inline constexpr std::string_view kSelfLineName = "Self";
@@ -27,10 +30,13 @@ struct HouseholdTokenError {
   std::string message;  // what is wrong, in Korean
 };
 
-// Reads the value of a "Self=" line (the text after "=") into `self`.
-std::optional<HouseholdTokenError> ParseSelfLine(std::string_view value, Taxpayer& self);
+// Reads the value of a "Self=" line (the text after "=") into `self`, its
+// birth date within `year`.
+std::optional<HouseholdTokenError> ParseSelfLine(const TaxYear& year, std::string_view value,
+                                                 Taxpayer& self);
 // Reads the value of a "Person=" line into `person`.
-std::optional<HouseholdTokenError> ParsePersonLine(std::string_view value, Person& person);
+std::optional<HouseholdTokenError> ParsePersonLine(const TaxYear& year, std::string_view value,
+                                                   Person& person);
 
 // "Self=Female 1970-05-01 Married", without a line end. Tokens in a fixed
 // order (relation, sex, date, flags, Salary, OtherIncome, Label, Medical,
@@ -42,8 +48,8 @@ std::string PersonLineText(const Person& person);
 std::string HouseholdText(const Household& household);
 
 // A birth date "YYYY-MM-DD": a real day from 1900-01-01 to the end of
-// the tax year; or what is wrong with it.
-Result<CalendarDate> ParseBirthDate(std::string_view text);
+// `year`; or what is wrong with it.
+Result<CalendarDate> ParseBirthDate(std::string_view text, const TaxYear& year);
 // Why `label` cannot be a person's label (blanks, control characters, "=",
 // more than 20 characters); empty when it can.
 std::string LabelProblem(std::string_view label);
@@ -52,6 +58,9 @@ std::string LabelProblem(std::string_view label);
 // the household once the whole file is read.
 class HouseholdLines {
  public:
+  // The birth dates read are within `year`, which must outlive the reader.
+  explicit HouseholdLines(const TaxYear& year) : year_(&year) {}
+
   // True for the names of the household's lines.
   static bool Names(std::string_view name);
   // Reads line `line` of the file, named `name` (Self or Person), whose
@@ -65,6 +74,7 @@ class HouseholdLines {
                                        std::optional<Household>& household);
 
  private:
+  const TaxYear* year_;
   std::optional<Household> household_;
   int self_line_ = 0;
   int first_person_line_ = 0;
@@ -75,11 +85,12 @@ class HouseholdLines {
 
 // A keyword of the household lines, for --names and the README.
 struct HouseholdKeyword {
-  std::string_view name;     // "Parent", "Salary=", ...
-  std::string_view kind;     // "line", "relation", "sex", "flag", "amount", "text"
-  std::string_view caption;  // in Korean
+  std::string_view name;  // "Parent", "Salary=", ...
+  std::string_view kind;  // "line", "relation", "sex", "flag", "amount", "text"
+  std::string caption;    // in Korean
 };
-// Every keyword: the two lines, then the tokens in the order they are written.
-std::span<const HouseholdKeyword> HouseholdKeywords();
+// Every keyword: the two lines, then the tokens in the order they are
+// written, their captions naming `year`'s dates and limits.
+std::vector<HouseholdKeyword> HouseholdKeywords(const TaxYear& year);
 
 }  // namespace wendrup

@@ -8,12 +8,11 @@
 #include "engine/EarnedIncome.h"
 #include "engine/FormatAmount.h"
 #include "engine/TaxYear.h"
+#include "engine/YearText.h"
 #include "inputs/HouseholdFile.h"
 
 namespace wendrup {
 namespace {
-
-constexpr const TaxYear& kYear = SettlementYear();
 
 constexpr int kSpouse = FieldNamed("Spouse");
 constexpr int kFemaleHouseholder = FieldNamed("FemaleHouseholder");
@@ -55,8 +54,8 @@ void AppendHintDate(std::string& out, CalendarDate d) {
 }
 
 // "100만원": the income limit as the form's hints write it.
-void AppendIncomeLimit(std::string& out) {
-  AppendAmountText(kYear.dependant_income_limit / 10'000, out);
+void AppendIncomeLimit(const TaxYear& year, std::string& out) {
+  AppendAmountText(year.dependant_income_limit / 10'000, out);
   out += "만원";
 }
 
@@ -69,62 +68,63 @@ bool OldEnough(const Person& p, CalendarDate male_by, CalendarDate female_by) {
 
 // True when the person's age is outside the rule of their relation, before
 // the exemption of the disabled.
-bool OutsideAge(const Person& p) {
+bool OutsideAge(const TaxYear& year, const Person& p) {
   switch (p.relation) {
     case Relation::Spouse:
       return false;
     case Relation::Parent:
-      return !OldEnough(p, kYear.ParentMaleBornBy(), kYear.ParentFemaleBornBy());
+      return !OldEnough(p, year.ParentMaleBornBy(), year.ParentFemaleBornBy());
     case Relation::Child:
-      return p.birth < kYear.ChildBornFrom();
+      return p.birth < year.ChildBornFrom();
     case Relation::Sibling:
-      return p.birth < kYear.SiblingYoungBornFrom() &&
-             !OldEnough(p, kYear.SiblingMaleBornBy(), kYear.SiblingFemaleBornBy());
+      return p.birth < year.SiblingYoungBornFrom() &&
+             !OldEnough(p, year.SiblingMaleBornBy(), year.SiblingFemaleBornBy());
   }
   return false;
 }
 
 // The income amount the limit is on: the wage's (the salary less the
 // earned-income deduction of line 22) and every other kind's together.
-int64_t IncomeAmount(const Person& p) {
-  return (p.salary ? EarnedIncomeAmount(*p.salary) : 0) + p.other_income.value_or(0);
+int64_t IncomeAmount(const TaxYear& year, const Person& p) {
+  return (p.salary ? EarnedIncomeAmount(year, *p.salary) : 0) + p.other_income.value_or(0);
 }
 
 // "소득금액 1,000,001원(총급여 7,000,001원) 100만원 초과", "그 밖의 소득
 // 1,200,000원 100만원 초과", or with both kinds their sum: "총급여
 // 6,000,000원의 소득금액 500,000원 + 그 밖의 소득 700,000원 = 1,200,000원,
 // 100만원 초과".
-void AppendIncome(std::string& out, const Person& p) {
+void AppendIncome(const TaxYear& year, std::string& out, const Person& p) {
   const bool other = p.other_income.has_value();
   if (p.salary && other) {
     out += "총급여 ";
     AppendWon(out, *p.salary);
     out += "의 소득금액 ";
-    AppendWon(out, EarnedIncomeAmount(*p.salary));
+    AppendWon(out, EarnedIncomeAmount(year, *p.salary));
     out += " + 그 밖의 소득 ";
     AppendWon(out, *p.other_income);
     out += " = ";
-    AppendWon(out, IncomeAmount(p));
+    AppendWon(out, IncomeAmount(year, p));
     out += ", ";
   } else if (p.salary) {
     out += "소득금액 ";
-    AppendWon(out, EarnedIncomeAmount(*p.salary));
+    AppendWon(out, EarnedIncomeAmount(year, *p.salary));
     out += "(총급여 ";
     AppendWon(out, *p.salary);
     out += ") ";
   } else {
     out += "그 밖의 소득 ";
-    AppendWon(out, IncomeAmount(p));
+    AppendWon(out, IncomeAmount(year, p));
     out += ' ';
   }
-  AppendIncomeLimit(out);
+  AppendIncomeLimit(year, out);
   out += " 초과";
 }
 
 // "만55세 미만(1954.1.1 이후 출생)" and the like, then the particle that joins
 // it to the rest of a sentence ("이라" after a final consonant, else "라")
 // into `particle`.
-void AppendExclusion(std::string& out, Exclusion why, const Person& p, std::string_view& particle) {
+void AppendExclusion(const TaxYear& year, std::string& out, Exclusion why, const Person& p,
+                     std::string_view& particle) {
   const bool male = p.sex == Sex::Male;
   particle = "이라";
   switch (why) {
@@ -132,12 +132,12 @@ void AppendExclusion(std::string& out, Exclusion why, const Person& p, std::stri
       return;
     case Exclusion::OverIncomeMark:
       out += "근로소득 외 소득금액 ";
-      AppendIncomeLimit(out);
+      AppendIncomeLimit(year, out);
       out += " 초과";
       particle = "라";
       return;
     case Exclusion::Income:
-      AppendIncome(out, p);
+      AppendIncome(year, out, p);
       particle = "라";
       return;
     case Exclusion::LivesApart:
@@ -149,20 +149,22 @@ void AppendExclusion(std::string& out, Exclusion why, const Person& p, std::stri
   }
   switch (p.relation) {
     case Relation::Parent:
-      out += male ? "만60세 미만(" : "만55세 미만(";
-      AppendHintDate(out, DayAfter(male ? kYear.ParentMaleBornBy() : kYear.ParentFemaleBornBy()));
+      out += YearText(male ? "만{parent_male_age}세 미만(" : "만{parent_female_age}세 미만(", year);
+      AppendHintDate(out, DayAfter(male ? year.ParentMaleBornBy() : year.ParentFemaleBornBy()));
       out += " 이후 출생)";
       return;
     case Relation::Child:
-      out += "만20세 초과(";
-      AppendHintDate(out, DayBefore(kYear.ChildBornFrom()));
+      out += YearText("만{child_max_age}세 초과(", year);
+      AppendHintDate(out, DayBefore(year.ChildBornFrom()));
       out += " 이전 출생)";
       return;
     case Relation::Sibling:
-      out += male ? "만20세 초과 만60세 미만(" : "만20세 초과 만55세 미만(";
-      AppendHintDate(out, DayAfter(male ? kYear.SiblingMaleBornBy() : kYear.SiblingFemaleBornBy()));
+      out += YearText(male ? "만{sibling_max_age}세 초과 만{parent_male_age}세 미만("
+                           : "만{sibling_max_age}세 초과 만{parent_female_age}세 미만(",
+                      year);
+      AppendHintDate(out, DayAfter(male ? year.SiblingMaleBornBy() : year.SiblingFemaleBornBy()));
       out += '~';
-      AppendHintDate(out, DayBefore(kYear.SiblingYoungBornFrom()));
+      AppendHintDate(out, DayBefore(year.SiblingYoungBornFrom()));
       out += " 출생)";
       return;
     case Relation::Spouse:
@@ -170,7 +172,9 @@ void AppendExclusion(std::string& out, Exclusion why, const Person& p, std::stri
   }
 }
 
-bool InYear(CalendarDate d) { return d >= kYear.FirstDay() && d <= kYear.LastDay(); }
+bool InYear(const TaxYear& year, CalendarDate d) {
+  return d >= year.FirstDay() && d <= year.LastDay();
+}
 
 int32_t NonNegative(std::optional<int32_t> amount) {
   return std::max<int32_t>(amount.value_or(0), 0);
@@ -178,10 +182,9 @@ int32_t NonNegative(std::optional<int32_t> amount) {
 
 // The additional deductions by age and disability, for anyone who has the
 // basic deduction.
-void AddAgeAndDisability(CalendarDate birth, bool disabled, PersonVerdict& v) {
-  v.elderly_70_plus = birth <= kYear.Elderly70PlusBornBy();
-  v.elderly_65_to_69 =
-      birth >= kYear.Elderly65To69BornFrom() && birth <= kYear.Elderly65To69BornBy();
+void AddAgeAndDisability(const TaxYear& year, CalendarDate birth, bool disabled, PersonVerdict& v) {
+  v.elderly_70_plus = birth <= year.Elderly70PlusBornBy();
+  v.elderly_65_to_69 = birth >= year.Elderly65To69BornFrom() && birth <= year.Elderly65To69BornBy();
   v.disabled = disabled;
 }
 
@@ -206,13 +209,14 @@ Refusal EducationRefusal(const Person& p, const PersonVerdict& v, int kind) {
 }
 
 // The education that counts, after the per-person ceilings.
-CountedEducation PersonEducation(const Person& p, const Refusal (&refused)[kEducationKinds]) {
+CountedEducation PersonEducation(const TaxYear& year, const Person& p,
+                                 const Refusal (&refused)[kEducationKinds]) {
   const auto counts = [&](EducationKind kind) {
     return refused[static_cast<int>(kind)] == Refusal::None;
   };
   CountedEducation e;
   if (counts(EducationKind::Special)) e.disabled = NonNegative(p.education.disabled);
-  const int64_t school_ceiling = kYear.education_school_ceiling_per_person;
+  const int64_t school_ceiling = year.education_school_ceiling_per_person;
   if (counts(EducationKind::Preschool))
     e.preschool =
         static_cast<int32_t>(std::min<int64_t>(NonNegative(p.education.preschool), school_ceiling));
@@ -221,7 +225,7 @@ CountedEducation PersonEducation(const Person& p, const Refusal (&refused)[kEduc
         std::min<int64_t>(NonNegative(p.education.school), school_ceiling - e.preschool));
   if (counts(EducationKind::University))
     e.university = static_cast<int32_t>(std::min<int64_t>(
-        NonNegative(p.education.university), kYear.education_university_ceiling_per_person));
+        NonNegative(p.education.university), year.education_university_ceiling_per_person));
   return e;
 }
 
@@ -245,43 +249,50 @@ void AppendExpenses(const PersonVerdict& v, int64_t education_given, std::string
   }
 }
 
+// ", 경로우대(65-69세)" or ", 경로우대(70세 이상)" when the person is elderly.
+void AppendElderly(const TaxYear& year, const PersonVerdict& v, std::string& t) {
+  if (v.elderly_65_to_69)
+    t += YearText(", 경로우대({elderly_65_to_69_lower_age}-{elderly_65_to_69_upper_age}세)", year);
+  if (v.elderly_70_plus) t += YearText(", 경로우대({elderly_70_plus_age}세 이상)", year);
+}
+
 // Verdicts are a line of the dialog: room for the longest without regrowing.
 constexpr size_t kVerdictCapacity = 200;
 
-PersonVerdict DecidePerson(const Person& p, bool texts) {
+PersonVerdict DecidePerson(const TaxYear& year, const Person& p, bool texts) {
   PersonVerdict v;
   Exclusion why = Exclusion::None;
   if (p.relation == Relation::Sibling && p.lives_apart)
     why = Exclusion::LivesApart;
   else if (p.over_income)
     why = Exclusion::OverIncomeMark;
-  else if (IncomeAmount(p) > kYear.dependant_income_limit)
+  else if (IncomeAmount(year, p) > year.dependant_income_limit)
     why = Exclusion::Income;
   v.member = why != Exclusion::LivesApart;
   v.eligible = why == Exclusion::None;
-  const bool outside_age = OutsideAge(p);
+  const bool outside_age = OutsideAge(year, p);
   if (v.eligible && outside_age && !p.disabled) why = Exclusion::Age;
 
   if (v.member) {
     v.medical = NonNegative(p.medical);
-    v.medical_uncapped = p.disabled || p.birth <= kYear.MedicalUncappedBornBy();
+    v.medical_uncapped = p.disabled || p.birth <= year.MedicalUncappedBornBy();
   }
   Refusal refused[kEducationKinds];
   for (int k = 0; k < kEducationKinds; ++k) refused[k] = EducationRefusal(p, v, k);
-  v.education = PersonEducation(p, refused);
+  v.education = PersonEducation(year, p, refused);
   const bool outside = why != Exclusion::None;
   if (!outside) {
     v.basic = true;
-    AddAgeAndDisability(p.birth, p.disabled, v);
+    AddAgeAndDisability(year, p.birth, p.disabled, v);
     if (p.relation == Relation::Child) {
-      v.child_care = p.birth >= kYear.ChildCareBornFrom();
-      v.birth_adoption = InYear(p.birth) || p.adopted_2008;
+      v.child_care = p.birth >= year.ChildCareBornFrom();
+      v.birth_adoption = InYear(year, p.birth) || p.adopted_2008;
     }
   }
   if (!texts) return v;
 
   std::string_view particle;
-  AppendExclusion(v.excluded, why, p, particle);
+  AppendExclusion(year, v.excluded, why, p, particle);
   // What was given and counts for nothing, each with its reason; the
   // verdict leaves out a reason it has already led with.
   std::string refusals;
@@ -314,7 +325,7 @@ PersonVerdict DecidePerson(const Person& p, bool texts) {
         break;
       case Refusal::ParentSpecial:
         reason =
-            "직계존속의 특수교육비는 " + std::to_string(kYear.year) + "년에는 공제되지 않습니다";
+            "직계존속의 특수교육비는 " + std::to_string(year.year) + "년에는 공제되지 않습니다";
         break;
       case Refusal::NotDisabled:
         reason = "장애인이 아니라 특수교육비는 공제되지 않습니다";
@@ -344,22 +355,21 @@ PersonVerdict DecidePerson(const Person& p, bool texts) {
   t += RelationName(p.relation);
   t += " 기본공제";
   if (outside_age) t += "(장애인이라 나이 제한 없음)";
-  if (v.elderly_65_to_69) t += ", 경로우대(65-69세)";
-  if (v.elderly_70_plus) t += ", 경로우대(70세 이상)";
+  AppendElderly(year, v, t);
   if (v.disabled) t += ", 장애인";
   if (v.child_care) t += ", 자녀양육비";
-  if (v.birth_adoption) t += InYear(p.birth) ? ", 출산" : ", 입양";
+  if (v.birth_adoption) t += InYear(year, p.birth) ? ", 출산" : ", 입양";
   AppendExpenses(v, education_given, t);
   t += refusals;
   return v;
 }
 
-PersonVerdict DecideSelf(const Household& h, const std::vector<PersonVerdict>& persons,
-                         bool texts) {
+PersonVerdict DecideSelf(const TaxYear& year, const Household& h,
+                         const std::vector<PersonVerdict>& persons, bool texts) {
   const Taxpayer& self = h.self;
   PersonVerdict v;
   v.basic = true;
-  AddAgeAndDisability(self.birth, self.disabled, v);
+  AddAgeAndDisability(year, self.birth, self.disabled, v);
   bool dependant = false;
   for (size_t i = 0; i < h.persons.size(); ++i)
     dependant = dependant || (persons[i].basic && h.persons[i].relation != Relation::Spouse);
@@ -373,8 +383,7 @@ PersonVerdict DecideSelf(const Household& h, const std::vector<PersonVerdict>& p
   std::string& t = v.text;
   t.reserve(kVerdictCapacity);
   t = "본인 기본공제";
-  if (v.elderly_65_to_69) t += ", 경로우대(65-69세)";
-  if (v.elderly_70_plus) t += ", 경로우대(70세 이상)";
+  AppendElderly(year, v, t);
   if (v.disabled) t += ", 장애인";
   if (v.female_householder) t += ", 부녀자";
   AppendExpenses(v, v.education.self, t);
@@ -411,12 +420,14 @@ FieldSet HouseholdFields(const Household& household) {
   return set;
 }
 
-HouseholdDecision DecideHousehold(const Household& household, VerdictTexts texts) {
+HouseholdDecision DecideHousehold(const TaxYear& year, const Household& household,
+                                  VerdictTexts texts) {
   const bool written = texts == VerdictTexts::Written;
   HouseholdDecision d;
   d.persons.reserve(household.persons.size());
-  for (const Person& person : household.persons) d.persons.push_back(DecidePerson(person, written));
-  d.self = DecideSelf(household, d.persons, written);
+  for (const Person& person : household.persons)
+    d.persons.push_back(DecidePerson(year, person, written));
+  d.self = DecideSelf(year, household, d.persons, written);
 
   int64_t counts[kFieldCount] = {};
   int64_t medical_total = 0, medical_uncapped = 0;
@@ -472,12 +483,12 @@ void ApplyHousehold(const HouseholdDecision& decision, FieldValues& values) {
     if (decision.decided.test(i)) values[i] = decision.fields[i];
 }
 
-std::string HouseholdProblem(const Household& household) {
+std::string HouseholdProblem(const TaxYear& year, const Household& household) {
   const auto negative = [](std::optional<int32_t> amount) { return amount && *amount < 0; };
   if (household.persons.size() > static_cast<size_t>(kMaxPersons))
     return "가족은 " + std::to_string(kMaxPersons) + "명까지 적을 수 있습니다";
-  if (household.self.birth > kYear.LastDay() || !IsRealDay(household.self.birth))
-    return "본인의 생년월일이 " + HintDateText(kYear.LastDay()) + " 이후이거나 없는 날입니다";
+  if (household.self.birth > year.LastDay() || !IsRealDay(household.self.birth))
+    return "본인의 생년월일이 " + HintDateText(year.LastDay()) + " 이후이거나 없는 날입니다";
   if (negative(household.self.medical) || negative(household.self.education))
     return "본인의 금액이 음수입니다";
   int spouses = 0;
@@ -485,14 +496,15 @@ std::string HouseholdProblem(const Household& household) {
     const Person& p = household.persons[i];
     const std::string who = std::to_string(i + 1) + "번째 가족(" + PersonName(p) + "): ";
     if (p.relation == Relation::Spouse && ++spouses > 1) return who + "배우자는 한 사람뿐입니다";
-    if (p.birth > kYear.LastDay() || !IsRealDay(p.birth))
-      return who + "생년월일이 " + HintDateText(kYear.LastDay()) + " 이후이거나 없는 날입니다";
+    if (p.birth > year.LastDay() || !IsRealDay(p.birth))
+      return who + "생년월일이 " + HintDateText(year.LastDay()) + " 이후이거나 없는 날입니다";
     if (p.adopted_2008 && p.relation != Relation::Child)
       return who + "입양은 자녀에게만 표시합니다";
     if (p.over_income && (p.salary || p.other_income))
-      return who +
-             "'다른 소득 100만원 초과' 표시는 총급여나 그 밖의 소득금액과 함께 입력할 수 "
-             "없습니다";
+      return who + YearText(
+                       "'다른 소득 {income_limit} 초과' 표시는 총급여나 그 밖의 소득금액과 함께 "
+                       "입력할 수 없습니다",
+                       year);
     if (negative(p.salary) || negative(p.other_income) || negative(p.medical) ||
         negative(p.education.preschool) || negative(p.education.school) ||
         negative(p.education.university) || negative(p.education.disabled))

@@ -16,6 +16,8 @@
 
 namespace wendrup {
 
+struct TaxYear;
+
 // A set of fields, by their index in kInputFields.
 using FieldSet = std::bitset<kFieldCount>;
 
@@ -87,8 +89,8 @@ FieldSet HouseholdFields(const Household& household);
 // the explanations show them; a computation alone needs none.
 enum class VerdictTexts { Written, Skipped };
 
-// Decides every field of HouseholdFields and each person's verdict.
-HouseholdDecision DecideHousehold(const Household& household,
+// Decides, by the rules of `year`, every field of HouseholdFields and each person's verdict.
+HouseholdDecision DecideHousehold(const TaxYear& year, const Household& household,
                                   VerdictTexts texts = VerdictTexts::Written);
 
 // Writes the decided fields into `values`, leaving the others as they are.
@@ -99,6 +101,6 @@ void ApplyHousehold(const HouseholdDecision& decision, FieldValues& values);
 // someone not a child, the over-income mark beside a salary or an amount
 // of other income, a negative amount, a label that is no single word.
 // Empty when there is none.
-std::string HouseholdProblem(const Household& household);
+std::string HouseholdProblem(const TaxYear& year, const Household& household);
 
 }  // namespace wendrup

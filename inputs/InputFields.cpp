@@ -33,17 +33,23 @@ std::string_view FieldKindName(FieldKind kind) {
   return {};
 }
 
-std::string FieldCaption(const InputField& field) {
+std::string RowCaption(const InputField& field) {
   const FormRow& row = RowOf(field);
   std::string caption;
   if (const FormRow* heading = HeadingOf(row)) caption = OneLine(heading->caption) + " ";
   caption += OneLine(row.caption);
-  if (HasSecondEdit(row))
-    caption += " (" + OneLine(field.edit == 0 ? row.hint : row.second.hint) + ")";
   return caption;
 }
 
-std::optional<std::string> FieldsFilling(std::string_view slot_name, bool captions) {
+std::string FieldCaption(const InputField& field, const TaxYear& year) {
+  const FormRow& row = RowOf(field);
+  std::string caption = RowCaption(field);
+  if (HasSecondEdit(row))
+    caption += " (" + OneLine(field.edit == 0 ? RowHint(row, year) : SecondHint(row, year)) + ")";
+  return caption;
+}
+
+std::optional<std::string> FieldsFilling(std::string_view slot_name, const TaxYear* captions) {
   const std::optional<Slot> slot = FindInputSlot(slot_name);
   if (!slot) return std::nullopt;
   std::string names;
@@ -53,7 +59,7 @@ std::optional<std::string> FieldsFilling(std::string_view slot_name, bool captio
     if (!derived || row.amount_slot != *slot) continue;
     if (!names.empty()) names += " / ";
     if (captions)
-      names += FieldCaption(field);
+      names += FieldCaption(field, *captions);
     else
       names += field.name;
   }

@@ -140,13 +140,18 @@ constexpr const FormRow& RowOf(const InputField& field) { return kFormRows[field
 // "amount", "estimate", "count", "payment" or "switch".
 std::string_view FieldKindName(FieldKind kind);
 
-// The caption of a field on one line: the row's caption after the heading
-// it stands under, with the hint for the two fields of one row.
-std::string FieldCaption(const InputField& field);
+// The caption of a field's row on one line: the row's caption after the
+// heading it stands under.
+std::string RowCaption(const InputField& field);
+// The caption of a field on one line: its RowCaption, with the hint (for
+// `year`) for the two fields of one row.
+std::string FieldCaption(const InputField& field, const TaxYear& year);
 
 // For the name of an amount the form derives from fields (SpouseDeduction,
 // InvestmentUnion, ...): the fields that fill it, joined with " / ", by
-// their names or, with `captions`, by their captions on the form.
-std::optional<std::string> FieldsFilling(std::string_view slot_name, bool captions = false);
+// their names or, given `captions`, by their captions on the form for that
+// year.
+std::optional<std::string> FieldsFilling(std::string_view slot_name,
+                                         const TaxYear* captions = nullptr);
 
 }  // namespace wendrup

@@ -102,13 +102,13 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-std::string NameProblem(std::string_view name, Audience audience) {
+std::string NameProblem(std::string_view name, Audience audience, const TaxYear& year) {
   if (FindField(name)) return {};
   if (HouseholdLines::Names(name))
     return "가족 명세(Self, Person)는 입력 파일에만 씁니다: 여기에는 인원 항목(ParentsCount 등)을 "
            "주십시오";
   const bool window = audience == Audience::Window;
-  if (const std::optional<std::string> fields = FieldsFilling(name, window))
+  if (const std::optional<std::string> fields = FieldsFilling(name, window ? &year : nullptr))
     return "계산되는 금액이라 입력할 수 없습니다: 대신 " + WithParticle(*fields, Particle::Object) +
            (window ? " 입력하십시오" : " 주십시오");
   for (int i = kFirstComputedSlot; i <= kLastComputedSlot; ++i)
@@ -141,12 +141,52 @@ Result<int32_t> ParseFieldValue(const InputField& field, std::string_view text) 
   return static_cast<int32_t>(negative ? -number : number);
 }
 
+Result<const TaxYear*> ParseTaxYear(std::string_view text) {
+  const std::string known = " (계산하는 연도: " + KnownTaxYearsText() + ")";
+  if (text.size() != 4 || !std::all_of(text.begin(), text.end(), IsDigit))
+    return Failure{"귀속 연도는 네 자리 숫자입니다" + known};
+  int year = 0;
+  for (const char c : text) year = year * 10 + (c - '0');
+  if (const TaxYear* found = FindTaxYear(year)) return found;
+  return Failure{std::string(text) + "년 귀속은 계산하지 않습니다" + known};
+}
+
+namespace {
+
+// The name and value of a "Name=Value" line, blanks around each gone; no
+// name for a blank line, a comment or a line without "=".
+std::pair<std::string_view, std::string_view> NameAndValue(std::string_view raw) {
+  const std::string_view line = Trim(raw);
+  const size_t eq = line.find('=');
+  if (line.empty() || line.front() == '#' || eq == std::string_view::npos) return {};
+  return {Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
+}
+
+// The year the "Year=" line of `text` names, before the lines are read in
+// order: the household's birth dates are judged by it wherever it stands.
+// The default year when there is none or it names no known year (that line
+// then fails where it stands).
+const TaxYear& YearOfText(std::string_view text) {
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    const auto [name, value] = NameAndValue(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (name != kYearLineName) continue;
+    const Result<const TaxYear*> year = ParseTaxYear(value);
+    return year.Ok() ? *year.Value() : DefaultTaxYear();
+  }
+  return DefaultTaxYear();
+}
+
+}  // namespace
+
 InputFile ParseInputFile(std::string_view text, Audience audience) {
   InputFile file;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
   if ((file.error = BinaryProblem(text))) return file;
 
-  HouseholdLines household;
+  file.year = &YearOfText(text);
+  HouseholdLines household(*file.year);
   std::array<int, kFieldCount> field_lines{};
   int number = 0;
   std::array<bool, kFieldCount> seen{};
@@ -176,7 +216,14 @@ InputFile ParseInputFile(std::string_view text, Audience audience) {
       if ((file.error = household.Read(number, name, value_text))) return file;
       continue;
     }
-    if (std::string problem = NameProblem(name, audience); !problem.empty())
+    if (name == kYearLineName) {
+      if (file.year_line) return fail(name, "같은 항목이 두 번 나옵니다");
+      file.year_line = number;
+      if (const Result<const TaxYear*> year = ParseTaxYear(value_text); !year.Ok())
+        return fail(value_text, year.Message());
+      continue;
+    }
+    if (std::string problem = NameProblem(name, audience, *file.year); !problem.empty())
       return fail(name, std::move(problem));
     const int index = *FindField(name);
     if (seen[index]) return fail(name, "같은 항목이 두 번 나옵니다");
@@ -191,8 +238,11 @@ InputFile ParseInputFile(std::string_view text, Audience audience) {
   return file;
 }
 
-std::string InputFileText(const FieldValues& values, const Household* household) {
-  std::string out = "# Wendrup " + std::to_string(SettlementYear().year) + " 입력 (이름=값)\n";
+std::string InputFileText(const TaxYear& year, const FieldValues& values,
+                          const Household* household) {
+  const std::string digits = std::to_string(year.year);
+  std::string out = "# Wendrup " + digits + " 입력 (이름=값)\n";
+  out += std::string(kYearLineName) + '=' + digits + '\n';
   FieldSet decided;
   if (household) {
     out += HouseholdText(*household);

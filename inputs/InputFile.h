@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Result.h"
+#include "engine/TaxYear.h"
 #include "inputs/Household.h"
 #include "inputs/InputFields.h"
 
@@ -24,10 +25,15 @@ struct InputFileError {
   std::string message;              // what is wrong, in Korean
 };
 
+// The line that names the year a file settles: "Year=2008".
+inline constexpr std::string_view kYearLineName = "Year";
+
 struct InputFile {
-  FieldValues values{};                // as the file gives them; none the household decides
-  std::optional<Household> household;  // from the Self= and Person= lines
-  std::optional<InputFileError> error;  // the first error; values are then incomplete
+  const TaxYear* year = &DefaultTaxYear();  // from the Year= line, else the default
+  int year_line = 0;                        // the Year= line's number; 0 for none
+  FieldValues values{};                     // as the file gives them; none the household decides
+  std::optional<Household> household;       // from the Self= and Person= lines
+  std::optional<InputFileError> error;      // the first error; values are then incomplete
 };
 
 // Parses UTF-8 text. Blank lines and lines starting with "#" are ignored; a
@@ -36,19 +42,27 @@ struct InputFile {
 // value leaves the field empty; a switch is 0 or 1. A CR must be followed by
 // LF. A byte-order mark is skipped; NUL bytes, UTF-16 and invalid UTF-8 are
 // refused. A household (HouseholdFile.h) is one Self= line and any Person=
-// lines; a field it decides is then an error. Stops at the first error.
+// lines; a field it decides is then an error. A "Year=" line names the
+// year the file settles, one of kKnownTaxYears (without it, the default
+// year); the household's birth dates are read within it wherever the line
+// stands. Stops at the first error.
 // Who reads the messages: the settle tool's user, who writes field names, or
 // the window's, who knows the fields by their captions on the form.
 enum class Audience { Tool, Window };
 
 InputFile ParseInputFile(std::string_view text, Audience audience = Audience::Tool);
 
-// The text of a file for `values`: a comment line, the household's lines
+// The known year `text` names ("2008"), or what is wrong with it, naming
+// the years the program knows.
+Result<const TaxYear*> ParseTaxYear(std::string_view text);
+
+// The text of a file for `values`: a comment line, the Year= line of `year`, the household's lines
 // when there is one, then Name=Value for each field that is not empty or 0
 // and that the household does not decide, in field order, amounts with
-// separators. ParseInputFile reads it back to the same values (0 read as
-// empty) and household.
-std::string InputFileText(const FieldValues& values, const Household* household = nullptr);
+// separators. ParseInputFile reads it back to the same year, values (0 read
+// as empty) and household.
+std::string InputFileText(const TaxYear& year, const FieldValues& values,
+                          const Household* household = nullptr);
 
 // The text of the file at `path` (at most kInputFileCap bytes); "-" is
 // standard input. With `regular_only` the file is opened without blocking
@@ -65,8 +79,10 @@ inline constexpr std::string_view kBareCarriageReturn =
 bool IsUtf8(std::string_view text);
 
 // Why `name` names no field: unknown, a derived amount (naming the fields to
-// give instead) or a computed line. Empty when it is a field.
-std::string NameProblem(std::string_view name, Audience audience = Audience::Tool);
+// give instead, by their captions for `year` to the window) or a computed
+// line. Empty when it is a field.
+std::string NameProblem(std::string_view name, Audience audience = Audience::Tool,
+                        const TaxYear& year = DefaultTaxYear());
 
 // The value of `field` in `text` (blanks around it already gone), or what
 // is wrong with it.

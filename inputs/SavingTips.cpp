@@ -11,8 +11,6 @@
 namespace wendrup {
 namespace {
 
-constexpr const TaxYear& kYear = SettlementYear();
-
 // How a sentence names a field and what a person does to raise it: the
 // subject with its particle, the verb as "if ..." and as "must ...".
 struct Wording {
@@ -95,16 +93,16 @@ int64_t Value(const FieldValues& values, std::string_view name) {
 struct SalaryShare {
   Slot line;
   std::string_view subject;
-  Rate rate;
+  Rate TaxYear::*rate;
   std::string_view fields[3];
 };
 
 const SalaryShare kSalaryShares[] = {
     {Line46Cards,
      "신용카드 등 사용액이",
-     kYear.card_threshold_rate,
+     &TaxYear::card_threshold_rate,
      {"CardSpending", "CashReceipts", "TuitionGiro"}},
-    {Line35Medical, "의료비가", kYear.medical_floor_rate, {"MedicalTotal"}},
+    {Line35Medical, "의료비가", &TaxYear::medical_floor_rate, {"MedicalTotal"}},
 };
 
 }  // namespace
@@ -127,7 +125,8 @@ std::string StepSentence(const WhatIfTable& table, const FieldWhatIf& row, bool 
   return sentence;
 }
 
-std::string ThresholdSentence(const FieldValues& values, const FieldWhatIf& row) {
+std::string ThresholdSentence(const TaxYear& year, const FieldValues& values,
+                              const FieldWhatIf& row) {
   const Wording* w = WordingOf(row);
   if (!w || !row.starts || *row.starts < row.step || row.most_saving <= 0) return {};
   const std::string_view name = kInputFields[row.field].name;
@@ -138,9 +137,9 @@ std::string ThresholdSentence(const FieldValues& values, const FieldWhatIf& row)
     int64_t spent = 0;
     for (const std::string_view field : share.fields)
       if (!field.empty()) spent += Value(values, field);
-    const int64_t threshold = ApplyRate(Value(values, "TotalSalary"), share.rate);
+    const int64_t threshold = ApplyRate(Value(values, "TotalSalary"), year.*share.rate);
     if (threshold <= spent) break;
-    return std::string(share.subject) + " 총급여의 " + PercentOf(share.rate) + " " +
+    return std::string(share.subject) + " 총급여의 " + PercentOf(year.*share.rate) + " " +
            Won(threshold) + "을 " + Won(threshold - spent) + " 더 넘어야 공제가 시작됩니다.";
   }
   return std::string(w->subject) + " " + Won(*row.starts) + " 넘게 더 " +
@@ -150,7 +149,7 @@ std::string ThresholdSentence(const FieldValues& values, const FieldWhatIf& row)
 std::string FieldFigure(const FieldValues& values, const WhatIfTable& table,
                         const FieldWhatIf& row) {
   if (row.saving <= 0)
-    if (std::string threshold = ThresholdSentence(values, row); !threshold.empty())
+    if (std::string threshold = ThresholdSentence(*table.year, values, row); !threshold.empty())
       return threshold;
   return StepSentence(table, row);
 }
@@ -168,7 +167,7 @@ std::vector<std::string> SavingTips(const FieldValues& values, const WhatIfTable
   // A threshold that several fields share is told once.
   std::set<std::string> told;
   for (const FieldWhatIf& row : table.rows) {
-    std::string threshold = ThresholdSentence(values, row);
+    std::string threshold = ThresholdSentence(*table.year, values, row);
     if (!threshold.empty() && told.insert(threshold).second) tips.push_back(std::move(threshold));
   }
   return tips;

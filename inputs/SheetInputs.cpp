@@ -6,10 +6,11 @@
 
 namespace wendrup {
 
-void AppendFieldText(const InputField& field, std::optional<int32_t> value, std::string& out) {
+void AppendFieldText(const TaxYear& year, const InputField& field, std::optional<int32_t> value,
+                     std::string& out) {
   const FormRow& row = RowOf(field);
   if (field.kind == FieldKind::Switch) {
-    if (value.value_or(0) != 0) AppendAmountText(row.rule(1), out);
+    if (value.value_or(0) != 0) AppendAmountText(row.rule(year, 1), out);
   } else if (value) {
     AppendAmountText(*value, out);
   } else if (field.kind == FieldKind::Payment) {
@@ -17,9 +18,9 @@ void AppendFieldText(const InputField& field, std::optional<int32_t> value, std:
   }
 }
 
-std::string FieldText(const InputField& field, std::optional<int32_t> value) {
+std::string FieldText(const TaxYear& year, const InputField& field, std::optional<int32_t> value) {
   std::string text;
-  AppendFieldText(field, value, text);
+  AppendFieldText(year, field, value, text);
   return text;
 }
 
@@ -28,15 +29,15 @@ namespace {
 // Appends what the edits of field `i` put into the sheet's texts: its own
 // slot's text and, for the first field of a count or payment row, the
 // row's amount.
-void AppendFieldInputs(const FieldValues& values, int i,
+void AppendFieldInputs(const TaxYear& year, const FieldValues& values, int i,
                        std::array<std::string, kInputSlotCount>& texts) {
   const InputField& field = kInputFields[i];
   const FormRow& row = RowOf(field);
   if (field.kind == FieldKind::Switch) {
-    AppendFieldText(field, values[i], texts[row.amount_slot]);
+    AppendFieldText(year, field, values[i], texts[row.amount_slot]);
     return;
   }
-  if (field.slot != kUnbound) AppendFieldText(field, values[i], texts[field.slot]);
+  if (field.slot != kUnbound) AppendFieldText(year, field, values[i], texts[field.slot]);
   if (field.kind != FieldKind::Count && field.kind != FieldKind::Payment) return;
   if (field.edit == 1) return;  // its row's amount was filled with the first field
 
@@ -47,24 +48,25 @@ void AppendFieldInputs(const FieldValues& values, int i,
   const bool pair = HasSecondEdit(row);
   const int32_t first = values[i].value_or(0);
   const int32_t second = pair ? values[i + 1].value_or(0) : 0;
-  AppendAmountText(RowAmount(row.rule, first, pair ? row.second.rule : nullptr, second),
+  AppendAmountText(RowAmount(year, row.rule, first, pair ? row.second.rule : nullptr, second),
                    texts[row.amount_slot]);
 }
 
 }  // namespace
 
-void FillSheetInputs(const FieldValues& values, std::array<std::string, kInputSlotCount>& texts) {
+void FillSheetInputs(const TaxYear& year, const FieldValues& values,
+                     std::array<std::string, kInputSlotCount>& texts) {
   for (std::string& text : texts) text.clear();
-  for (int i = 0; i < kFieldCount; ++i) AppendFieldInputs(values, i, texts);
+  for (int i = 0; i < kFieldCount; ++i) AppendFieldInputs(year, values, i, texts);
 }
 
-void FillRowInputs(const FieldValues& values, int row,
+void FillRowInputs(const TaxYear& year, const FieldValues& values, int row,
                    std::array<std::string, kInputSlotCount>& texts) {
   const FormRow& form_row = kFormRows[row - 1];
   for (const int slot : {form_row.amount_slot, form_row.secondary_slot, form_row.second.slot})
     if (slot != kUnbound) texts[slot].clear();
   for (int edit = 0; edit < 2; ++edit)
-    if (const int i = FieldIndex(row, edit); i >= 0) AppendFieldInputs(values, i, texts);
+    if (const int i = FieldIndex(row, edit); i >= 0) AppendFieldInputs(year, values, i, texts);
 }
 
 }  // namespace wendrup

@@ -25,12 +25,13 @@ struct TextOf final : InputBinding {
 // raised field's row is filled afresh for each computation.
 class RaisedSheet {
  public:
-  explicit RaisedSheet(const FieldValues& values) : given_(values), values_(values) {
+  RaisedSheet(const TaxYear& year, const FieldValues& values)
+      : year_(year), given_(values), values_(values), sheet_(year) {
     for (int i = 0; i < kInputSlotCount; ++i) {
       bindings_[i].text = &texts_[i];
       sheet_.Bind(static_cast<Slot>(i), &bindings_[i]);
     }
-    FillSheetInputs(values_, texts_);
+    FillSheetInputs(year_, values_, texts_);
   }
   RaisedSheet(const RaisedSheet&) = delete;
   RaisedSheet& operator=(const RaisedSheet&) = delete;
@@ -45,7 +46,7 @@ class RaisedSheet {
     if (raised_ != i) Restore();
     raised_ = i;
     values_[i] = value;
-    FillRowInputs(values_, kInputFields[i].row, texts_);
+    FillRowInputs(year_, values_, kInputFields[i].row, texts_);
     return Compute();
   }
 
@@ -55,7 +56,7 @@ class RaisedSheet {
   void Restore() {
     if (raised_ < 0) return;
     values_[raised_] = given_[raised_];
-    FillRowInputs(values_, kInputFields[raised_].row, texts_);
+    FillRowInputs(year_, values_, kInputFields[raised_].row, texts_);
     raised_ = -1;
   }
   const SettlementSheet& Compute() {
@@ -64,6 +65,7 @@ class RaisedSheet {
     return sheet_;
   }
 
+  const TaxYear& year_;
   const FieldValues& given_;
   FieldValues values_;
   int raised_ = -1;
@@ -179,7 +181,7 @@ const std::array<Slot, kFieldCount>& FieldLines() {
   static const std::array<Slot, kFieldCount> lines = [] {
     std::array<Slot, kFieldCount> table{};
     for (int i = 0; i < kFieldCount; ++i) {
-      const std::string caption = FieldCaption(kInputFields[i]);
+      const std::string caption = RowCaption(kInputFields[i]);
       const std::string_view number =
           std::string_view(caption).substr(0, caption.find_first_not_of("0123456789-"));
       table[i] = Line21Salary;
@@ -204,10 +206,11 @@ std::string_view LineNumber(Slot line) {
   return caption.substr(0, caption.find('.'));
 }
 
-WhatIfTable ComputeWhatIf(const FieldValues& values) {
-  RaisedSheet sheet(values);
+WhatIfTable ComputeWhatIf(const TaxYear& year, const FieldValues& values) {
+  RaisedSheet sheet(year, values);
   const SettlementSheet now = sheet.AsGiven();  // a copy: the sheet computes on
   WhatIfTable table;
+  table.year = &year;
   table.line67_total = now[Line67Total];
   for (int i = 0; i < kFieldCount; ++i) {
     const std::string_view name = kInputFields[i].name;

@@ -16,6 +16,8 @@
 
 namespace wendrup {
 
+struct TaxYear;
+
 // How far the searches raise a field: this much, or what the 32-bit limit
 // leaves above it when that is less.
 inline constexpr int32_t kWhatIfReach = 1'000'000'000;
@@ -43,13 +45,15 @@ struct FieldWhatIf {
 };
 
 struct WhatIfTable {
-  int32_t line67_total = 0;  // as the fields stand
+  const TaxYear* year = nullptr;  // the year it was computed for
+  int32_t line67_total = 0;       // as the fields stand
   // Every field but TotalSalary and WithheldIncomeTax, in field order.
   std::vector<FieldWhatIf> rows;
   int computes = 0;  // how many times the sheet was computed for it
 };
 
-WhatIfTable ComputeWhatIf(const FieldValues& values);
+// The table of `values` settled for `year`.
+WhatIfTable ComputeWhatIf(const TaxYear& year, const FieldValues& values);
 
 // The computed line the caption of field `field` (an index in kInputFields)
 // begins with: "35.의료비 A.의료비 총액" gives Line35Medical.

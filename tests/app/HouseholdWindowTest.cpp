@@ -279,7 +279,7 @@ TEST_F(HouseholdWindowTest, TheHouseholdIsSavedLoadedAndKept) {
   // The household's lines in place of the counts and medical amounts it decides.
   const std::string saved = testing::ReadFile(chosen_);
   EXPECT_EQ(saved,
-            "# Wendrup 2008 입력 (이름=값)\n"
+            "# Wendrup 2008 입력 (이름=값)\nYear=2008\n"
             "Self=Male 1970-05-01\n"
             "Person=Parent Male 1937-03-02 Medical=1,200,000\n"
             "Person=Child Male 2008-02-10\n"

@@ -201,7 +201,8 @@ TEST_F(InputFileErrors, TheStateDirectoryComesFromTheEnvironment) {
     EXPECT_EQ(window->Inputs().LastInputsPath().toStdString(), c.kept.string());
     TypeSalary(*window, "42000000");
     window->close();
-    EXPECT_EQ(testing::ReadFile(c.kept), "# Wendrup 2008 입력 (이름=값)\nTotalSalary=42,000,000\n");
+    EXPECT_EQ(testing::ReadFile(c.kept),
+              "# Wendrup 2008 입력 (이름=값)\nYear=2008\nTotalSalary=42,000,000\n");
     EXPECT_TRUE(fs::is_empty(dir_ / "cwd"));
   }
   fs::current_path(cwd);

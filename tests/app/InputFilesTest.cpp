@@ -106,7 +106,8 @@ TEST_F(InputFilesTest, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_TRUE(messages_.empty());
   const std::string saved = testing::ReadFile(chosen_);
   EXPECT_EQ(saved,
-            "# Wendrup 2008 입력 (이름=값)\nTotalSalary=30,000,000\nWithheldIncomeTax=1,000,000\n"
+            "# Wendrup 2008 입력 "
+            "(이름=값)\nYear=2008\nTotalSalary=30,000,000\nWithheldIncomeTax=1,000,000\n"
             "Spouse=1\nChildrenCount=2\n");
   EXPECT_EQ(ModeOf(chosen_), 0600u);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
@@ -145,11 +146,12 @@ TEST_F(InputFilesTest, SavingIntoAFifoNeverReplacesIt) {
     EXPECT_TRUE(messages_.empty());
     ASSERT_GT(n, 0);
     EXPECT_EQ(std::string(bytes, static_cast<size_t>(n)),
-              "# Wendrup 2008 입력 (이름=값)\nTotalSalary=30,000,000\n");
+              "# Wendrup 2008 입력 (이름=값)\nYear=2008\nTotalSalary=30,000,000\n");
   }
   Chord(Qt::Key_S);
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_TRUE(messages_[0].contains("읽는 프로그램이 없는 FIFO입니다")) << messages_[0].toStdString();
+  EXPECT_TRUE(messages_[0].contains("읽는 프로그램이 없는 FIFO입니다"))
+      << messages_[0].toStdString();
   EXPECT_EQ(fs::symlink_status(chosen_).type(), fs::file_type::fifo);
 
   const fs::path kept = dir_ / "state" / "wendrup" / "last-input.txt";

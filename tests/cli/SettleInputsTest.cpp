@@ -93,10 +93,65 @@ TEST_F(SettleInputs, ReadsAFifo) {
     const Outcome run = Settle(args);
     writer.join();
     EXPECT_EQ(run.status, 0) << run.err;
-    // The worked example: lines 64, 65 and 67 total 1,207,250, 1,100,000, 107,250.
-    EXPECT_TRUE(Has(run.out, args.front() == "--lines" ? "Line67Total=107250"
-                                                       : ",1207250,1100000,107250,"))
-        << run.out;
+    // What the same text gives from standard input, whatever the year's figures.
+    const Outcome piped = Settle({args.front(), "-"}, text);
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(run.out, piped.out);
+    EXPECT_FALSE(run.out.empty());
+  }
+}
+
+TEST_F(SettleInputs, TheYearIsNamedByTheFileOrTheCommandLine) {
+  const std::string fields = "TotalSalary=30,000,000\nWithheldIncomeTax=1,000,000\n";
+  const Outcome plain = Settle({"--lines"}, fields);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  // The year named, in the file or by --year, is the one a file without it settles.
+  for (const auto& [args, text] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--lines"}, "Year=2008\n" + fields},
+           {{"--lines", "--year", "2008"}, fields},
+           {{"--lines", "--year=2008"}, "Year=2008\n" + fields}}) {
+    const Outcome run = Settle(args, text);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, plain.out);
+  }
+}
+
+TEST_F(SettleInputs, AnUnknownYearIsRefusedAndNothingIsWritten) {
+  const fs::path report = dir_ / "report.html";
+  const std::string fields = "TotalSalary=30,000,000\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input, says;
+  } cases[] = {
+      {"a file's year",
+       {"--report", report.string()},
+       "Year=2009\n" + fields,
+       "2009년 귀속은 계산하지 않습니다 (계산하는 연도: 2008)"},
+      {"a year of the command line",
+       {"--year", "2009", "--report", report.string()},
+       fields,
+       "--year: 2009년 귀속은 계산하지 않습니다 (계산하는 연도: 2008)"},
+      {"no year at all",
+       {"--year", "08", "--report", report.string()},
+       fields,
+       "귀속 연도는 네 자리 숫자입니다 (계산하는 연도: 2008)"},
+      {"a year twice",
+       {"--report", report.string()},
+       "Year=2008\nYear=2008\n" + fields,
+       "같은 항목이 두 번 나옵니다"},
+      {"the batch",
+       {"--year", "1999", "--csv", "-"},
+       "TotalSalary\n30000000\n",
+       "1999년 귀속은 계산하지 않습니다"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Settle(c.args, c.input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Has(run.err, c.says)) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(report));
   }
 }
 
@@ -125,9 +180,9 @@ TEST_F(SettleInputs, AnEmptyValueIsAnEmptyFieldInBothForms) {
 }
 
 TEST_F(SettleInputs, NegativeHeadCountsAreRefused) {
-  for (const Outcome& run : {Settle({"--lines"}, "ChildrenCount=-1\n"),
-                             Settle({"--csv", "-"}, "ChildrenCount\n-1\n"),
-                             Settle({"--csv", "-"}, "id,ParentsCount\nA,\"-1,000\"\n")}) {
+  for (const Outcome& run :
+       {Settle({"--lines"}, "ChildrenCount=-1\n"), Settle({"--csv", "-"}, "ChildrenCount\n-1\n"),
+        Settle({"--csv", "-"}, "id,ParentsCount\nA,\"-1,000\"\n")}) {
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(Has(run.err, "인원은 0 이상이어야 합니다")) << run.err;
     EXPECT_EQ(run.out, "");
@@ -142,8 +197,9 @@ TEST_F(SettleInputs, CsvIdsAreTextAndNeverFormulas) {
                              "\"=a,b\",1\nplain,1\n김,1\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
-  const char* const ids[] = {"'=cmd|' /C calc'!A0,", "'+1,", "'-1,", "'@SUM(A1),", "'\tx,",
-                             "\"'\rx\",", "\"'=a,b\",", "plain,", "김,"};
+  const char* const ids[] = {"'=cmd|' /C calc'!A0,", "'+1,",   "'-1,",
+                             "'@SUM(A1),",           "'\tx,",  "\"'\rx\",",
+                             "\"'=a,b\",",           "plain,", "김,"};
   // The "\r" row spans no line of its own in the output: it is quoted.
   ASSERT_EQ(lines.size(), 10u) << run.out;
   for (size_t i = 0; i < std::size(ids); ++i) {

@@ -154,10 +154,14 @@ TEST_F(SettleWhatIf, DiffWarnsOfEachFileByName) {
   const std::string b = File("b.txt", "TotalSalary=30,000,000\nChildCareCount=1\n");
   const Outcome run = Settle({"--diff", a, b});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "주의: \"" + a + "\": '65.기납부세액' 2,000,000원이 '21.총급여' 1,000,000원보다 큽니다\n"
-                     "주의: \"" + b +
-                "\": '30.자녀양육비' 1명이 '26.부양가족 - 자녀' 0명보다 많습니다: 맞벌이 배우자가 그 "
-                "자녀의 기본공제를 받을 때만 맞습니다\n");
+  EXPECT_EQ(
+      run.err,
+      "주의: \"" + a +
+          "\": '65.기납부세액' 2,000,000원이 '21.총급여' 1,000,000원보다 큽니다\n"
+          "주의: \"" +
+          b +
+          "\": '30.자녀양육비' 1명이 '26.부양가족 - 자녀' 0명보다 많습니다: 맞벌이 배우자가 그 "
+          "자녀의 기본공제를 받을 때만 맞습니다\n");
 }
 
 TEST_F(SettleWhatIf, HelpTellsBothOptionsWithAnExample) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Stages.h"
+#include "engine/TaxYear.h"
 #include "tests/engine/TestSheet.h"
 
 namespace wendrup {
@@ -18,9 +19,9 @@ using testing::TestSheet;
 
 // The last stage alone on a tax base of `base` (line 42, nothing else).
 SettlementSheet OnTaxBase(int32_t base) {
-  SettlementSheet sheet;
+  SettlementSheet sheet{kTaxYear2008};
   sheet.Set(Line42IncomeAfterDeductions, base);
-  ComputeTaxAndSettlement(sheet);
+  ComputeTaxAndSettlement(kTaxYear2008, sheet);
   return sheet;
 }
 

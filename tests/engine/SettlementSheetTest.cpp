@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/TaxYear.h"
 #include "tests/engine/TestSheet.h"
 
 namespace wendrup {
@@ -87,7 +88,7 @@ TEST(SettlementSheet, ShownValueTurnsTheSignOfARefundOnLine67Only) {
 }
 
 TEST(SettlementSheet, NoBoundControlsIsARefundOfZero) {
-  SettlementSheet sheet;
+  SettlementSheet sheet{kTaxYear2008};
   sheet.Compute();
   for (int i = 0; i < kSlotCount; ++i) {
     // Only the self deduction and the standard deduction are never 0.
@@ -128,7 +129,7 @@ TEST_F(RepeatedCompute, LoweredInputIsReadAgainFromItsControl) {
 TEST_F(RepeatedCompute, EveryComputedSlotIsRewritten) {
   for (int i = 0; i < kInputSlotCount; ++i) sheet_.Sheet().Bind(static_cast<Slot>(i), nullptr);
   sheet_.Compute();
-  SettlementSheet fresh;
+  SettlementSheet fresh{kTaxYear2008};
   fresh.Compute();
   EXPECT_EQ(AllSlots(sheet_.Sheet()), AllSlots(fresh));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Stages.h"
+#include "engine/TaxYear.h"
 #include "tests/engine/TestSheet.h"
 
 namespace wendrup {
@@ -16,19 +17,19 @@ using testing::TestSheet;
 // Runs the last stage alone on a sheet whose line 42 is `base` and whose
 // other inputs are 0, so that line 50 is exactly `base`.
 SettlementSheet LastStageOn(int32_t base) {
-  SettlementSheet sheet;
+  SettlementSheet sheet{kTaxYear2008};
   sheet.Set(Line42IncomeAfterDeductions, base);
-  ComputeTaxAndSettlement(sheet);
+  ComputeTaxAndSettlement(kTaxYear2008, sheet);
   return sheet;
 }
 
 TEST(TaxBase, LineFortyTwoLessTheOtherDeductionsNotBelowZero) {
   for (const auto& [line42, line49, line50] :
        {std::tuple{10'000'000, 3'000'000, 7'000'000}, std::tuple{3'000'000, 10'000'000, 0}}) {
-    SettlementSheet sheet;
+    SettlementSheet sheet{kTaxYear2008};
     sheet.Set(Line42IncomeAfterDeductions, line42);
     sheet.Set(Line49OtherDeductionsTotal, line49);
-    ComputeTaxAndSettlement(sheet);
+    ComputeTaxAndSettlement(kTaxYear2008, sheet);
     EXPECT_EQ(sheet[Line50TaxBase], line50) << line42 << " - " << line49;
   }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/TaxYear.h"
+#include "engine/YearText.h"
 
 namespace wendrup {
 namespace {
@@ -84,9 +85,9 @@ TEST(TaxYear, EarnedCreditAtItsThreshold) {
 }
 
 TEST(TaxYear, FixedTextsNameTheYear) {
-  constexpr auto text = WithSettlementYear("생년월일 (####-12-31까지), ###, #####");
+  const std::string text = YearText("생년월일 (####-12-31까지), ###, #####", kTaxYear2008);
   // Only a run of four marks is the year; the fifth of five stays.
-  EXPECT_STREQ(text.data(), "생년월일 (2008-12-31까지), ###, 2008#");
+  EXPECT_EQ(text, "생년월일 (2008-12-31까지), ###, 2008#");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 
 namespace wendrup::testing {
 
@@ -37,7 +38,7 @@ class TestSheet {
 
  private:
   std::array<FixedText, kInputSlotCount> controls_;
-  SettlementSheet sheet_;
+  SettlementSheet sheet_{kTaxYear2008};
 };
 
 }  // namespace wendrup::testing

@@ -209,12 +209,21 @@ TEST_F(FormBehaviour, UpAndDownStepACountEditFromZeroToEight) {
   Focus(count);
   QTest::keyClick(&count, Qt::Key_Down);  // already at 0
   EXPECT_EQ(count.text(), "0");
+  // The amount follows the count by the row's per-head amount, whatever the
+  // year makes it: the amount of one head, times the heads.
+  QTest::keyClick(&count, Qt::Key_Up);
+  ASSERT_EQ(count.text(), "1");
+  const qlonglong per_head = QString(AmountOf(kParentsRow).text()).remove(u',').toLongLong();
+  ASSERT_GT(per_head, 0);
+  const auto heads = [&] {
+    return QString(AmountOf(kParentsRow).text()).remove(u',').toLongLong();
+  };
   for (int i = 0; i < 10; ++i) QTest::keyClick(&count, Qt::Key_Up);
   EXPECT_EQ(count.text(), "8");  // stops at 8 as the up arrow does
-  EXPECT_EQ(AmountOf(kParentsRow).text(), "8,000,000");
+  EXPECT_EQ(heads(), 8 * per_head);
   QTest::keyClick(&count, Qt::Key_Down);
   EXPECT_EQ(count.text(), "7");
-  EXPECT_EQ(AmountOf(kParentsRow).text(), "7,000,000");
+  EXPECT_EQ(heads(), 7 * per_head);
   EXPECT_EQ(QApplication::focusWidget(), &count) << "the keys step, they do not move on";
   // A payment edit has no count to step: Up leaves it as it is.
   CSubEdit& payment = SecondaryOf(kHousingSavingsRow);

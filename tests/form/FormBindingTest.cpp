@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/TaxYear.h"
 #include "inputs/FillRules.h"
 #include "tests/form/FormTestSupport.h"
 
@@ -143,7 +144,7 @@ TEST_F(FormBinding, SheetReadsTheCurrentTextThroughTheEdits) {
 }
 
 TEST(FormLifetime, DestroyedFormLeavesNothingBoundToTheSheet) {
-  SettlementSheet sheet;
+  SettlementSheet sheet{kTaxYear2008};
   {
     QWidget host;
     CDlgBody1 form(&host, sheet);

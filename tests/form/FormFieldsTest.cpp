@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+#include "engine/TaxYear.h"
 #include "inputs/InputFile.h"
 #include "tests/cli/RunSettle.h"
 #include "tests/form/FormTestSupport.h"
@@ -36,8 +37,8 @@ TEST_F(FormFields, TypedFieldsReadBack) {
   Focus(SecondaryOf(RowNumberOf(WeddingCost)));  // the wedding count, typed and left empty
   Leave();
 
-  EXPECT_EQ(InputFileText(form.Fields()),
-            "# Wendrup 2008 입력 (이름=값)\n"
+  EXPECT_EQ(InputFileText(kTaxYear2008, form.Fields()),
+            "# Wendrup 2008 입력 (이름=값)\nYear=2008\n"
             "TotalSalary=30,000,000\n"
             "Spouse=1\n"
             "ChildrenCount=2\n"
@@ -104,9 +105,9 @@ TEST_F(FormFields, ShownFieldsReadBackTheSame) {
   const std::string text =
       ReadFile(std::filesystem::path(WENDRUP_EXAMPLES_DIR) / "every-deduction.txt");
   form.SetFields(Values(text));
-  const std::string saved = InputFileText(form.Fields());
+  const std::string saved = InputFileText(kTaxYear2008, form.Fields());
   form.SetFields(Values(saved));
-  EXPECT_EQ(InputFileText(form.Fields()), saved);
+  EXPECT_EQ(InputFileText(kTaxYear2008, form.Fields()), saved);
   EXPECT_EQ(form.Fields(), Values(saved));
 }
 

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "inputs/FormRows.h"
 #include "tests/form/FormTestSupport.h"
 #include "tests/support/PointerInput.h"
 
@@ -49,7 +50,8 @@ class FormScroll : public FormTest {
   }
 
   static constexpr int kTotalSalaryEditTop = 14 - 4 + 3;  // row 1's frame, inset
-  static constexpr int kLastHintTop = 1681;
+  // The last row's hint stands beside its edits.
+  static constexpr int kLastHintTop = kFormRows.back().y + kFormRows.back().shift;
   int content_height = 0;
 };
 

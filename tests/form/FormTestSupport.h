@@ -13,6 +13,7 @@
 
 #include "engine/SettlementSheet.h"
 #include "engine/Slots.h"
+#include "engine/TaxYear.h"
 #include "form/CDlgBody1.h"
 #include "inputs/FormRows.h"
 
@@ -66,7 +67,7 @@ class FormTest : public ::testing::Test {
   static void Click(QWidget& button);
 
   QWidget host;
-  SettlementSheet sheet;
+  SettlementSheet sheet{kTaxYear2008};
   QLineEdit outside{&host};
   TestForm form{&host, sheet};
 };

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   lseek(in, 0, SEEK_SET);
   wendrup::OutputFile out(sink, "csv-out");
-  const wendrup::Result<void> settled = wendrup::SettleCsv(in, "입력", out);
+  const wendrup::Result<void> settled = wendrup::SettleCsv(in, "입력", out, wendrup::kTaxYear2008);
   close(in);
   // An error names its line.
   const std::string& error = settled.Message();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/TaxYear.h"
 #include "inputs/HouseholdExplanations.h"
 #include "inputs/InputFile.h"
 
@@ -22,21 +23,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // What was read is written back and read again to the same values and
   // household, and written again to the same text.
   const wendrup::Household* household = file.household ? &*file.household : nullptr;
-  const std::string written = wendrup::InputFileText(file.values, household);
+  const std::string written = wendrup::InputFileText(wendrup::kTaxYear2008, file.values, household);
   const wendrup::InputFile again = wendrup::ParseInputFile(written);
   if (again.error || again.household != file.household) std::abort();
   for (int i = 0; i < wendrup::kFieldCount; ++i)
     if (again.values[i].value_or(0) != file.values[i].value_or(0)) std::abort();
-  if (wendrup::InputFileText(again.values, household) != written) std::abort();
+  if (wendrup::InputFileText(wendrup::kTaxYear2008, again.values, household) != written)
+    std::abort();
   if (household) {
-    if (!wendrup::HouseholdProblem(*household).empty()) std::abort();  // the reader refused it
-    const wendrup::HouseholdDecision decision = wendrup::DecideHousehold(*household);
+    if (!wendrup::HouseholdProblem(wendrup::kTaxYear2008, *household).empty())
+      std::abort();  // the reader refused it
+    const wendrup::HouseholdDecision decision =
+        wendrup::DecideHousehold(wendrup::kTaxYear2008, *household);
     wendrup::Explanations why;
-    wendrup::ExplainInputSources(file.values, household, &decision, why);
+    wendrup::ExplainInputSources(wendrup::kTaxYear2008, file.values, household, &decision, why);
     wendrup::ExplainHousehold(*household, decision, why);
   }
   // The sources of the derived amounts, from whatever values were read.
   wendrup::Explanations sources;
-  wendrup::ExplainInputSources(file.values, nullptr, nullptr, sources);
+  wendrup::ExplainInputSources(wendrup::kTaxYear2008, file.values, nullptr, nullptr, sources);
   return 0;
 }

@@ -1,6 +1,7 @@
 // The best split of a working couple's family: couples worked by hand, the
 // split against every other on random small families, and the couples the
 // split refuses.
+#include "engine/TaxYear.h"
 #include "inputs/CoupleSplit.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +157,7 @@ class WorkedCouples : public ::testing::TestWithParam<WorkedCouple> {};
 
 TEST_P(WorkedCouples, BestSplitAndBothSettlements) {
   const WorkedCouple& worked = GetParam();
-  const Couple couple{Spouse(worked.a), Spouse(worked.b)};
+  const Couple couple{Spouse(worked.a), Spouse(worked.b), &kTaxYear2008};
   const Result<CoupleSplit> split = BestCoupleSplit(couple);
   ASSERT_TRUE(split.Ok()) << split.Message();
   EXPECT_EQ(split.Value().best.basic, worked.basic);
@@ -178,7 +179,7 @@ TEST(CoupleSplit, ASpouseWithinTheIncomeLimitIsNamed) {
   // 7,000,000: 5,000,000 + 2,000,000 × 50% = 6,000,000 deducted, an income
   // of 1,000,000, within the limit; 7,000,002 gives 1,000,001.
   const auto within = [](int32_t salary) {
-    Couple couple{Spouse(kHusband60), Spouse(kWife40)};
+    Couple couple{Spouse(kHusband60), Spouse(kWife40), &kTaxYear2008};
     couple.b.values[*FindField("TotalSalary")] = salary;
     return SpousesWithinIncomeLimit(couple);
   };
@@ -188,7 +189,7 @@ TEST(CoupleSplit, ASpouseWithinTheIncomeLimitIsNamed) {
 
 TEST(CoupleSplit, TheOtherChoiceOfEachPersonCostsItsSaving) {
   // The first couple: the father with H costs 7,717,072 (worked above).
-  const Couple couple{Spouse(kHusband60 + kFather), Spouse(kWife40)};
+  const Couple couple{Spouse(kHusband60 + kFather), Spouse(kWife40), &kTaxYear2008};
   const CoupleSplit split = BestCoupleSplit(couple).Value();
   EXPECT_EQ(split.other_basic_total, std::vector<int64_t>{7'717'072});
   EXPECT_EQ(split.as_entered, (CoupleClaim{{A}, {std::nullopt}}));
@@ -267,7 +268,8 @@ TEST(CoupleSplit, NeverWorseThanAnyOtherSplit) {
   std::mt19937 random(20080101);
   int checked = 0, moved = 0, care_apart = 0;
   for (int round = 0; round < 300; ++round) {
-    Couple couple{RandomSpouse(random, Sex::Male), RandomSpouse(random, Sex::Female)};
+    Couple couple{RandomSpouse(random, Sex::Male), RandomSpouse(random, Sex::Female),
+                  &kTaxYear2008};
     const int persons = 1 + static_cast<int>(random() % 5);
     for (int i = 0; i < persons; ++i)
       (random() % 2 ? couple.a : couple.b).household.persons.push_back(RandomPerson(random));
@@ -297,7 +299,7 @@ TEST(CoupleSplit, RefusesWhatCannotBeSplit) {
   const std::string wife = "Self=Female 1972-01-01\nTotalSalary=20,000,000\n";
   using Kind = CoupleProblem::Kind;
   const auto problem = [](const std::string& a, const std::string& b) {
-    return FindCoupleProblem(Couple{Spouse(a), Spouse(b)});
+    return FindCoupleProblem(Couple{Spouse(a), Spouse(b), &kTaxYear2008});
   };
 
   auto found = problem(husband + "Person=Spouse Female 1972-01-01\n", wife);
@@ -318,7 +320,7 @@ TEST(CoupleSplit, RefusesWhatCannotBeSplit) {
   ASSERT_TRUE(found);
   EXPECT_EQ(found->kind, Kind::TooManyPersons);
   EXPECT_NE(found->message.find("16명"), std::string::npos);
-  EXPECT_FALSE(BestCoupleSplit(Couple{Spouse(many), Spouse(wife)}).Ok());
+  EXPECT_FALSE(BestCoupleSplit(Couple{Spouse(many), Spouse(wife), &kTaxYear2008}).Ok());
 
   // W's own medical total typed as a field, while H's file lists a person
   // with medical expenses who may move to W.
@@ -334,7 +336,8 @@ TEST(CoupleSplit, RefusesWhatCannotBeSplit) {
     many += "Person=Child Male 2000-01-" + std::to_string(10 + i) + "\n";
   EXPECT_FALSE(problem(many, wife));
   // The split of sixteen is worked, and never costs more than as entered.
-  const Result<CoupleSplit> sixteen = BestCoupleSplit(Couple{Spouse(many), Spouse(wife)});
+  const Result<CoupleSplit> sixteen =
+      BestCoupleSplit(Couple{Spouse(many), Spouse(wife), &kTaxYear2008});
   ASSERT_TRUE(sixteen.Ok());
   EXPECT_LE(sixteen.Value().best_total, sixteen.Value().as_entered_total);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Explanations.h"
+#include "engine/TaxYear.h"
 #include "inputs/FieldExplanations.h"
 #include "inputs/InputFields.h"
 
@@ -21,7 +22,8 @@ TEST(FieldExplanations, ASumOnlyAfterTwoPayments) {
     const char* source;
   } cases[] = {
       {"the first alone", 1'000'000, std::nullopt, "06년까지 투자액 1,000,000원 × 15% = 150,000원"},
-      {"the second alone", std::nullopt, 1'000'000, "07년이후 투자액 1,000,000원 × 10% = 100,000원"},
+      {"the second alone", std::nullopt, 1'000'000,
+       "07년이후 투자액 1,000,000원 × 10% = 100,000원"},
       // 150,000 + 100,000
       {"both", 1'000'000, 1'000'000,
        "06년까지 투자액 1,000,000원 × 15% = 150,000원, 07년이후 투자액 1,000,000원 × 10% = "
@@ -33,7 +35,7 @@ TEST(FieldExplanations, ASumOnlyAfterTwoPayments) {
     values[to_2006] = c.first;
     values[from_2007] = c.second;
     Explanations why;
-    ExplainFieldSources(values, why);
+    ExplainFieldSources(kTaxYear2008, values, why);
     EXPECT_EQ(why.Source(InvestmentUnion), c.source);
   }
 }
@@ -58,7 +60,7 @@ TEST(FieldExplanations, AHeldProductSaysItWasHeld) {
     FieldValues values{};
     values[parents] = c.count;
     Explanations why;
-    ExplainFieldSources(values, why);
+    ExplainFieldSources(kTaxYear2008, values, why);
     EXPECT_EQ(why.Source(ParentsDeduction), c.source);
     EXPECT_EQ(why.SourceInPlace(ParentsDeduction), c.in_place);
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/TaxYear.h"
 #include "inputs/FillRules.h"
 
 namespace wendrup {
@@ -65,7 +66,7 @@ TEST(FillRules, WorkedCases) {
       {"employment: 30,000,000", EmploymentEstimate, 30'000'000, 135'000},
       {"employment: the largest salary, capped", EmploymentEstimate, kMax, 1'567'091},
   };
-  for (const RuleCase& c : cases) EXPECT_EQ(c.rule(c.x), c.amount) << c.name;
+  for (const RuleCase& c : cases) EXPECT_EQ(c.rule(kTaxYear2008, c.x), c.amount) << c.name;
 }
 
 TEST(FillRules, ReadingTheEdits) {

@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "engine/TaxYear.h"
 #include "inputs/HouseholdFile.h"
 #include "inputs/InputFile.h"
 
 namespace wendrup {
 namespace {
 
-constexpr char kHeader[] = "# Wendrup 2008 입력 (이름=값)\n";
+constexpr char kHeader[] = "# Wendrup 2008 입력 (이름=값)\nYear=2008\n";
 
 // The household of the example, as a person writes it.
 constexpr char kExample[] =
@@ -52,7 +53,7 @@ TEST(HouseholdFile, SavesAndLoadsByteForByte) {
   const std::string text = std::string(kHeader) + kExample + "TotalSalary=30,000,000\n";
   const InputFile file = ParseInputFile(text);
   ASSERT_FALSE(file.error) << DescribeError(*file.error);
-  EXPECT_EQ(InputFileText(file.values, &*file.household), text);
+  EXPECT_EQ(InputFileText(kTaxYear2008, file.values, &*file.household), text);
 
   // Every token at once, in the order they are written.
   const std::string every =
@@ -66,8 +67,8 @@ TEST(HouseholdFile, SavesAndLoadsByteForByte) {
       "WithheldIncomeTax=1\n";
   const InputFile again = ParseInputFile(every);
   ASSERT_FALSE(again.error) << DescribeError(*again.error);
-  EXPECT_EQ(InputFileText(again.values, &*again.household), every);
-  EXPECT_EQ(ParseInputFile(InputFileText(again.values, &*again.household)).household,
+  EXPECT_EQ(InputFileText(kTaxYear2008, again.values, &*again.household), every);
+  EXPECT_EQ(ParseInputFile(InputFileText(kTaxYear2008, again.values, &*again.household)).household,
             again.household);
 }
 
@@ -87,9 +88,9 @@ TEST(HouseholdFile, SavedFieldsLeaveOutWhatTheHouseholdDecides) {
   Household h;
   h.self.sex = Sex::Male;
   h.self.birth = {1970, 1, 1};
-  EXPECT_EQ(InputFileText(values, &h),
+  EXPECT_EQ(InputFileText(kTaxYear2008, values, &h),
             std::string(kHeader) + "Self=Male 1970-01-01\nTotalSalary=10\nMedicalTotal=300\n");
-  EXPECT_EQ(InputFileText(values),
+  EXPECT_EQ(InputFileText(kTaxYear2008, values),
             std::string(kHeader) + "TotalSalary=10\nChildrenCount=2\nMedicalTotal=300\n");
 }
 
@@ -241,7 +242,7 @@ TEST(HouseholdFile, ALabelsLengthIsCountedInCharacters) {
 
 TEST(HouseholdFile, KeywordsNameEveryToken) {
   std::string names;
-  for (const HouseholdKeyword& keyword : HouseholdKeywords()) {
+  for (const HouseholdKeyword& keyword : HouseholdKeywords(kTaxYear2008)) {
     EXPECT_FALSE(keyword.caption.empty()) << keyword.name;
     names += std::string(keyword.name) + ' ';
   }

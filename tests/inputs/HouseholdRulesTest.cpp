@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/TaxYear.h"
 #include "inputs/HouseholdRules.h"
 
 namespace wendrup {
@@ -171,7 +172,7 @@ TEST(DecideHousehold, OnePersonAtEachBoundary) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ExpectCounts(DecideHousehold(With({c.person})), c.counts);
+    ExpectCounts(DecideHousehold(kTaxYear2008, With({c.person})), c.counts);
   }
 }
 
@@ -207,7 +208,7 @@ TEST(DecideHousehold, FemaleHouseholder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Decided(DecideHousehold(c.household), "FemaleHouseholder"), c.female);
+    EXPECT_EQ(Decided(DecideHousehold(kTaxYear2008, c.household), "FemaleHouseholder"), c.female);
   }
 }
 
@@ -215,13 +216,14 @@ TEST(DecideHousehold, TheTaxpayerCountsForAgeAndDisability) {
   Taxpayer self;
   self.birth = {1940, 5, 5};  // 1939-01-01 to 1943-12-31: aged 65 to 69
   self.disabled = true;
-  ExpectCounts(DecideHousehold(With({}, self)), {.aged65 = 1, .disabled = 1});
+  ExpectCounts(DecideHousehold(kTaxYear2008, With({}, self)), {.aged65 = 1, .disabled = 1});
   self.birth = {1938, 12, 31};
-  ExpectCounts(DecideHousehold(With({}, self)), {.aged70 = 1, .disabled = 1});
+  ExpectCounts(DecideHousehold(kTaxYear2008, With({}, self)), {.aged70 = 1, .disabled = 1});
 }
 
 TEST(DecideHousehold, VerdictsGiveTheirReasons) {
   const HouseholdDecision d = DecideHousehold(
+      kTaxYear2008,
       With({Someone(kParent, kMale, {1937, 3, 2}), Someone(kParent, kFemale, {1955, 11, 11}),
             Earning(Someone(kSpouse, kFemale, {1970, 1, 1}), 7'000'001),
             Apart(Someone(kSibling, kMale, {1995, 1, 1})),
@@ -240,7 +242,7 @@ TEST(DecideHousehold, VerdictsGiveTheirReasons) {
   Person student = Someone(kChild, kFemale, {1985, 1, 1});
   student.education.university = 8'000'000;
   const HouseholdDecision e =
-      DecideHousehold(With({student, Someone(kSibling, kFemale, {1960, 1, 1})}));
+      DecideHousehold(kTaxYear2008, With({student, Someone(kSibling, kFemale, {1960, 1, 1})}));
   EXPECT_EQ(e.persons[0].text,
             "만20세 초과(1987.12.31 이전 출생)이라 기본공제 대상이 아닙니다; 교육비 "
             "7,000,000원(8,000,000원 중 한도 적용) 공제");
@@ -248,7 +250,8 @@ TEST(DecideHousehold, VerdictsGiveTheirReasons) {
             "만20세 초과 만55세 미만(1954.1.1~1987.12.31 출생)이라 공제 대상이 아닙니다");
 
   // Without texts the same verdicts, none written.
-  const HouseholdDecision quiet = DecideHousehold(With({student}), VerdictTexts::Skipped);
+  const HouseholdDecision quiet =
+      DecideHousehold(kTaxYear2008, With({student}), VerdictTexts::Skipped);
   EXPECT_EQ(quiet.persons[0].text, "");
   EXPECT_EQ(quiet.persons[0].education.university, 7'000'000);
   EXPECT_FALSE(quiet.persons[0].basic);
@@ -259,7 +262,7 @@ TEST(DecideHousehold, VerdictsGiveTheirReasons) {
 TEST(DecideHousehold, DecidesMedicalAndEducationOnlyWhenGiven) {
   const Household none = With({Someone(kChild, kMale, {2000, 1, 1})});
   EXPECT_EQ(HouseholdFields(none).count(), 10u);
-  EXPECT_FALSE(DecideHousehold(none).fields[*FindField("MedicalTotal")]);
+  EXPECT_FALSE(DecideHousehold(kTaxYear2008, none).fields[*FindField("MedicalTotal")]);
   Household medical = none;
   medical.persons[0].medical = 0;
   EXPECT_EQ(HouseholdFields(medical).count(), 12u);
@@ -283,7 +286,7 @@ TEST(DecideHousehold, MedicalOfEveryoneAndUncappedOfTheTaxpayerDisabledAndAged) 
   Person aunt_like = Someone(kParent, kFemale, {1943, 12, 31});  // aged 65 exactly
   aunt_like.medical = 7;
   const HouseholdDecision d =
-      DecideHousehold(With({father, spouse, child, sister, aunt_like}, self));
+      DecideHousehold(kTaxYear2008, With({father, spouse, child, sister, aunt_like}, self));
   // 300,000 + 1,200,000 + 500,000 + 100,000 + 50,000 + 7
   EXPECT_EQ(Decided(d, "MedicalTotal"), 2'150'007);
   // The taxpayer 300,000, the father born 1937 1,200,000, the disabled
@@ -317,14 +320,14 @@ TEST(DecideHousehold, ASiblingLivingApartBringsNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const HouseholdDecision d = DecideHousehold(With({c.person}));
+    const HouseholdDecision d = DecideHousehold(kTaxYear2008, With({c.person}));
     ExpectCounts(d, c.counts);
     EXPECT_EQ(Decided(d, "MedicalTotal"), c.medical_total);
     EXPECT_EQ(Decided(d, "MedicalUncapped"), c.medical_uncapped);
     EXPECT_EQ(Decided(d, "EducationSchool"), c.school);
     EXPECT_EQ(Decided(d, "EducationDisabled"), c.special);
   }
-  const HouseholdDecision apart = DecideHousehold(With({Apart(sister)}));
+  const HouseholdDecision apart = DecideHousehold(kTaxYear2008, With({Apart(sister)}));
   EXPECT_EQ(apart.persons[0].text,
             "따로 사는 형제자매라 공제 대상이 아닙니다; 공제 안 됨 — 의료비 1,200,000원, 초·중·고 "
             "300,000원, 장애인 특수교육 3,000,000원");
@@ -341,7 +344,7 @@ TEST(DecideHousehold, EducationRefusedSaysWhy) {
   sister.education = {.school = 2'500'000, .disabled = 3'000'000};
   Person brother = Earning(Disabled(Someone(kSibling, kMale, {1992, 1, 1})), 20'000'000);
   brother.education = {.school = 1'000'000, .disabled = 3'000'000};
-  const HouseholdDecision d = DecideHousehold(With({father, sister, brother}));
+  const HouseholdDecision d = DecideHousehold(kTaxYear2008, With({father, sister, brother}));
   EXPECT_EQ(d.persons[0].text,
             "직계존속 기본공제(장애인이라 나이 제한 없음), 장애인; 공제 안 됨 — 대학교 "
             "1,000,000원(직계존속의 교육비는 공제되지 않습니다), 장애인 특수교육 "
@@ -366,6 +369,7 @@ TEST(DecideHousehold, IncomeOfTwoKindsIsSaidAsItsSum) {
   // 6,000,000 of salary: 500,000 of income (5,000,000 + 1,000,000 × 50 / 100
   // deducted); 500,000 + 700,000 = 1,200,000.
   const HouseholdDecision d = DecideHousehold(
+      kTaxYear2008,
       With({Other(Earning(Someone(kSpouse, kFemale, {1970, 1, 1}), 6'000'000), 700'000),
             Other(Someone(kChild, kMale, {1990, 1, 1}), 1'000'001),
             Other(Earning(Someone(kChild, kMale, {1991, 1, 1}), 6'000'000), 500'000)}));
@@ -512,7 +516,7 @@ TEST(DecideHousehold, EducationPerPersonCeilings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const HouseholdDecision d = DecideHousehold(With(c.persons));
+    const HouseholdDecision d = DecideHousehold(kTaxYear2008, With(c.persons));
     EXPECT_EQ(Decided(d, "EducationSelf"), c.self);
     EXPECT_EQ(Decided(d, "EducationPreschool"), c.preschool);
     EXPECT_EQ(Decided(d, "EducationSchool"), c.school);
@@ -521,7 +525,7 @@ TEST(DecideHousehold, EducationPerPersonCeilings) {
   }
   Taxpayer self;
   self.education = 12'000'000;  // the taxpayer's own, in full
-  EXPECT_EQ(Decided(DecideHousehold(With({}, self)), "EducationSelf"), 12'000'000);
+  EXPECT_EQ(Decided(DecideHousehold(kTaxYear2008, With({}, self)), "EducationSelf"), 12'000'000);
 }
 
 TEST(DecideHousehold, ApplyWritesOnlyTheDecidedFields) {
@@ -529,29 +533,35 @@ TEST(DecideHousehold, ApplyWritesOnlyTheDecidedFields) {
   values[*FindField("TotalSalary")] = 30'000'000;
   values[*FindField("ChildrenCount")] = 5;
   values[*FindField("MedicalTotal")] = 123;
-  ApplyHousehold(DecideHousehold(With({Someone(kChild, kMale, {2000, 1, 1})})), values);
+  ApplyHousehold(DecideHousehold(kTaxYear2008, With({Someone(kChild, kMale, {2000, 1, 1})})),
+                 values);
   EXPECT_EQ(values[*FindField("TotalSalary")], 30'000'000);
   EXPECT_EQ(values[*FindField("ChildrenCount")], 1);
   EXPECT_EQ(values[*FindField("MedicalTotal")], 123);  // not decided without medical expenses
 }
 
 TEST(HouseholdProblem, NamesWhatTheRulesCannotDecide) {
-  EXPECT_EQ(HouseholdProblem(With({Someone(kSpouse, kMale, {1968, 1, 1})})), "");
-  EXPECT_NE(HouseholdProblem(With(
-                {Someone(kSpouse, kMale, {1968, 1, 1}), Someone(kSpouse, kMale, {1969, 1, 1})})),
+  EXPECT_EQ(HouseholdProblem(kTaxYear2008, With({Someone(kSpouse, kMale, {1968, 1, 1})})), "");
+  EXPECT_NE(HouseholdProblem(kTaxYear2008, With({Someone(kSpouse, kMale, {1968, 1, 1}),
+                                                 Someone(kSpouse, kMale, {1969, 1, 1})})),
             "");
-  EXPECT_NE(HouseholdProblem(With({Someone(kChild, kMale, {2009, 1, 1})})), "");
-  EXPECT_NE(HouseholdProblem(With({Adopted(Someone(kParent, kMale, {1930, 1, 1}))})), "");
-  EXPECT_NE(HouseholdProblem(With({OverIncome(Earning(Someone(kChild, kMale, {1990, 1, 1}), 1))})),
+  EXPECT_NE(HouseholdProblem(kTaxYear2008, With({Someone(kChild, kMale, {2009, 1, 1})})), "");
+  EXPECT_NE(HouseholdProblem(kTaxYear2008, With({Adopted(Someone(kParent, kMale, {1930, 1, 1}))})),
             "");
-  EXPECT_NE(HouseholdProblem(With({OverIncome(Other(Someone(kChild, kMale, {1990, 1, 1}), 0))})),
+  EXPECT_NE(HouseholdProblem(kTaxYear2008,
+                             With({OverIncome(Earning(Someone(kChild, kMale, {1990, 1, 1}), 1))})),
             "");
-  EXPECT_NE(HouseholdProblem(With({Other(Someone(kChild, kMale, {1990, 1, 1}), -1)})), "");
-  EXPECT_EQ(HouseholdProblem(With({Other(Earning(Someone(kChild, kMale, {1990, 1, 1}), 1), 1)})),
+  EXPECT_NE(HouseholdProblem(kTaxYear2008,
+                             With({OverIncome(Other(Someone(kChild, kMale, {1990, 1, 1}), 0))})),
+            "");
+  EXPECT_NE(HouseholdProblem(kTaxYear2008, With({Other(Someone(kChild, kMale, {1990, 1, 1}), -1)})),
+            "");
+  EXPECT_EQ(HouseholdProblem(kTaxYear2008,
+                             With({Other(Earning(Someone(kChild, kMale, {1990, 1, 1}), 1), 1)})),
             "");
   Person labelled = Someone(kChild, kMale, {2000, 1, 1});
   labelled.label = "큰 아들";
-  EXPECT_NE(HouseholdProblem(With({labelled})), "");
+  EXPECT_NE(HouseholdProblem(kTaxYear2008, With({labelled})), "");
 }
 
 }  // namespace

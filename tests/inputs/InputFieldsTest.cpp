@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/TaxYear.h"
 #include "inputs/InputFields.h"
 #include "inputs/SheetInputs.h"
 
@@ -51,7 +52,7 @@ TEST(InputFields, OneFieldPerEditAPersonFillsIn) {
     const std::optional<int> index = FindField(n.name);
     ASSERT_TRUE(index);
     EXPECT_EQ(kInputFields[*index].kind, n.kind);
-    EXPECT_EQ(FieldCaption(kInputFields[*index]), n.caption);
+    EXPECT_EQ(FieldCaption(kInputFields[*index], kTaxYear2008), n.caption);
   }
   // Derived amounts are no fields.
   for (const char* derived : {"SpouseDeduction", "ChildrenDeduction", "PoliticalDonationExcess",
@@ -143,7 +144,7 @@ TEST(FillSheetInputs, FillsDerivedAmountsByTheFormsRules) {
     SCOPED_TRACE(c.name);
     FieldValues values{};
     for (const auto& [name, value] : c.fields) values[FindField(name).value()] = value;
-    FillSheetInputs(values, texts);
+    FillSheetInputs(kTaxYear2008, values, texts);
     std::array<std::string, kInputSlotCount> expected;
     for (const auto& [slot, text] : c.texts) expected[slot] = text;
     for (int slot = 0; slot < kInputSlotCount; ++slot)

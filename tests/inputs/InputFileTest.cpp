@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/TaxYear.h"
 #include "inputs/InputFile.h"
 
 namespace wendrup {
@@ -123,7 +124,8 @@ TEST(ParseInputFile, NamesTheLineAndTextOfTheFirstError) {
 
 TEST(ParseInputFile, AnEmptyValueLeavesTheFieldEmpty) {
   // As an empty cell of the batch form.
-  const InputFile file = ParseInputFile("TotalSalary=\nChildrenCount= \t\nSpouse=\nWeddingCount=1\n");
+  const InputFile file =
+      ParseInputFile("TotalSalary=\nChildrenCount= \t\nSpouse=\nWeddingCount=1\n");
   ASSERT_FALSE(file.error) << DescribeError(*file.error);
   EXPECT_FALSE(file.values[*FindField("TotalSalary")]);
   EXPECT_FALSE(file.values[*FindField("ChildrenCount")]);
@@ -133,8 +135,8 @@ TEST(ParseInputFile, AnEmptyValueLeavesTheFieldEmpty) {
 
 TEST(ParseInputFile, ACarriageReturnWithoutLineFeedIsNamedAsSuch) {
   // Old Mac line ends: the whole file is one line, not a bad number.
-  for (const char* text : {"TotalSalary=1\rChildrenCount=2\r", "# a\nTotalSalary=1\r\r\n",
-                           "\r# comment"}) {
+  for (const char* text :
+       {"TotalSalary=1\rChildrenCount=2\r", "# a\nTotalSalary=1\r\r\n", "\r# comment"}) {
     SCOPED_TRACE(text);
     const InputFile file = ParseInputFile(text);
     ASSERT_TRUE(file.error);
@@ -187,11 +189,13 @@ TEST(Quoted, EscapesControlCharactersAndCutsAtEightyCharacters) {
             "\"\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xAA\"");
   // The cut counts what is shown: an escape with each of its characters, so
   // 79 + 8 would pass 80 and the escape goes; 72 + 8 is 80 exactly.
-  EXPECT_EQ(Quoted(std::string(79, 'a') + "\xE2\x80\xAE" "b"),
+  EXPECT_EQ(Quoted(std::string(79, 'a') + "\xE2\x80\xAE"
+                                          "b"),
             "\"" + std::string(79, 'a') + "...\"");
   EXPECT_EQ(Quoted(std::string(72, 'a') + "\xE2\x80\xAE"),
             "\"" + std::string(72, 'a') + "\\u{202E}\"");
-  EXPECT_EQ(Quoted(std::string(72, 'a') + "\xE2\x80\xAE" "b"),
+  EXPECT_EQ(Quoted(std::string(72, 'a') + "\xE2\x80\xAE"
+                                          "b"),
             "\"" + std::string(72, 'a') + "\\u{202E}...\"");
   // The fuzzer's find: U+008B and ")" repeated. Each pair shows 8 + 1
   // characters; eight pairs are 72, one more escape makes 80.
@@ -224,16 +228,16 @@ TEST(InputFileText, WritesGivenFieldsInFormOrderAndReadsBack) {
   values[*FindField("FemaleHouseholder")] = 0;  // off: not written
   values[*FindField("ChildrenCount")] = 0;      // 0: not written
   values[*FindField("ParentsCount")] = 1'234;
-  const std::string text = InputFileText(values);
+  const std::string text = InputFileText(kTaxYear2008, values);
   EXPECT_EQ(text,
-            "# Wendrup 2008 입력 (이름=값)\n"
+            "# Wendrup 2008 입력 (이름=값)\nYear=2008\n"
             "TotalSalary=30,000,000\n"
             "Spouse=1\n"
             "ParentsCount=1,234\n"
             "LongTermStockPayment=3,000,000\n");
   const InputFile back = ParseInputFile(text);
   ASSERT_FALSE(back.error);
-  EXPECT_EQ(InputFileText(back.values), text);
+  EXPECT_EQ(InputFileText(kTaxYear2008, back.values), text);
 }
 
 TEST(InputFileText, NegativeValuesRoundTrip) {
@@ -242,16 +246,16 @@ TEST(InputFileText, NegativeValuesRoundTrip) {
   values[*FindField("TotalSalary")] = -5'000;
   values[*FindField("HousingSavingsPayment")] = -1'800'000;
   values[*FindField("NationalPension")] = -2'147'483'647 - 1;
-  const std::string text = InputFileText(values);
+  const std::string text = InputFileText(kTaxYear2008, values);
   EXPECT_EQ(text,
-            "# Wendrup 2008 입력 (이름=값)\n"
+            "# Wendrup 2008 입력 (이름=값)\nYear=2008\n"
             "TotalSalary=-5,000\n"
             "NationalPension=-2,147,483,648\n"
             "HousingSavingsPayment=-1,800,000\n");
   const InputFile back = ParseInputFile(text);
   ASSERT_FALSE(back.error) << DescribeError(*back.error);
   EXPECT_EQ(back.values, values);
-  EXPECT_EQ(InputFileText(back.values), text);
+  EXPECT_EQ(InputFileText(kTaxYear2008, back.values), text);
 }
 
 }  // namespace

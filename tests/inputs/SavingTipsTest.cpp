@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/TaxYear.h"
 #include "inputs/SavingTips.h"
 
 namespace wendrup {
@@ -28,7 +29,7 @@ size_t Count(const std::vector<std::string>& tips, const std::string& tip) {
 
 TEST(SavingTips, PensionSavingsWithTheRoomLeftUnderTheLimit) {
   const FieldValues values = Fields({{"TotalSalary", 30'000'000}, {"PensionSavings", 1'250'000}});
-  const WhatIfTable table = ComputeWhatIf(values);
+  const WhatIfTable table = ComputeWhatIf(kTaxYear2008, values);
   const std::vector<std::string> tips = SavingTips(values, table);
   EXPECT_EQ(Count(tips,
                   "연금저축을 100,000원 더 내면 18,700원 덜 냅니다. 한도까지 1,750,000원 "
@@ -47,7 +48,7 @@ TEST(SavingTips, PensionSavingsWithTheRoomLeftUnderTheLimit) {
 
 TEST(SavingTips, CardSpendingBelowTheShareOfTheSalary) {
   const FieldValues values = Fields({{"TotalSalary", 30'000'000}, {"CardSpending", 4'000'000}});
-  const WhatIfTable table = ComputeWhatIf(values);
+  const WhatIfTable table = ComputeWhatIf(kTaxYear2008, values);
   const std::vector<std::string> tips = SavingTips(values, table);
   // 20 % of 30,000,000 is 6,000,000; 6,000,000 - 4,000,000 = 2,000,000.
   const std::string threshold =
@@ -62,7 +63,7 @@ TEST(SavingTips, CardSpendingBelowTheShareOfTheSalary) {
 TEST(SavingTips, NothingForFieldsThatCannotSaveAnything) {
   // Salary 5,000,000: line 23 is 0, so is the tax, whatever else is entered.
   const FieldValues values = Fields({{"TotalSalary", 5'000'000}, {"CardSpending", 100'000}});
-  const WhatIfTable table = ComputeWhatIf(values);
+  const WhatIfTable table = ComputeWhatIf(kTaxYear2008, values);
   EXPECT_TRUE(SavingTips(values, table).empty());
   EXPECT_EQ(FieldFigure(values, table, Row(table, "CardSpending")),
             "신용·직불·선불카드로 100,000원 더 쓰면 세금은 그대로입니다.");
@@ -74,7 +75,7 @@ TEST(SavingTips, ARefundGrows) {
   // 17,000 more back.
   const FieldValues values =
       Fields({{"TotalSalary", 30'000'000}, {"WithheldIncomeTax", 2'000'000}});
-  const WhatIfTable table = ComputeWhatIf(values);
+  const WhatIfTable table = ComputeWhatIf(kTaxYear2008, values);
   EXPECT_EQ(StepSentence(table, Row(table, "ChildrenCount")),
             "부양가족 자녀가 1명 더 있으면 187,000원 더 돌려받습니다.");
   EXPECT_EQ(StepSentence(table, Row(table, "Spouse")),

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 #include "inputs/SheetInputs.h"
 #include "inputs/WhatIf.h"
 
@@ -56,7 +57,7 @@ void ExpectRows(const WhatIfTable& table, std::initializer_list<Expected> expect
 }
 
 TEST(WhatIf, EveryFieldButSalaryAndTaxWithheldInFieldOrder) {
-  const WhatIfTable table = ComputeWhatIf({});
+  const WhatIfTable table = ComputeWhatIf(kTaxYear2008, {});
   ASSERT_EQ(table.rows.size(), static_cast<size_t>(kFieldCount - 2));
   for (size_t i = 1; i < table.rows.size(); ++i)
     EXPECT_LT(table.rows[i - 1].field, table.rows[i].field);
@@ -93,8 +94,8 @@ TEST(WhatIf, EachFieldTakesTheLineItsCaptionBeginsWith) {
 // with nothing else, line 50 is 15,750,000, tax 1,597,500, the earned-income
 // credit its ceiling of 500,000.
 TEST(WhatIf, CardSpendingBelowItsThreshold) {
-  const WhatIfTable table =
-      ComputeWhatIf(Fields({{"TotalSalary", 30'000'000}, {"CardSpending", 4'000'000}}));
+  const WhatIfTable table = ComputeWhatIf(
+      kTaxYear2008, Fields({{"TotalSalary", 30'000'000}, {"CardSpending", 4'000'000}}));
   // 4,100,000 is still below 6,000,000: nothing saved. Line 46 is
   // trunc((4,000,000 + d - 6,000,000) x 20 %), first 1 at d = 2,000,005;
   // it reaches the ceiling of 5,000,000 at d - 2,000,000 = 25,000,000.
@@ -107,8 +108,8 @@ TEST(WhatIf, CardSpendingBelowItsThreshold) {
 }
 
 TEST(WhatIf, PensionSavingsUnderTheSharedLimit) {
-  const WhatIfTable table =
-      ComputeWhatIf(Fields({{"TotalSalary", 30'000'000}, {"PensionSavings", 1'250'000}}));
+  const WhatIfTable table = ComputeWhatIf(
+      kTaxYear2008, Fields({{"TotalSalary", 30'000'000}, {"PensionSavings", 1'250'000}}));
   // Line 50 15,750,000 - 1,250,000 = 14,500,000: tax 2,465,000 - 1,080,000 =
   // 1,385,000, credit 500,000, line 67 885,000 + 88,500 = 973,500. With
   // 100,000 more: 14,400,000, tax 1,368,000, credit 500,000, line 67
@@ -126,9 +127,9 @@ TEST(WhatIf, PensionSavingsUnderTheSharedLimit) {
 }
 
 TEST(WhatIf, PensionSavingsOverTheLimitSharedWithTheRetirementPension) {
-  const WhatIfTable table = ComputeWhatIf(Fields({{"TotalSalary", 30'000'000},
-                                                  {"RetirementPension", 1'000'000},
-                                                  {"PensionSavings", 2'500'000}}));
+  const WhatIfTable table = ComputeWhatIf(kTaxYear2008, Fields({{"TotalSalary", 30'000'000},
+                                                                {"RetirementPension", 1'000'000},
+                                                                {"PensionSavings", 2'500'000}}));
   // Line 33 1,000,000 leaves 2,000,000 of the 3,000,000 for line 44, which
   // the savings already fill: more of them changes nothing. More retirement
   // pension takes its share from line 44: lines 33 and 44 still add up to
@@ -141,8 +142,8 @@ TEST(WhatIf, PensionSavingsOverTheLimitSharedWithTheRetirementPension) {
 }
 
 TEST(WhatIf, ACreditCappedByTheTaxReachingZero) {
-  const WhatIfTable table =
-      ComputeWhatIf(Fields({{"TotalSalary", 10'000'000}, {"TaxUnionCredit", 10'000}}));
+  const WhatIfTable table = ComputeWhatIf(
+      kTaxYear2008, Fields({{"TotalSalary", 10'000'000}, {"TaxUnionCredit", 10'000}}));
   // Salary 10,000,000: tax base 500,000, tax 40,000, earned-income credit
   // 22,000, so line 57 can take 18,000 at most. Now line 64 is 8,000 and
   // line 67 8,800; with 100,000 more credit both are 0. Room: 18,000 - 10,000.
@@ -151,7 +152,7 @@ TEST(WhatIf, ACreditCappedByTheTaxReachingZero) {
 
 TEST(WhatIf, ACountASwitchAndALineThatGrowsWithoutEnd) {
   const WhatIfTable table =
-      ComputeWhatIf(Fields({{"TotalSalary", 30'000'000}, {"ChildrenCount", 1}}));
+      ComputeWhatIf(kTaxYear2008, Fields({{"TotalSalary", 30'000'000}, {"ChildrenCount", 1}}));
   // One child: line 42 17,750,000 - 1,000,000 x 3 = 14,750,000, tax
   // 1,427,500, credit 500,000, line 67 927,500 + 92,750 = 1,020,250. Two:
   // line 26 2,000,000 and line 31 500,000 give 13,250,000, tax 1,172,500,
@@ -170,6 +171,7 @@ TEST(WhatIf, ACountASwitchAndALineThatGrowsWithoutEnd) {
 
 TEST(WhatIf, NoStepBeyondTheArrowsLimitOrForASwitchThatIsOn) {
   const WhatIfTable table = ComputeWhatIf(
+      kTaxYear2008,
       Fields({{"TotalSalary", 30'000'000}, {"Elderly70PlusCount", 8}, {"FemaleHouseholder", 1}}));
   ExpectRows(table, {
                         {"Elderly70PlusCount", 0, 0, Line27Elderly, {}, {}},
@@ -184,7 +186,7 @@ class Sheet {
     for (int i = 0; i < kInputSlotCount; ++i) sheet_.Bind(static_cast<Slot>(i), &bindings_[i]);
   }
   const SettlementSheet& Compute(const FieldValues& values) {
-    FillSheetInputs(values, texts_);
+    FillSheetInputs(kTaxYear2008, values, texts_);
     for (int i = 0; i < kInputSlotCount; ++i) bindings_[i].text = texts_[i];
     sheet_.Compute();
     return sheet_;
@@ -193,7 +195,7 @@ class Sheet {
  private:
   std::array<std::string, kInputSlotCount> texts_;
   std::array<FixedText, kInputSlotCount> bindings_;
-  SettlementSheet sheet_;
+  SettlementSheet sheet_{kTaxYear2008};
 };
 
 // Sheets as people fill them: many fields empty, amounts over several
@@ -255,7 +257,7 @@ TEST(WhatIf, TheWholeTableTakesAFewThousandComputationsAtMost) {
     FieldValues values = RandomSheet(random);
     for (int i = 0; i < kFieldCount; ++i)
       if (!values[i]) values[i] = kInputFields[i].kind == FieldKind::Switch ? 0 : 1;
-    EXPECT_LE(ComputeWhatIf(values).computes, 3'000);
+    EXPECT_LE(ComputeWhatIf(kTaxYear2008, values).computes, 3'000);
   }
 }
 

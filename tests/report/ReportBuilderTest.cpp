@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/FormatAmount.h"
+#include "engine/TaxYear.h"
 #include "results/ReportBuilder.h"
 #include "tests/engine/TestSheet.h"
 
@@ -95,7 +96,7 @@ size_t Count(std::string_view text, std::string_view what) {
 // A sheet whose computed slots all differ: slot i holds i * 1,001 (so line
 // 21, slot 61, holds 61,061), each text unlike anything else in the page.
 SettlementSheet DistinctSlots() {
-  SettlementSheet sheet;
+  SettlementSheet sheet{kTaxYear2008};
   for (int i = kFirstComputedSlot; i <= kLastComputedSlot; ++i)
     sheet.Set(static_cast<Slot>(i), int64_t{i} * 1'001);
   return sheet;
@@ -163,7 +164,7 @@ TEST(BuildReport, BuiltInTemplateIsFilledCompletely) {
 }
 
 TEST(BuildReport, ThirtyAndThirtyOneAreDistinct) {
-  SettlementSheet sheet;
+  SettlementSheet sheet{kTaxYear2008};
   sheet.Set(Line30ChildCare, 1'000);
   sheet.Set(Line30_1BirthAdoption, 2'000);
   sheet.Set(Line30Count, 3);
@@ -192,7 +193,7 @@ TEST(BuildReport, LineSixtySevenCaptionAndSign) {
 }
 
 TEST(BuildReport, NothingEnteredShowsZerosAndARefund) {
-  SettlementSheet sheet;
+  SettlementSheet sheet{kTaxYear2008};
   sheet.Compute();
   const Report report = BuildReport(sheet, {TemplateStatus::Loaded, ProbeTemplate()});
   std::string expected;

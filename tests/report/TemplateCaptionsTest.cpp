@@ -12,6 +12,7 @@
 
 #include "engine/LineCaptions.h"
 #include "engine/ResultLines.h"
+#include "engine/TaxYear.h"
 #include "results/ReportBuilder.h"
 
 namespace wendrup {
@@ -106,7 +107,8 @@ TEST(ReportTemplate, EachLineShowsTheTablesCaption) {
   for (const TaxLine& line : kTaxLines)
     if (line.caption != kLine67RefundCaption)
       probe += "CAPTION(" + std::string(line.columns[2].placeholder) + ")\n";
-  const std::string page = BuildReport(SettlementSheet(), {TemplateStatus::Loaded, probe}).page;
+  const std::string page =
+      BuildReport(SettlementSheet(kTaxYear2008), {TemplateStatus::Loaded, probe}).page;
 
   std::vector<std::string> shown;
   for (size_t at = 0, end; (end = page.find('\n', at)) != std::string::npos; at = end + 1)
@@ -119,9 +121,10 @@ TEST(ReportTemplate, EachLineShowsTheTablesCaption) {
   for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(Letters(shown[i]), wanted[i]) << shown[i];
 
   // The page's own spacing, as the template spelled it.
-  for (const char* caption : {"21. 총급여", "30-1. 출산·입양자", "39. 혼인/ 이사/ 장례비",
-                              "40. 계 (또는 표준공제)", "45. 투자조합출자등 소득공제",
-                              "46. 신용카드 등 소득공제", "49. 그 밖의 소득공제 계", "64. 결정세액"})
+  for (const char* caption :
+       {"21. 총급여", "30-1. 출산·입양자", "39. 혼인/ 이사/ 장례비", "40. 계 (또는 표준공제)",
+        "45. 투자조합출자등 소득공제", "46. 신용카드 등 소득공제", "49. 그 밖의 소득공제 계",
+        "64. 결정세액"})
     EXPECT_NE(std::find(shown.begin(), shown.end(), caption), shown.end()) << caption;
 }
 

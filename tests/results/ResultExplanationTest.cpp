@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "engine/TaxYear.h"
 #include "inputs/HouseholdExplanations.h"
 #include "results/CDlgBody2.h"
 #include "tests/engine/TestSheet.h"
@@ -94,11 +95,12 @@ TEST_F(ResultExplanations, TheLayersNameThePersonsInTheLinesOwnWorking) {
   father.birth = {1937, 3, 2};
   father.label = "아버지";
   household.persons = {father};
-  const HouseholdDecision decision = DecideHousehold(household);
+  const HouseholdDecision decision = DecideHousehold(kTaxYear2008, household);
   FieldValues values{};
   ApplyHousehold(decision, values);
-  panel.SetInputSources(
-      [&](Explanations& why) { ExplainInputSources(values, &household, &decision, why); });
+  panel.SetInputSources([&](Explanations& why) {
+    ExplainInputSources(kTaxYear2008, values, &household, &decision, why);
+  });
   panel.SetExplanationsLayer(
       [&](Explanations& why) { ExplainHousehold(household, decision, why); });
   sheet.Type(ParentsDeduction, "1,000,000");

@@ -75,8 +75,10 @@ TEST_P(ScenarioFile, GivesItsExpectedLines) {
   expected_file.replace_extension(".lines");
   ASSERT_TRUE(fs::is_regular_file(expected_file)) << expected_file << " is missing";
 
-  const testing::Outcome run =
-      testing::RunSettle(WENDRUP_SETTLE_PROGRAM, dir_, {"--lines", scenario.input.string()});
+  // Each folder is settled as the year it is named for.
+  const std::string year = scenario.input.parent_path().filename().string();
+  const testing::Outcome run = testing::RunSettle(
+      WENDRUP_SETTLE_PROGRAM, dir_, {"--year", year, "--lines", scenario.input.string()});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> actual = Lines(run.out);
   const std::vector<std::string> expected = Lines(testing::ReadFile(expected_file));

@@ -14,6 +14,7 @@
 
 #include "engine/KoreanParticles.h"
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 #include "inputs/HouseholdExplanations.h"
 #include "inputs/HouseholdRules.h"
 #include "tests/engine/TestSheet.h"
@@ -160,11 +161,11 @@ TEST(KoreanTexts, NoWorkingLeavesAParticleApart) {
     mother.sex = Sex::Female;
     mother.birth = {1955, 11, 11};
     household.persons = {mother};
-    const HouseholdDecision decision = DecideHousehold(household);
+    const HouseholdDecision decision = DecideHousehold(kTaxYear2008, household);
     FieldValues values{};
     ApplyHousehold(decision, values);
     Explanations why;
-    ExplainInputSources(values, &household, &decision, why);
+    ExplainInputSources(kTaxYear2008, values, &household, &decision, why);
     sheet.Sheet().Compute(&why);
     ExplainHousehold(household, decision, why);
     for (int i = kFirstComputedSlot; i <= kLastComputedSlot; ++i) {
