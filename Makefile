@@ -7,7 +7,7 @@ FUZZ_DIR  := build-fuzz
 FUZZ_TIME ?= 60
 FUZZ_TARGETS := gif notice url amount settle-input csv
 
-.PHONY: all setup build run test bench format fuzz package
+.PHONY: all setup build run test bench bench-compare format fuzz package
 
 all: build
 
@@ -46,6 +46,14 @@ package: build
 
 bench: build
 	$(BUILD_DIR)/bin/wendrup-bench
+
+# The benchmarks of commit REF and of the working tree, both built Release,
+# run in turn ROUNDS times: each one's median for both and their ratio.
+# FILTER chooses benchmarks by regex. Use it for any change on a hot path.
+ROUNDS ?= 5
+bench-compare: setup
+	@test -n "$(REF)" || { echo "usage: make bench-compare REF=<commit> [FILTER=<regex>] [ROUNDS=5]" >&2; exit 2; }
+	tools/bench-compare.sh '$(REF)' '$(FILTER)' '$(ROUNDS)'
 
 format: setup
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

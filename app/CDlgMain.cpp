@@ -126,7 +126,6 @@ void WheelStep(Panel& panel, bool down) {
 
 CDlgMain::CDlgMain(QWidget* parent, NoticeSettings notices)
     : CBDialog(res::dialogs::kMain, parent),
-      icon_(LoadIconResource(res::kProgramIcon)),
       notices_(notice_, banner_, std::move(notices)),
       form_(this),
       result_panel_(this),
@@ -177,7 +176,9 @@ void CDlgMain::DoDataExchange() {
 
 bool CDlgMain::OnInitDialog() {
   CBDialog::OnInitDialog();
-  setWindowIcon(icon_);
+  // The icon (two pictures to decode) is no part of the window's face: it
+  // follows as soon as the window is up, not before.
+  QTimer::singleShot(0, this, [this] { setWindowIcon(LoadIconResource(res::kProgramIcon)); });
   // Every control and the window itself on white.
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -188,7 +189,6 @@ bool CDlgMain::OnInitDialog() {
   frame_.SetTransparent(true).SetBorder(false);
 
   form_.Create(this);
-  result_panel_.Create(this);
   answer_band_.Create(QString(), SS_LEFT, QRect(), this, NextControlId());
   answer_band_.SetUp();
   answer_band_.hide();
@@ -380,13 +380,32 @@ void CDlgMain::PlacePanels() {
   // of notes, then the figures or the tips.
   const int answer = CAnswerBand::kHeight;
   answer_band_.setGeometry(frame.x(), frame.y(), frame.width(), answer);
+  // The rest is the result view's, placed once the panel is built for it.
+  if (!result_panel_built_) return;
   const int notes = notes_.HeightFor(frame.width());
   notes_.setGeometry(frame.x(), frame.y() + answer, frame.width(), notes);
   result_panel_.setGeometry(frame.adjusted(0, answer + notes, 0, 0));
   tips_.setGeometry(frame.adjusted(0, answer + notes, 0, 0));
 }
 
+CDlgBody2& CDlgMain::ResultPanel() {
+  BuildResultPanel();
+  return result_panel_;
+}
+
+void CDlgMain::BuildResultPanel() {
+  if (result_panel_built_) return;
+  result_panel_built_ = true;
+  // Its widget stands among the window's children from the start, so only
+  // what it holds comes later; it stays hidden until a view shows it.
+  result_panel_.Create(this);
+  result_panel_.hide();
+  PlacePanels();
+  OrderAsDrawn();  // its Tab stops where it is drawn, not after the buttons
+}
+
 void CDlgMain::ComputeAndShow() {
+  BuildResultPanel();
   result_panel_.ComputeAndShow();
   answer_band_.ShowAnswer(result_panel_.Sheet(), form_.OverLimitRows());
   notes_.ShowWarnings(EntryWarnings(form_.Fields()));
@@ -471,8 +490,13 @@ void CDlgMain::ShowLoaded(bool loaded) {
 
 void CDlgMain::ShowTips(bool shown) {
   if (!result_view_) return;
+  BuildResultPanel();
   tips_shown_ = shown;
-  if (shown) tips_.ShowTips(form_.Year(), form_.Fields());
+  if (shown) {
+    const std::optional<Household>& household = form_.CurrentHousehold();
+    tips_.ShowTips(form_.Year(), form_.Fields(),
+                   household ? HouseholdFields(*household) : FieldSet{});
+  }
   tips_.setVisible(shown);
   result_panel_.setVisible(!shown);
   notes_.SetTipsShown(shown);

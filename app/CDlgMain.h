@@ -50,7 +50,9 @@ class CDlgMain : public CBDialog {
   CMyBitmapButton& SaveButton() { return save_button_; }
   CMyBitmapButton& StartOverButton() { return start_over_button_; }
   CDlgBody1& InputForm() { return form_; }
-  CDlgBody2& ResultPanel() { return result_panel_; }
+  // The result panel, built when it is first needed (most starts never
+  // show it): the result view, the save button, or this call.
+  CDlgBody2& ResultPanel();
   bool IsResultView() const { return result_view_; }
   // The result view's band of warnings and the saving tips that its button
   // (or Ctrl+T, from either view) opens in place of the figures.
@@ -144,6 +146,7 @@ class CDlgMain : public CBDialog {
   void ApplyAnchoring();
   void ShowAboutBox();
   void PlacePanels();
+  void BuildResultPanel();
   void OnResultButton();
   void OnSave();
   void OnStartOver();
@@ -172,7 +175,6 @@ class CDlgMain : public CBDialog {
 
   // Members, in the order of the window's description.
   CPictureEx banner_;                  // 1001
-  QIcon icon_;                         // 128
   CLabel frame_;                       // 1000
   CLabel left_edge_;                   // 1031
   CLabel right_edge_;                  // 1032
@@ -190,6 +192,7 @@ class CDlgMain : public CBDialog {
   bool result_view_ = false;
   CDlgBody1 form_;
   CDlgBody2 result_panel_;
+  bool result_panel_built_ = false;
   CResultNotes notes_{this};
   CTaxTipsView tips_{this};
   QAction tips_action_;

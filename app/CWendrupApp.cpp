@@ -1,8 +1,8 @@
 // Start-up of the program.
 #include "app/CWendrupApp.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -21,13 +21,17 @@
 namespace wendrup {
 namespace {
 
-// The HTTP library's global state, for as long as the main window runs.
-struct NetworkLibrary {
-  const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  ~NetworkLibrary() {
-    if (ok) curl_global_cleanup();
+// True when the system's sockets can be opened, for the internet or the
+// IPv6 internet. The HTTP library itself is loaded on the first fetch.
+bool SocketLayerReady() {
+  for (const int family : {AF_INET, AF_INET6}) {
+    const int fd = socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) continue;
+    close(fd);
+    return true;
   }
-};
+  return false;
+}
 
 constexpr int kUsageError = 2;
 
@@ -105,8 +109,7 @@ int CWendrupApp::InitInstance() {
   }
   if (files.size() > 1) return Refuse(QStringLiteral("입력 파일은 하나만 줄 수 있습니다."));
 
-  const NetworkLibrary network;
-  if (!network.ok) {
+  if (!SocketLayerReady()) {
     ShowMessage(nullptr, LoadStringResource(res::strings::kSocketsFailed));
     return 1;
   }

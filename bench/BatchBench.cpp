@@ -1,8 +1,10 @@
-// The settle tool's batch form: time per CSV row (reading, the form's fill
-// rules, Compute, writing) against Compute alone on the same rows; and the
-// peak memory of the tool settling 10,000 and 1,000,000 rows, which stays
-// flat because it streams. Goals: within 5 x of Compute; the same peak
-// within 10 %.
+// The settle tool's batch forms: time per CSV row over a million rows
+// (the encoding scan, reading, the form's fill rules, the warnings, the
+// repeated-id check, Compute, writing) against Compute alone on the same
+// rows; the time per file of a batch of 10,000 small input files; and the
+// peak memory of the tool settling 10,000 and 1,000,000 rows, which grows
+// only by the ids' hashes (12 bytes an id, in a table at most half full)
+// because the rows stream. Goals: within 5 x of Compute.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -12,10 +14,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "cli/CsvBatch.h"
+#include "cli/FileBatch.h"
 #include "engine/FormatAmount.h"
 #include "engine/SettlementSheet.h"
 #include "engine/TaxYear.h"
@@ -67,7 +73,7 @@ int GeneratedCsv(unsigned rows) {
   return fd;
 }
 
-constexpr unsigned kRows = 100'000;
+constexpr unsigned kRows = 1'000'000;
 
 void BM_CsvBatchPerRow(benchmark::State& state) {
   const int in = GeneratedCsv(kRows);
@@ -75,9 +81,11 @@ void BM_CsvBatchPerRow(benchmark::State& state) {
   for (auto _ : state) {
     lseek(in, 0, SEEK_SET);
     wendrup::OutputFile out(sink, "/dev/null");
-    const wendrup::Result<void> settled =
-        wendrup::SettleCsv(in, "입력", out, wendrup::kTaxYear2008);
-    if (!settled.Ok() || !out.Commit()) state.SkipWithError(settled.Message().c_str());
+    wendrup::BatchMessages messages(sink);
+    const wendrup::Result<wendrup::BatchTotals> settled =
+        wendrup::SettleCsv(in, "입력", out, wendrup::kTaxYear2008, messages);
+    if (!settled.Ok() || messages.Problems() > 0 || !out.Commit())
+      state.SkipWithError(settled.Message().c_str());
   }
   state.SetItemsProcessed(state.iterations() * kRows);
   state.counters["ns_per_row"] =
@@ -87,6 +95,41 @@ void BM_CsvBatchPerRow(benchmark::State& state) {
   close(sink);
 }
 BENCHMARK(BM_CsvBatchPerRow)->Unit(benchmark::kMillisecond);
+
+// --batch over 10,000 input files of a few lines each, in a scratch
+// directory: reading each (open, read, parse), the warnings, Compute and
+// writing its row.
+void BM_FileBatchPerFile(benchmark::State& state) {
+  constexpr unsigned kFiles = 10'000;
+  std::string dir = (std::filesystem::temp_directory_path() / "wendrup-bench-XXXXXX").string();
+  if (!mkdtemp(dir.data())) return state.SkipWithError("mkdtemp");
+  std::vector<std::string> paths;
+  for (unsigned n = 0; n < kFiles; ++n) {
+    const unsigned r = n * 2654435761u;
+    const unsigned salary = 18'000'000 + r % 90'000'000;
+    paths.push_back(dir + "/E" + std::to_string(100000 + n) + ".txt");
+    std::ofstream(paths.back()) << "TotalSalary="
+                                << wendrup::AmountText(static_cast<int32_t>(salary))
+                                << "\nWithheldIncomeTax=" << salary / 25
+                                << "\nChildrenCount=" << r % 4 << "\nCardSpending=" << salary / 4
+                                << "\n";
+  }
+  const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  for (auto _ : state) {
+    wendrup::OutputFile out(sink, "/dev/null");
+    wendrup::BatchMessages messages(sink);
+    const wendrup::Result<wendrup::BatchTotals> settled =
+        wendrup::SettleFiles(paths, nullptr, out, messages, wendrup::TextEncoding::Utf8);
+    if (!settled.Ok() || messages.Problems() > 0 || !out.Commit())
+      state.SkipWithError("the batch failed");
+  }
+  state.counters["time_per_file"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * kFiles),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  close(sink);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FileBatchPerFile)->Unit(benchmark::kMillisecond);
 
 // Compute alone over the same rows' sheet texts, formed beforehand.
 void BM_ComputeAlonePerRow(benchmark::State& state) {

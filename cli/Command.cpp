@@ -2,7 +2,6 @@
 #include "cli/Command.h"
 
 #include "inputs/EntryWarnings.h"
-#include "inputs/HouseholdRules.h"
 #include "inputs/InputFile.h"
 
 namespace wendrup {
@@ -27,9 +26,12 @@ Result<SettledFields> ReadFields(const std::string& path, bool named, const TaxY
   SettledFields fields{year.Value(), file.values};
   // The fields a household decides are those of its decision, as the
   // settlement itself takes them.
-  if (file.household)
-    ApplyHousehold(DecideHousehold(*fields.year, *file.household, VerdictTexts::Skipped),
-                   fields.values);
+  if (file.household) {
+    const HouseholdDecision decision =
+        DecideHousehold(*fields.year, *file.household, VerdictTexts::Skipped);
+    ApplyHousehold(decision, fields.values);
+    fields.decided = decision.decided;
+  }
   return fields;
 }
 

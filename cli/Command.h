@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Result.h"
+#include "inputs/HouseholdRules.h"
 #include "inputs/InputFields.h"
 #include "inputs/InputFile.h"
 
@@ -28,10 +29,12 @@ inline CommandOutput InputFailure(std::string error) {
   return output;
 }
 
-// The fields of an input file and the year they settle.
+// The fields of an input file, the year they settle and the fields its
+// household decides (none without one).
 struct SettledFields {
   const TaxYear* year = nullptr;
   FieldValues values{};
+  FieldSet decided;
 };
 
 // The year an input settles: the one its Year= line names, else `asked`

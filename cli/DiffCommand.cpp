@@ -16,18 +16,21 @@ void AddDifference(std::string_view name, int64_t a, int64_t b, std::string& out
 }  // namespace
 
 std::string DiffLines(const SettlementSheet& a, const SettlementSheet& b,
-                      const FieldValues& fields_a, const FieldValues& fields_b) {
+                      const FieldValues& fields_a, const FieldValues& fields_b,
+                      const FieldSet& decided) {
   std::string out;
   for (int slot = kFirstComputedSlot; slot <= kLastComputedSlot; ++slot)
     AddDifference(kSlotNames[slot], a.Value(slot), b.Value(slot), out);
   out += '\n';
   for (int i = 0; i < kFieldCount; ++i)
-    AddDifference(kInputFields[i].name, fields_a[i].value_or(0), fields_b[i].value_or(0), out);
+    if (!decided.test(static_cast<size_t>(i)))
+      AddDifference(kInputFields[i].name, fields_a[i].value_or(0), fields_b[i].value_or(0), out);
   return out;
 }
 
 CommandOutput DiffCommand(const std::string& a, const std::string& b, const TaxYear* asked) {
   FieldValues fields[2]{};
+  FieldSet decided;  // by the household of either file
   const TaxYear* years[2] = {};
   const std::string* paths[2] = {&a, &b};
   CommandOutput output;
@@ -36,11 +39,12 @@ CommandOutput DiffCommand(const std::string& a, const std::string& b, const TaxY
     if (!read.Ok()) return InputFailure(read.Message());
     fields[k] = read.Value().values;
     years[k] = read.Value().year;
+    decided |= read.Value().decided;
     output.warnings += WarningLines(fields[k], Quoted(*paths[k]) + ": ");
   }
   SheetFromFields sheet_a(*years[0]), sheet_b(*years[1]);
-  output.out =
-      DiffLines(sheet_a.Compute(fields[0]), sheet_b.Compute(fields[1]), fields[0], fields[1]);
+  output.out = DiffLines(sheet_a.Compute(fields[0]), sheet_b.Compute(fields[1]), fields[0],
+                         fields[1], decided);
   return output;
 }
 

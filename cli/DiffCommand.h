@@ -9,10 +9,12 @@
 namespace wendrup {
 
 // Every computed line whose value differs, then a blank line, then every
-// field that differs (an empty field counts as 0): NAME, A, B and B - A,
-// tab-separated, plain decimal, in slot and field order.
+// field that differs (an empty field counts as 0) but those of `decided`
+// (a household's, whose persons the lines already show): NAME, A, B and
+// B - A, tab-separated, plain decimal, in slot and field order.
 std::string DiffLines(const SettlementSheet& a, const SettlementSheet& b,
-                      const FieldValues& fields_a, const FieldValues& fields_b);
+                      const FieldValues& fields_a, const FieldValues& fields_b,
+                      const FieldSet& decided = {});
 
 // The differences of the input files `a` and `b`, with their warnings; each
 // settles its own year (YearOfInput, `asked` the --year given).

@@ -26,10 +26,30 @@ std::string WhatIfLines(const WhatIfTable& table) {
 CommandOutput WhatIfCommand(const std::string& input, const TaxYear* asked) {
   const Result<SettledFields> read = ReadFields(input, false, asked);
   if (!read.Ok()) return InputFailure(read.Message());
-  const FieldValues& values = read.Value().values;
+  const SettledFields& fields = read.Value();
   CommandOutput output;
-  output.out = WhatIfLines(ComputeWhatIf(*read.Value().year, values));
-  output.warnings = WarningLines(values);
+  output.out = WhatIfLines(ComputeWhatIf(*fields.year, fields.values, fields.decided));
+  output.warnings = WarningLines(fields.values);
+  return output;
+}
+
+std::string TipsLines(const std::vector<SavingTip>& tips) {
+  std::string out;
+  for (const SavingTip& tip : tips) {
+    out += kInputFields[tip.field].name;
+    out += '\t' + std::to_string(tip.amount) + '\t' + std::to_string(tip.saving) + '\t' +
+           tip.sentence + '\n';
+  }
+  return out;
+}
+
+CommandOutput TipsCommand(const std::string& input, const TaxYear* asked) {
+  const Result<SettledFields> read = ReadFields(input, false, asked);
+  if (!read.Ok()) return InputFailure(read.Message());
+  const SettledFields& fields = read.Value();
+  CommandOutput output;
+  output.out = TipsLines(SavingTips(*fields.year, fields.values, fields.decided));
+  output.warnings = WarningLines(fields.values);
   return output;
 }
 

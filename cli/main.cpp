@@ -8,13 +8,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "BuildSettings.h"
+#include "cli/BatchMessages.h"
 #include "cli/CoupleCommand.h"
 #include "cli/CsvBatch.h"
+#include "cli/CsvEncoding.h"
 #include "cli/DiffCommand.h"
 #include "cli/EndingSignals.h"
 #include "cli/ExplainedLines.h"
+#include "cli/FileBatch.h"
 #include "cli/OutputFile.h"
 #include "cli/ResultTable.h"
 #include "cli/SheetFromFields.h"
@@ -37,10 +41,12 @@ using wendrup::WithParticle;
 
 constexpr char kUsage[] =
     "사용법: wendrup-settle [--lines | --explain] [--report 파일] [입력]\n"
-    "        wendrup-settle --csv 입력 [--output 파일]\n"
+    "        wendrup-settle --csv 입력 [--output 파일] [--encoding utf-8|cp949]\n"
+    "        wendrup-settle --batch 입력... [--output 파일] [--encoding utf-8|cp949]\n"
     "        wendrup-settle --names\n"
     "        wendrup-settle --whatif [입력]\n"
     "        wendrup-settle --diff 입력A 입력B\n"
+    "        wendrup-settle --tips 입력\n"
     "        wendrup-settle --couple 입력A 입력B [--lines | --explain] [--apply]\n"
     "        (어느 것에나 --year 연도)\n"
     "\n"
@@ -55,7 +61,12 @@ constexpr char kUsage[] =
     "  --report 파일   HTML 결과 보고서를 파일에 씁니다 ('-'는 안 됨)\n"
     "  --csv 입력      CSV의 한 행에 한 사람씩 계산합니다: 첫 행은 항목 이름,\n"
     "                  맨 앞 열 'id'는 그대로 옮깁니다; 결과는 id와 53개 항목의 CSV\n"
-    "  --output 파일   --csv의 결과를 표준 출력 대신 파일에 씁니다\n"
+    "  --batch 입력... 입력 파일(가족 명세 포함)마다 한 행씩, --csv와 같은 CSV로\n"
+    "                  계산합니다; id는 주어진 파일 이름입니다\n"
+    "  --output 파일   --csv, --batch의 결과를 표준 출력 대신 파일에 씁니다\n"
+    "  --encoding 이름 --csv 입력과 결과의 인코딩: utf-8 또는 cp949 (한국어 Excel의\n"
+    "                  'CSV'); 없으면 입력은 UTF-8이 아닐 때 CP949로 읽고 결과는\n"
+    "                  UTF-8입니다. --batch에서는 결과의 인코딩입니다\n"
     "  --names         입력 항목과 가족 명세 낱말의 이름, 종류, 제목을 보여 줍니다\n"
     "  --whatif        총급여와 기납부세액 밖의 입력 항목마다 한 줄씩, 탭으로 나눈\n"
     "                  '이름 한걸음 절세액 번호 시작 한도'를 출력합니다: 한 걸음\n"
@@ -66,6 +77,10 @@ constexpr char kUsage[] =
     "  --diff A B      두 입력 파일의 21~67번 항목 가운데 값이 다른 것을, 빈 줄 뒤에\n"
     "                  다른 입력 항목을 한 줄에 하나씩 '이름 A B B−A'로 출력합니다\n"
     "                  (탭으로 구분; 같아도 달라도 종료 상태 0)\n"
+    "  --tips 입력     창의 절세 도움말을 그 차례대로 한 줄에 하나씩, 탭으로 나눈\n"
+    "                  '이름 금액 절세액 문장'으로 출력합니다: 그 항목을 금액만큼\n"
+    "                  늘리면 환급액이 절세액만큼 늘어납니다 (또는 내야 할 세액이\n"
+    "                  그만큼 줄어듭니다)\n"
     "  --couple A B    맞벌이 부부의 두 입력 파일(각자 Self= 줄과 자기 항목)을 함께\n"
     "                  계산해, 두 파일의 가족(Person=)과 자녀양육비를 부부 중 누가\n"
     "                  공제할 때 두 사람의 결정세액 합계가 가장 적은지 보여 줍니다\n"
@@ -108,13 +123,17 @@ struct Options {
   bool explain = false;
   bool names = false;
   bool whatif = false;
+  bool batch = false;
   std::optional<std::pair<std::string, std::string>> diff;
   std::optional<std::pair<std::string, std::string>> couple;
   bool apply = false;
   std::optional<std::string> report;
   std::optional<std::string> csv;
   std::optional<std::string> output;
+  std::optional<std::string> tips;
   std::optional<std::string> input;
+  std::optional<std::string> encoding;
+  std::vector<std::string> files;          // every input given; for --batch, all of them
   const wendrup::TaxYear* year = nullptr;  // --year; none: each input's own or the default
 };
 
@@ -125,8 +144,7 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (options_end || arg == "-" || arg.empty() || arg[0] != '-') {
-      if (options.input) return Failure{"입력은 하나만 줄 수 있습니다: " + wendrup::Quoted(arg)};
-      options.input = arg;
+      options.files.push_back(arg);
       continue;
     }
     if (arg == "--") {
@@ -146,6 +164,7 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
                  : arg == "--explain" ? &options.explain
                  : arg == "--names"   ? &options.names
                  : arg == "--whatif"  ? &options.whatif
+                 : arg == "--batch"   ? &options.batch
                  : arg == "--apply"   ? &options.apply
                                       : nullptr;
     if (flag) {
@@ -182,13 +201,19 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
     struct Valued {
       std::string_view name;
       std::optional<std::string>* value;
-    } const valued[] = {
-        {"--report", &options.report}, {"--csv", &options.csv}, {"--output", &options.output}};
+    } const valued[] = {{"--report", &options.report},
+                        {"--csv", &options.csv},
+                        {"--output", &options.output},
+                        {"--tips", &options.tips},
+                        {"--encoding", &options.encoding}};
     const Valued* match = nullptr;
     std::optional<std::string> value;
     for (const Valued& v : valued) {
       if (arg == v.name) {
-        if (i + 1 == argc) return Failure{std::string(v.name) + " 다음에 파일 이름이 필요합니다"};
+        if (i + 1 == argc)
+          return Failure{std::string(v.name) + " 다음에 " +
+                         (v.value == &options.encoding ? "인코딩 이름" : "파일 이름") +
+                         "이 필요합니다"};
         match = &v, value = argv[++i];
       } else if (arg.size() > v.name.size() && arg.compare(0, v.name.size(), v.name) == 0 &&
                  arg[v.name.size()] == '=') {
@@ -198,9 +223,26 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
     if (!match) return Failure{"알 수 없는 옵션 " + wendrup::Quoted(arg) + " (--help 참고)"};
     if (*match->value)
       return Failure{"옵션 " + WithParticle(match->name, Particle::Subject) + " 두 번 나옵니다"};
-    if (value->empty()) return Failure{std::string(match->name) + "의 파일 이름이 비어 있습니다"};
+    if (value->empty())
+      return Failure{std::string(match->name) + "의 " +
+                     (match->value == &options.encoding ? "인코딩 이름" : "파일 이름") +
+                     "이 비어 있습니다"};
     *match->value = std::move(*value);
   }
+  if (!options.batch && options.files.size() > 1)
+    return Failure{"입력은 하나만 줄 수 있습니다: " + wendrup::Quoted(options.files[1])};
+  if (!options.batch && !options.files.empty()) options.input = options.files[0];
+  if (options.batch && options.files.empty())
+    return Failure{"--batch 다음에 입력 파일이 필요합니다"};
+  if (options.batch &&
+      (options.lines || options.explain || options.report || options.csv || options.names ||
+       options.whatif || options.diff || options.couple || options.apply || options.tips))
+    return Failure{"--batch는 --output, --encoding 밖의 옵션과 함께 쓸 수 없습니다"};
+  if (options.encoding && !wendrup::EncodingNamed(*options.encoding))
+    return Failure{"--encoding은 utf-8이나 cp949여야 합니다: " +
+                   wendrup::Quoted(*options.encoding)};
+  if (options.encoding && !options.csv && !options.batch)
+    return Failure{"--encoding은 --csv나 --batch와 함께만 쓸 수 있습니다"};
   // The report never goes to standard output, which has the table or lines.
   if (options.report == "-")
     return Failure{"--report에는 파일 이름이 필요합니다 ('-'는 쓸 수 없습니다)"};
@@ -210,10 +252,15 @@ wendrup::Result<Options> ParseArguments(int argc, char** argv) {
     return Failure{"--names는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
   if (options.csv && (options.lines || options.explain || options.report || options.input))
     return Failure{"--csv는 --lines, --explain, --report, 입력 파일과 함께 쓸 수 없습니다"};
-  if (options.output && !options.csv) return Failure{"--output은 --csv와 함께만 쓸 수 있습니다"};
+  if (options.output && !options.csv && !options.batch)
+    return Failure{"--output은 --csv나 --batch와 함께만 쓸 수 있습니다"};
   if (options.whatif &&
       (options.lines || options.explain || options.report || options.csv || options.names))
     return Failure{"--whatif는 --lines, --explain, --report, --csv, --names와 함께 쓸 수 없습니다"};
+  if (options.tips &&
+      (options.lines || options.explain || options.report || options.csv || options.names ||
+       options.whatif || options.diff || options.couple || options.input))
+    return Failure{"--tips는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
   if (options.diff && (options.lines || options.explain || options.report || options.csv ||
                        options.names || options.whatif || options.input))
     return Failure{"--diff는 다른 옵션이나 입력과 함께 쓸 수 없습니다"};
@@ -262,6 +309,37 @@ int WriteOut(std::string_view text) {
   return out.Commit() ? 0 : Fail(kWriteError, out.Error());
 }
 
+// Runs a batch into --output (standard output without it): its problems
+// and warnings on standard error, nothing written when there is a problem.
+template <typename Settle>
+int RunBatch(const Options& options, Settle settle) {
+  const std::string output = options.output.value_or("-");
+  wendrup::EndingSignalsHeld held;  // the staged file made and tracked in one step
+  wendrup::OutputFile out(output);
+  const wendrup::StagedFileTracked tracked(out.StagedName());
+  held.Release();
+  if (!out.Error().empty()) return Fail(kWriteError, out.Error());
+  // Rows drawn on the terminal would run into a progress line drawn there.
+  wendrup::BatchMessages messages(2, !(output == "-" && isatty(1)));
+  const wendrup::Result<wendrup::BatchTotals> settled = settle(out, messages);
+  if (!settled.Ok()) {
+    messages.Finish({});
+    return Fail(kWriteError, settled.Message());
+  }
+  if (messages.Problems() > 0) {
+    messages.Finish({});
+    return kInputError;
+  }
+  if (!out.Commit()) return Fail(kWriteError, out.Error());
+  messages.Finish(settled.Value());
+  return 0;
+}
+
+wendrup::TextEncoding OutputEncoding(const Options& options) {
+  return options.encoding ? *wendrup::EncodingNamed(*options.encoding)
+                          : wendrup::TextEncoding::Utf8;
+}
+
 int SettleCsv(const Options& options) {
   const std::string& input = *options.csv;
   const std::string output = options.output.value_or("-");
@@ -271,18 +349,25 @@ int SettleCsv(const Options& options) {
   if (fd < 0)
     return Fail(kInputError, WithParticle(wendrup::Quoted(input), Particle::Object) +
                                  " 열 수 없습니다: " + std::strerror(errno));
-  wendrup::EndingSignalsHeld held;  // the staged file made and tracked in one step
-  wendrup::OutputFile out(output);
-  const wendrup::StagedFileTracked tracked(out.StagedName());
-  held.Release();
-  if (!out.Error().empty()) return Fail(kWriteError, out.Error());
-  const wendrup::Result<void> settled =
-      wendrup::SettleCsv(fd, input == "-" ? "표준 입력" : wendrup::Quoted(input), out,
-                         options.year ? *options.year : wendrup::DefaultTaxYear());
+  wendrup::CsvEncodings encodings;
+  if (options.encoding) encodings.in = encodings.out = OutputEncoding(options);
+  const wendrup::TaxYear& year = options.year ? *options.year : wendrup::DefaultTaxYear();
+  const int status = RunBatch(options, [&](wendrup::OutputFile& out, wendrup::BatchMessages& m) {
+    return wendrup::SettleCsv(fd, input == "-" ? "표준 입력" : wendrup::Quoted(input), out, year, m,
+                              encodings);
+  });
   if (fd != 0) close(fd);
-  if (!settled.Ok())
-    return Fail(out.Error().empty() ? kInputError : kWriteError, settled.Message());
-  return out.Commit() ? 0 : Fail(kWriteError, out.Error());
+  return status;
+}
+
+int SettleBatch(const Options& options) {
+  const std::string output = options.output.value_or("-");
+  for (const std::string& file : options.files)
+    if (output != "-" && wendrup::SameFile(file, output))
+      return Fail(kInputError, "--output 파일이 입력 파일과 같습니다: " + wendrup::Quoted(output));
+  return RunBatch(options, [&](wendrup::OutputFile& out, wendrup::BatchMessages& m) {
+    return wendrup::SettleFiles(options.files, options.year, out, m, OutputEncoding(options));
+  });
 }
 
 void WriteWarnings(const std::string& lines) {
@@ -324,8 +409,10 @@ int main(int argc, char** argv) {
   if (options.help) return WriteOut(Usage(asked));
   if (options.names) return WriteOut(Names(asked));
   if (options.csv) return SettleCsv(options);
+  if (options.batch) return SettleBatch(options);
   if (options.whatif)
     return Finish(wendrup::WhatIfCommand(options.input.value_or("-"), options.year));
+  if (options.tips) return Finish(wendrup::TipsCommand(*options.tips, options.year));
   if (options.diff)
     return Finish(wendrup::DiffCommand(options.diff->first, options.diff->second, options.year));
   if (options.couple)

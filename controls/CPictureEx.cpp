@@ -45,8 +45,8 @@ std::optional<GifFrame> DecodeFrame(gif::Bytes data, const gif::GifScreen& scree
   if (block.width == 0 || block.height == 0) return std::nullopt;
   const std::vector<std::uint8_t> file = gif::CutOutFrame(data, screen, block);
   if (file.empty()) return std::nullopt;
-  QImage decoded = QImage::fromData(
-      QByteArrayView(reinterpret_cast<const char*>(file.data()), file.size()), "GIF");
+  QImage decoded =
+      DecodeImage(QByteArrayView(reinterpret_cast<const char*>(file.data()), file.size()), "GIF");
   if (decoded.isNull()) return std::nullopt;
   GifFrame frame;
   const QRect visible = VisibleRect(screen, block);
@@ -124,6 +124,12 @@ bool CPictureEx::LoadStill(QByteArrayView bytes, std::optional<QSize> gif_screen
   QBuffer buffer(&raw);
   if (!buffer.open(QIODevice::ReadOnly)) return false;
   QImageReader reader(&buffer);
+  // A GIF goes straight to the GIF reader, without asking every other
+  // image plugin (and loading it) whether it reads the data.
+  if (gif_screen) {
+    reader.setFormat("gif");
+    reader.setAutoDetectImageFormat(false);
+  }
   // Refuse what does not fit from the header's size, before anything is
   // decoded; the still and its surface are about the same size, so the
   // reader may take half the budget at most for a size it learns late.

@@ -1,13 +1,26 @@
 // Grouping of amounts with "," between groups of three characters.
 #include "engine/FormatAmount.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 namespace wendrup {
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The three digits of each group from "000" to "999", by its value.
+constexpr auto kGroupDigits = [] {
+  std::array<std::array<char, 3>, 1000> digits{};
+  for (int i = 0; i < 1000; ++i)
+    digits[i] = {static_cast<char>('0' + i / 100), static_cast<char>('0' + i / 10 % 10),
+                 static_cast<char>('0' + i % 10)};
+  return digits;
+}();
 
 // Byte length of the UTF-8 character starting at text[at]; a stray or cut
 // byte counts as a character of its own, so nothing is ever split.
@@ -56,19 +69,21 @@ void AppendAmountText(int64_t value, std::string& out) {
   char* at = std::end(text);
   // Unsigned: the magnitude of the smallest value does not fit 64 signed bits.
   uint64_t rest = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  // A group of three at a time: one long division per group, not per digit.
-  for (; rest >= 1000; rest /= 1000) {
-    const auto group = static_cast<unsigned>(rest % 1000);
-    *--at = static_cast<char>('0' + group % 10);
-    *--at = static_cast<char>('0' + group / 10 % 10);
-    *--at = static_cast<char>('0' + group / 100);
-    *--at = ',';
-  }
-  auto head = static_cast<unsigned>(rest);
-  do {
-    *--at = static_cast<char>('0' + head % 10);
-    head /= 10;
-  } while (head > 0);
+  // A group of three at a time, its digits from the table: one division per
+  // group, not per digit, and in 32 bits once the rest fits them.
+  const auto put_group = [&at](unsigned group) {
+    at -= 4;
+    at[0] = ',';
+    std::memcpy(at + 1, kGroupDigits[group].data(), 3);
+  };
+  for (; rest > std::numeric_limits<uint32_t>::max(); rest /= 1000)
+    put_group(static_cast<unsigned>(rest % 1000));
+  auto small = static_cast<uint32_t>(rest);
+  for (; small >= 1000; small /= 1000) put_group(small % 1000);
+  // The leading group without its leading zeros.
+  const int digits = small >= 100 ? 3 : small >= 10 ? 2 : 1;
+  at -= digits;
+  std::memcpy(at, kGroupDigits[small].data() + (3 - digits), static_cast<size_t>(digits));
   if (value < 0) *--at = '-';
   out.append(at, std::end(text));
 }

@@ -3,15 +3,27 @@
 
 namespace wendrup {
 
-std::string_view LineCaption(Slot slot, bool refund) {
-  for (const ResultLine& line : kResultLines)
-    if (line.amount.slot == slot || (line.count && line.count->slot == slot)) return line.caption;
+namespace {
+
+// Each slot's caption by index, laid out once from the table of result lines
+// so that explaining a line looks its captions up without a search.
+constexpr std::array<std::string_view, kSlotCount> kCaptionOfSlot = [] {
+  std::array<std::string_view, kSlotCount> captions{};
+  for (const ResultLine& line : kResultLines) {
+    captions[line.amount.slot] = line.caption;
+    if (line.count) captions[line.count->slot] = line.caption;
+  }
   for (const TaxLine& line : kTaxLines)
-    for (const LineValue& column : line.columns)
-      if (column.slot == slot)
-        return line.caption == kLine67RefundCaption && !refund ? kLine67PaymentCaption
-                                                               : line.caption;
-  return {};
+    for (const LineValue& column : line.columns) captions[column.slot] = line.caption;
+  return captions;
+}();
+
+}  // namespace
+
+std::string_view LineCaption(Slot slot, bool refund) {
+  if (slot < 0 || slot >= kSlotCount) return {};
+  const std::string_view caption = kCaptionOfSlot[slot];
+  return caption == kLine67RefundCaption && !refund ? kLine67PaymentCaption : caption;
 }
 
 std::string_view LineName(Slot slot) {

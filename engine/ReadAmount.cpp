@@ -2,27 +2,23 @@
 #include "engine/ReadAmount.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
-#include <string>
 
 namespace wendrup {
 namespace {
 
-// The grey prompts the payment edits show while empty, removed in this order.
-constexpr std::array<std::string_view, 5> kPrompts = {
-    "불입액 입력", "상환액 입력", "납입액 입력", "기부액 입력", "투자액 입력",
-};
-
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Where a parse stopped and what it read.
+// Where a parse stopped and what it read. Kept to two registers' worth (the
+// flag beside the value, not after the index) so that it comes back in
+// registers: through memory, every read paid a stalled reload of it.
 struct Parsed {
   int32_t value;
-  size_t stop;     // index of the first character not taken
   bool overflows;  // the digits went past the limit of their sign
+  size_t stop;     // index of the first character not taken
 };
+static_assert(sizeof(Parsed) <= 2 * sizeof(size_t));
 
 // ParseLeadingInteger, reading past every "," as if it were not there when
 // `skip_commas` is set.
@@ -47,39 +43,12 @@ Parsed ParseInteger(std::string_view text, bool skip_commas) {
   }
   const bool overflows = magnitude > limit;
   magnitude = std::min(magnitude, limit);
-  return {static_cast<int32_t>(negative ? -magnitude : magnitude), i, overflows};
+  return {static_cast<int32_t>(negative ? -magnitude : magnitude), overflows, i};
 }
 
-void RemoveAll(std::string& text, std::string_view what) {
-  std::string out;
-  size_t from = 0;
-  for (size_t at; (at = text.find(what, from)) != std::string::npos; from = at + what.size()) {
-    out.append(text, from, at - from);
-  }
-  if (from == 0) return;
-  out.append(text, from);
-  text = std::move(out);
-}
-
-// The read rule's parse of `text`.
-Parsed ReadAmount(std::string_view text) {
-  // A prompt begins with a Korean letter, so one can only change the reading
-  // where the reading runs into a byte beyond ASCII; everything before that is
-  // read exactly as the rule reads it, with the commas skipped in place.
-  const Parsed fast = ParseInteger(text, true);
-  if (fast.stop == text.size() || static_cast<unsigned char>(text[fast.stop]) < 0x80) return fast;
-
-  // A payment edit showing its prompt, the usual case: nothing is left.
-  for (std::string_view prompt : kPrompts)
-    if (text == prompt) return {0, text.size(), false};
-
-  std::string rest;
-  rest.reserve(text.size());
-  for (char c : text)
-    if (c != ',') rest += c;
-  for (std::string_view prompt : kPrompts) RemoveAll(rest, prompt);
-  return ParseInteger(rest, false);
-}
+// The read rule's parse of `text`: the commas are skipped in place, which
+// reads exactly as removing them first would.
+inline Parsed ReadAmount(std::string_view text) { return ParseInteger(text, true); }
 
 }  // namespace
 

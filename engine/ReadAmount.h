@@ -11,8 +11,9 @@ namespace wendrup {
 // and values past 32 bits give the nearest 32-bit limit.
 int32_t ParseLeadingInteger(std::string_view text);
 
-// The sheet's read rule for a control's text (UTF-8): every "," and every
-// grey prompt of the payment edits removed, then ParseLeadingInteger.
+// The sheet's read rule for a control's text (UTF-8): every "," removed,
+// then ParseLeadingInteger. The form's payment edits take their grey
+// prompts out before the sheet reads them (inputs/PaymentPrompts.h).
 int32_t ReadAmountText(std::string_view text);
 
 // True when the number ReadAmountText reads from `text` lies beyond the

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "form/FilledAmountAccessible.h"
@@ -45,8 +46,6 @@ constexpr const FormRow* kDependantsHeading =
 static_assert(kDependantsHeading->kind == RowKind::Heading);
 const QRect kHouseholdButtonPlace(140, -3, 100, 20);  // y from the row's top
 const QString kHouseholdButtonText = QStringLiteral("가족 명세...");
-// What a row whose figure the household decides says instead of its hint.
-const QString kFromHousehold = QStringLiteral("가족 명세에서 계산됨");
 const QColor kFromHouseholdColour(40, 90, 170);
 
 // The count arrows stop at these.
@@ -228,6 +227,10 @@ CLabel& CDlgBody1::AddHint(std::string_view text, int left, int at) {
 }
 
 void CDlgBody1::UpdateHintTooltips() {
+  if (!drawn_) {
+    hints_pending_ = true;
+    return;
+  }
   // A hint cut off at its end or at the form's visible edge shows whole as
   // its tooltip, which needs the pointer.
   for (CLabel* hint : hints_) {
@@ -396,6 +399,19 @@ void CDlgBody1::OnVScroll(int code, int pos) {
   }
 }
 
+bool CDlgBody1::event(QEvent* event) {
+  if (event->type() == QEvent::Paint && !drawn_) {
+    drawn_ = true;
+    // Once this first picture is on the screen.
+    if (hints_pending_)
+      QTimer::singleShot(0, this, [this] {
+        hints_pending_ = false;
+        UpdateHintTooltips();
+      });
+  }
+  return CDialog::event(event);
+}
+
 void CDlgBody1::resizeEvent(QResizeEvent* event) {
   CDialog::resizeEvent(event);
   page_height_ = height();
@@ -499,8 +515,13 @@ QStringList CDlgBody1::OverLimitRows() const {
 }
 
 void CDlgBody1::LockFields(const FieldSet& fields) {
-  for (int i = 0; i < kFieldCount; ++i)
-    if (fields.test(i) != locked_[i]) SetLocked(i, fields.test(i));
+  bool freed = false;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (fields.test(i) == locked_[i]) continue;
+    freed = freed || !fields.test(i);
+    SetLocked(i, fields.test(i));
+  }
+  if (freed) figures_.Refresh();  // the freed rows' saving tips again
 }
 
 void CDlgBody1::SetLocked(int field, bool locked) {
@@ -515,7 +536,6 @@ void CDlgBody1::SetLocked(int field, bool locked) {
   if (CEditTrans* edit = field_edits_[field]) {
     edit->setReadOnly(locked);
     edit->setToolTip(note);
-    edit->setAccessibleDescription(locked ? kFromHousehold : hint.simplified());
     if (auto* count = qobject_cast<CSubEdit*>(edit)) count->Target()->setToolTip(note);
     for (CMyBtn& arrow : CountArrows()) {
       if (arrow.LinkedEdit() != edit) continue;
@@ -528,6 +548,8 @@ void CDlgBody1::SetLocked(int field, bool locked) {
     label->SetTextColor(locked ? kFromHouseholdColour : kCaptionColour);
     UpdateHintTooltips();  // the hint says something else now
   }
+  // No saving tip while locked; its own again, figure and all, once free.
+  figures_.Describe(field);
 }
 
 void CDlgBody1::RestoreFocus() {

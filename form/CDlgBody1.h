@@ -82,9 +82,12 @@ class CDlgBody1 : public CDialog {
   // The button on the dependants' heading that opens the household dialog;
   // a tab stop between the withheld tax and the first count.
   QPushButton* HouseholdButton() const { return household_button_; }
+  // What a row whose figure the household decides says, in place of its
+  // hint, its tooltip and its description.
+  static inline const QString kFromHousehold = QStringLiteral("가족 명세에서 계산됨");
   // Makes the rows of `fields` (indexes of kInputFields) read-only, their
-  // arrows and input boxes too, each saying that its figure comes from the
-  // household; every other row is editable again.
+  // arrows and input boxes disabled, each saying that its figure comes from
+  // the household; every other row is editable again.
   void LockFields(const FieldSet& fields);
   bool IsLocked(int field) const { return locked_[field]; }
   // The household the form's counts come from, if one is in use.
@@ -117,6 +120,7 @@ class CDlgBody1 : public CDialog {
   void OnCancel() override {}
   void OnVScroll(int code, int pos) override;
 
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -169,6 +173,10 @@ class CDlgBody1 : public CDialog {
   std::optional<Household> household_;
   QPointer<CEditTrans> last_focused_;  // the edit that had the focus last
   std::vector<CLabel*> hints_;
+  // Measuring every hint loads its glyphs; before the form is first drawn
+  // that waits until just after, so the window shows first.
+  bool drawn_ = false;
+  bool hints_pending_ = false;
   FieldFigures figures_{*this};  // after the edits it watches
 };
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QDialog>
+#include <QPointer>
+#include <QString>
 
 #include "engine/SettlementSheet.h"
 #include "engine/TaxYear.h"
@@ -21,6 +23,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace wendrup {
 
@@ -45,6 +48,11 @@ class CDlgHousehold : public QDialog {
   QPushButton* StopButton() const { return stop_; }
   QLabel* Summary() const { return summary_; }
   QLabel* Problem() const { return problem_; }
+  QScrollArea* Persons() const { return scroll_; }
+
+  // The size the dialog takes when it first shows on a screen whose free
+  // area is `available`: all its columns, where that area allows.
+  QSize StartSize(const QSize& available);
 
  signals:
   // Apply was pressed on a complete household; the dialog closes.
@@ -60,9 +68,16 @@ class CDlgHousehold : public QDialog {
   // The verdicts and the summary for what the controls hold now.
   void Refresh();
   void Apply();
+  // Shows `message` in the problem line and at `target`, if any, which takes
+  // the focus.
+  void ShowProblem(const QString& message, QWidget* target);
+  void ClearProblem();
+  // Scrolls the person whose control `control` is into sight whole.
+  void ShowPersonOf(const QWidget& control);
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   const TaxYear& year_;
@@ -74,7 +89,9 @@ class CDlgHousehold : public QDialog {
   QLineEdit* self_medical_;
   QLineEdit* self_education_;
   QLabel* self_verdict_;
+  QWidget* headers_;
   QWidget* grid_widget_;
+  QScrollArea* scroll_;
   QGridLayout* grid_;
   QPushButton* add_;
   QLabel* summary_;
@@ -83,6 +100,8 @@ class CDlgHousehold : public QDialog {
   QPushButton* apply_;
   QPushButton* cancel_;
   std::vector<std::unique_ptr<HouseholdRow>> rows_;
+  QPointer<QWidget> problem_target_;  // says the problem until it changes
+  QString problem_target_description_;
   bool showing_ = false;  // controls being filled: no refresh per control
   bool sized_ = false;
 };

@@ -14,6 +14,7 @@
 
 #include "engine/FormatAmount.h"
 #include "engine/ReadAmount.h"
+#include "inputs/PaymentPrompts.h"
 #include "inputs/FillRules.h"
 #include "platform/CBitmapButton.h"
 
@@ -27,7 +28,7 @@ class AmountRangeValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& /*pos*/) const override {
-    return AmountTextOverflows(input.toStdString()) ? Invalid : Acceptable;
+    return AmountTextOverflows(WithoutPaymentPrompts(input.toStdString())) ? Invalid : Acceptable;
   }
 };
 

@@ -36,7 +36,7 @@ class CEditTrans : public CEdit {
   // The sheet reads the edit through this; it lives as long as the edit.
   const InputBinding& Binding() const { return binding_; }
   // The current text as UTF-8.
-  std::string_view Utf8Text() const { return binding_.CurrentText(); }
+  std::string_view Utf8Text() const { return binding_.Utf8(); }
 
   // True while the text holds an amount beyond the 32-bit range (set from a
   // file, say: typing and pasting never make one); the edit is flagged red.

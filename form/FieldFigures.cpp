@@ -52,12 +52,25 @@ void FieldFigures::Refresh() {
   for (const FieldWhatIf& row : table.rows) {
     QWidget* control = form_.FieldControl(row.field);
     if (!control) continue;
-    QString& figure = figures_[row.field];
-    figure = QString::fromStdString(FieldFigure(values, table, row));
-    const QString& base = descriptions_[row.field];
-    control->setAccessibleDescription(base.isEmpty() || figure.isEmpty() ? base + figure
-                                                                         : base + u' ' + figure);
+    // A figure the household decides has no step of its own to save by.
+    figures_[row.field] = form_.IsLocked(row.field)
+                              ? QString()
+                              : QString::fromStdString(FieldFigure(values, table, row));
+    Describe(row.field);
   }
+}
+
+void FieldFigures::Describe(int field) {
+  QWidget* control = form_.FieldControl(field);
+  if (!control) return;
+  if (form_.IsLocked(field)) {
+    control->setAccessibleDescription(CDlgBody1::kFromHousehold);
+    return;
+  }
+  const QString& base = descriptions_[field];
+  const QString& figure = figures_[field];
+  control->setAccessibleDescription(base.isEmpty() || figure.isEmpty() ? base + figure
+                                                                       : base + u' ' + figure);
 }
 
 int FieldFigures::FieldOf(const QObject* control) const {

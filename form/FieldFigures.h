@@ -29,6 +29,9 @@ class FieldFigures : public QObject {
   void Attach();
   // The figures for the fields as they stand now.
   void Refresh();
+  // Gives field `field`'s control its description as the field stands: its
+  // own with the figure, or, while the household decides it, only that.
+  void Describe(int field);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,30 +7,59 @@
 #include <QRegularExpressionValidator>
 
 #include "engine/FormatAmount.h"
+#include "engine/ReadAmount.h"
 #include "inputs/FillRules.h"
+#include "inputs/HouseholdFile.h"
 
 namespace wendrup {
 namespace {
 
-constexpr int kAmountWidth = 76;
-constexpr int kDateWidth = 82;
-constexpr int kLabelWidth = 60;
+// Wide enough for "123,456,789" and "YYYY-MM-DD"; they keep their width, so
+// the household dialog's columns fit a small screen.
+constexpr int kAmountWidth = kHouseholdColumnWidth;
+constexpr int kDateWidth = kHouseholdColumnWidth;
+constexpr int kLabelWidth = 68;
 constexpr QColor kCountsColour(0, 110, 40);
 constexpr QColor kNotCountedColour(170, 40, 40);
 
 QLineEdit* NewEdit(QWidget* parent, const QString& pattern, int width) {
   auto* edit = new QLineEdit(parent);
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
-  edit->setMinimumWidth(width);
-  edit->setMaximumWidth(width * 3 / 2);
+  edit->setFixedWidth(width);
   return edit;
 }
+
+// Digits and separators of an amount the household can hold: a keystroke or
+// a paste beyond the 32-bit limit is refused, as the form's edits refuse it,
+// rather than read as the limit, a figure nobody typed.
+class AmountValidator : public QRegularExpressionValidator {
+ public:
+  explicit AmountValidator(QObject* parent)
+      : QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]{0,13}")), parent) {}
+  State validate(QString& input, int& pos) const override {
+    const State state = QRegularExpressionValidator::validate(input, pos);
+    if (state == Invalid || AmountTextOverflows(input.toStdString())) return Invalid;
+    return state;
+  }
+};
+
+// A label the household file would take: the dialog and the file share one
+// rule, its length counted in characters.
+class LabelValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& /*pos*/) const override {
+    return LabelProblem(input.toStdString()).empty() ? Acceptable : Invalid;
+  }
+};
 
 }  // namespace
 
 QLineEdit* NewAmountEdit(QWidget* parent) {
   // Up to the 32-bit limit of won, grouped or not.
-  QLineEdit* edit = NewEdit(parent, QStringLiteral("[0-9,]{0,13}"), kAmountWidth);
+  auto* edit = new QLineEdit(parent);
+  edit->setValidator(new AmountValidator(edit));
+  edit->setFixedWidth(kAmountWidth);
   edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QObject::connect(edit, &QLineEdit::editingFinished, edit,
                    [edit] { ShowAmount(*edit, AmountOf(*edit)); });
@@ -56,8 +85,9 @@ std::string BirthText(const QLineEdit& edit) {
 }
 
 QLineEdit* NewLabelEdit(QWidget* parent) {
-  QLineEdit* edit = NewEdit(parent, QStringLiteral("[^\\s=]{0,20}"), kLabelWidth);
-  edit->setPlaceholderText(QStringLiteral("예: 아버지"));
+  auto* edit = new QLineEdit(parent);
+  edit->setValidator(new LabelValidator(edit));
+  edit->setFixedWidth(kLabelWidth);
   return edit;
 }
 

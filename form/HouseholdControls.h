@@ -16,6 +16,10 @@ class QWidget;
 
 namespace wendrup {
 
+// The width of a column of the household dialog's persons: every control in
+// it is at most this wide, so the headers above can line up with them.
+inline constexpr int kHouseholdColumnWidth = 92;
+
 // An amount in won: digits, shown with separators once left.
 QLineEdit* NewAmountEdit(QWidget* parent);
 // A birth date, "1937-03-02" or the eight digits "19370302", which it

@@ -1,8 +1,15 @@
 // One person's row of the household dialog.
 #include "form/HouseholdRow.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <numeric>
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,18 +31,18 @@ constexpr ColumnText kColumns[HouseholdRow::kColumnCount] = {
     {"성별", "성별"},
     {"생년월일", "생년월일"},
     {"장애인", "장애인"},
-    {"####년\n입양", "####년 입양"},
-    {"따로\n삶", "따로 삶"},
+    {"####년 입양", "####년 입양"},
+    {"따로 삶", "따로 삶"},
+    {"이름", "이름"},
     {"총급여", "총급여"},
     {"그 밖의\n소득금액", "그 밖의 소득금액"},
     {"다른 소득\n{income_limit} 초과", "다른 소득 {income_limit} 초과"},
-    {"이름", "이름"},
     {"의료비", "의료비"},
     {"유치원·\n보육", "유치원·보육 교육비"},
     {"초·중·고", "초·중·고 교육비"},
     {"대학교", "대학교 교육비"},
     {"장애인\n특수교육", "장애인 특수교육비"},
-    {"판정", "판정"},
+    {"", "판정"},
     {"", "삭제"},
 };
 static_assert([] {
@@ -43,6 +50,29 @@ static_assert([] {
     if (!IsYearText(column.header) || !IsYearText(column.part)) return false;
   return true;
 }());
+
+// The first line says who the person is, the second what they earn and
+// spend; the verdict reads under both, across the row.
+// clang-format off
+constexpr HouseholdRow::Place kPlaces[HouseholdRow::kColumnCount] = {
+    {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
+    {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7},
+    {2, 0, HouseholdRow::kGridColumns}, {0, HouseholdRow::kGridColumns - 1},
+};
+// clang-format on
+
+// The name offered as an example, by relation and sex.
+struct LabelExample {
+  Relation relation;
+  const char* male;
+  const char* female;
+};
+constexpr LabelExample kLabelExamples[] = {
+    {Relation::Spouse, "예: 남편", "예: 아내"},
+    {Relation::Parent, "예: 아버지", "예: 어머니"},
+    {Relation::Child, "예: 아들", "예: 딸"},
+    {Relation::Sibling, "예: 남동생", "예: 여동생"},
+};
 
 // The relations in the order the list offers them.
 constexpr Relation kRelations[] = {Relation::Spouse, Relation::Parent, Relation::Child,
@@ -53,6 +83,8 @@ constexpr Relation kRelations[] = {Relation::Spouse, Relation::Parent, Relation:
 QString HouseholdRow::Header(Column column, const TaxYear& year) {
   return QString::fromStdString(YearText(kColumns[column].header, year));
 }
+
+HouseholdRow::Place HouseholdRow::PlaceOf(Column column) { return kPlaces[column]; }
 
 HouseholdRow::HouseholdRow(QWidget* grid_widget, const TaxYear& year)
     : QObject(nullptr),
@@ -73,14 +105,19 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget, const TaxYear& year)
       university_(NewAmountEdit(grid_widget)),
       special_(NewAmountEdit(grid_widget)),
       verdict_(new QLabel(grid_widget)),
-      remove_(new QPushButton(QStringLiteral("삭제"), grid_widget)) {
+      remove_(new QPushButton(QStringLiteral("삭제"), grid_widget)),
+      rule_(new QFrame(grid_widget)) {
+  rule_->setFrameShape(QFrame::HLine);
+  rule_->setFrameShadow(QFrame::Sunken);
   for (Relation relation : kRelations)
     relation_->addItem(QString::fromUtf8(RelationName(relation)));
   relation_->setCurrentIndex(2);  // most persons entered are children
   sex_->addItem(SexName(Sex::Male));
   sex_->addItem(SexName(Sex::Female));
+  for (QWidget* cell : std::initializer_list<QWidget*>{relation_, sex_, remove_})
+    cell->setFixedWidth(kHouseholdColumnWidth);
   verdict_->setWordWrap(true);
-  verdict_->setMinimumWidth(220);
+  verdict_->setTextFormat(Qt::PlainText);
   verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   remove_->setAutoDefault(false);
 
@@ -90,9 +127,9 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget, const TaxYear& year)
     caption->hide();
     list_captions_.push_back(caption);
   }
-  controls_ = {relation_, sex_,          birth_,       disabled_, adopted_, lives_apart_,
-               salary_,   other_income_, over_income_, label_,    medical_, preschool_,
-               school_,   university_,   special_,     verdict_,  remove_};
+  controls_ = {relation_, sex_,        birth_,        disabled_,    adopted_, lives_apart_,
+               label_,    salary_,     other_income_, over_income_, medical_, preschool_,
+               school_,   university_, special_,      verdict_,     remove_};
 
   for (QComboBox* list : {relation_, sex_})
     connect(list, &QComboBox::currentIndexChanged, this, &HouseholdRow::Changed);
@@ -105,7 +142,8 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget, const TaxYear& year)
     Rename();
     emit Changed();
   });
-  connect(relation_, &QComboBox::currentIndexChanged, this, &HouseholdRow::FollowRelation);
+  for (QComboBox* list : {relation_, sex_})
+    connect(list, &QComboBox::currentIndexChanged, this, &HouseholdRow::FollowRelation);
   connect(remove_, &QPushButton::clicked, this, &HouseholdRow::RemoveRequested);
   // The mark stands for the income amounts: with it they do not count.
   for (QLineEdit* amount : {salary_, other_income_})
@@ -124,17 +162,34 @@ HouseholdRow::~HouseholdRow() {
   }
   for (const QPointer<QLabel>& caption : list_captions_)
     if (caption) caption->deleteLater();
+  if (rule_) {
+    rule_->hide();
+    if (QWidget* parent = rule_->parentWidget(); parent && parent->layout())
+      parent->layout()->removeWidget(rule_);
+    rule_->deleteLater();
+  }
 }
 
 void HouseholdRow::PlaceIn(QGridLayout& grid, int row) {
+  grid.removeWidget(rule_);
+  grid.addWidget(rule_, row, 0, 1, kGridColumns);
+  rule_->show();
   for (int column = 0; column < kColumnCount; ++column) {
     QWidget* control = controls_[column];
+    const Place place = kPlaces[column];
     grid.removeWidget(control);
     const Qt::Alignment centre =
         qobject_cast<QCheckBox*>(control) ? Qt::AlignCenter : Qt::Alignment();
-    grid.addWidget(control, row, column, centre);
+    grid.addWidget(control, row + 1 + place.line, place.column, 1, place.column_span, centre);
     control->show();
   }
+}
+
+QRect HouseholdRow::Bounds() const {
+  QRect bounds;
+  for (const QPointer<QWidget>& control : controls_)
+    if (control) bounds |= control->geometry();
+  return bounds;
 }
 
 void HouseholdRow::SetNumber(int number) {
@@ -160,8 +215,13 @@ void HouseholdRow::Rename() {
 }
 
 void HouseholdRow::FollowRelation() {
-  // Adoption in the tax year is a child's mark only; a spouse lives with the taxpayer.
+  // The name offered as an example fits the person.
+  const bool female = sex_->currentIndex() == 1;
   const Relation relation = kRelations[relation_->currentIndex()];
+  for (const LabelExample& example : kLabelExamples)
+    if (example.relation == relation)
+      label_->setPlaceholderText(QString::fromUtf8(female ? example.female : example.male));
+  // Adoption in the tax year is a child's mark only; a spouse lives with the taxpayer.
   adopted_->setEnabled(relation == Relation::Child);
   if (relation != Relation::Child) adopted_->setChecked(false);
   lives_apart_->setEnabled(relation != Relation::Spouse);
@@ -217,9 +277,17 @@ void HouseholdRow::ShowVerdict(const QString& verdict, bool counts) {
 }
 
 std::vector<QWidget*> HouseholdRow::TabChain() const {
+  // In the order the controls are drawn: 삭제 ends the first line.
+  std::array<int, kColumnCount> order;
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+    return std::pair(kPlaces[a].line, kPlaces[a].column) <
+           std::pair(kPlaces[b].line, kPlaces[b].column);
+  });
   std::vector<QWidget*> chain;
-  for (const QPointer<QWidget>& control : controls_)
-    if (control && control != verdict_) chain.push_back(control);
+  for (const int column : order)
+    if (QWidget* control = controls_[column]; control && control != verdict_)
+      chain.push_back(control);
   return chain;
 }
 

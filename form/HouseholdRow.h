@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include "engine/TaxYear.h"
@@ -16,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -28,7 +30,8 @@ class HouseholdRow : public QObject {
   Q_OBJECT
 
  public:
-  // The grid's columns, left to right; their headers and spoken names.
+  // A person's controls in reading order - the first line left to right,
+  // then the second - with their headers and spoken names.
   enum Column {
     kRelation,
     kSex,
@@ -36,10 +39,10 @@ class HouseholdRow : public QObject {
     kDisabled,
     kAdopted,
     kLivesApart,
+    kLabel,
     kSalary,
     kOtherIncome,
     kOverIncome,
-    kLabel,
     kMedical,
     kPreschool,
     kSchool,
@@ -51,13 +54,26 @@ class HouseholdRow : public QObject {
   };
   // A column's header for the household of `year`.
   static QString Header(Column column, const TaxYear& year);
+  // Two lines of fields a person and the verdict under them, so the dialog
+  // fits a small screen: where a control stands among the person's grid
+  // rows (a rule above, then the three lines).
+  struct Place {
+    int line;  // 0 to 2
+    int column;
+    int column_span = 1;
+  };
+  static constexpr int kGridRows = 4;     // the rule and the three lines
+  static constexpr int kGridColumns = 8;  // of fields; 삭제 ends the first line
+  static Place PlaceOf(Column column);
 
   // The controls of one person of `year`'s household, which must outlive it.
   HouseholdRow(QWidget* grid_widget, const TaxYear& year);
   ~HouseholdRow() override;
 
-  // Puts the controls into `grid` at `row`.
+  // Puts the controls into `grid` from `row` on (kGridRows rows).
   void PlaceIn(QGridLayout& grid, int row);
+  // Where the person's controls lie in the grid's widget, its verdict too.
+  QRect Bounds() const;
   // Names every control for a screen reader after the person: "사람 2(아버지) 관계".
   void SetNumber(int number);
 
@@ -65,7 +81,8 @@ class HouseholdRow : public QObject {
   PersonEntry Entry() const;
   void ShowVerdict(const QString& verdict, bool counts);
 
-  // The controls in the keyboard's order, left to right.
+  // The controls in the keyboard's order, as they are drawn: line by line,
+  // left to right.
   std::vector<QWidget*> TabChain() const;
   QWidget* FirstControl() const;
   QLineEdit* BirthEdit() const { return birth_; }
@@ -100,6 +117,7 @@ class HouseholdRow : public QObject {
   QLineEdit* special_;
   QLabel* verdict_;
   QPushButton* remove_;
+  QPointer<QFrame> rule_;                        // the line above the person
   std::vector<QPointer<QWidget>> controls_;      // in column order
   std::vector<QPointer<QLabel>> list_captions_;  // unseen labels of the relation and sex lists
 };

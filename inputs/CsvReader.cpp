@@ -30,6 +30,7 @@ bool CsvReader::ReadMore() {
 
 bool CsvReader::Fill() {
   if (eof_ || !error_.empty()) return false;
+  buffer_start_ += end_;
   at_ = end_ = 0;
   return ReadMore();
 }
@@ -39,7 +40,8 @@ void CsvReader::SkipByteOrderMark() {
   constexpr std::string_view kMark = "\xEF\xBB\xBF";
   while (end_ < kMark.size() && !eof_ && error_.empty() && ReadMore()) {
   }
-  if (std::string_view(buffer_.data(), end_).substr(0, kMark.size()) == kMark) at_ = kMark.size();
+  byte_order_mark_ = std::string_view(buffer_.data(), end_).substr(0, kMark.size()) == kMark;
+  if (byte_order_mark_) at_ = kMark.size();
 }
 
 std::string& CsvReader::NewCell() {

@@ -9,24 +9,34 @@
 namespace wendrup {
 namespace {
 
-int FieldNamed(std::string_view name) { return FindField(name).value_or(0); }
+// The fields the checks read, found by name when compiling: the batch
+// checks every row.
+constexpr int kMedicalUncapped = FieldNamed("MedicalUncapped");
+constexpr int kMedicalTotal = FieldNamed("MedicalTotal");
+constexpr int kChildCareCount = FieldNamed("ChildCareCount");
+constexpr int kBirthAdoptionCount = FieldNamed("BirthAdoptionCount");
+constexpr int kChildrenCount = FieldNamed("ChildrenCount");
+constexpr int kSpouse = FieldNamed("Spouse");
+constexpr int kParentsCount = FieldNamed("ParentsCount");
+constexpr int kSiblingsCount = FieldNamed("SiblingsCount");
+constexpr int kElderly65To69Count = FieldNamed("Elderly65To69Count");
+constexpr int kElderly70PlusCount = FieldNamed("Elderly70PlusCount");
+constexpr int kDisabledCount = FieldNamed("DisabledCount");
+constexpr int kWithheldIncomeTax = FieldNamed("WithheldIncomeTax");
+constexpr int kTotalSalary = FieldNamed("TotalSalary");
 
-int64_t ValueOf(const FieldValues& values, std::string_view name) {
-  return values[FieldNamed(name)].value_or(0);
-}
+int64_t ValueOf(const FieldValues& values, int field) { return values[field].value_or(0); }
 
 // A field's caption in quotes: fields of rows of one edit, whose caption
 // names no year's value.
-std::string Quoted(std::string_view name) {
-  return "'" + RowCaption(kInputFields[FieldNamed(name)]) + "'";
-}
+std::string Quoted(int field) { return "'" + RowCaption(kInputFields[field]) + "'"; }
 
 // The heading a field's row stands under ("26.부양가족"), in quotes.
-std::string QuotedHeading(std::string_view name) {
-  for (int row = kInputFields[FieldNamed(name)].row - 1; row >= 1; --row)
+std::string QuotedHeading(int field) {
+  for (int row = kInputFields[field].row - 1; row >= 1; --row)
     if (kFormRows[row - 1].kind == RowKind::Heading)
       return "'" + OneLine(kFormRows[row - 1].caption) + "'";
-  return Quoted(name);
+  return Quoted(field);
 }
 
 std::string Won(int64_t value) {
@@ -43,34 +53,37 @@ constexpr const char* kChildCareOfTheOtherSpouse =
 
 std::vector<std::string> EntryWarnings(const FieldValues& values) {
   std::vector<std::string> warnings;
-  const auto v = [&values](std::string_view name) { return ValueOf(values, name); };
+  const auto v = [&values](int field) { return ValueOf(values, field); };
 
-  if (v("MedicalUncapped") > v("MedicalTotal"))
-    warnings.push_back(Quoted("MedicalUncapped") + " " + Won(v("MedicalUncapped")) + "이 " +
-                       Quoted("MedicalTotal") + " " + Won(v("MedicalTotal")) + "보다 큽니다");
-  for (const std::string_view count : {"ChildCareCount", "BirthAdoptionCount"})
-    if (v(count) > v("ChildrenCount"))
-      warnings.push_back(Quoted(count) + " " + Persons(v(count)) + "이 " + Quoted("ChildrenCount") +
-                         " " + Persons(v("ChildrenCount")) + "보다 많습니다" +
+  if (v(kMedicalUncapped) > v(kMedicalTotal))
+    warnings.push_back(Quoted(kMedicalUncapped) + " " + Won(v(kMedicalUncapped)) + "이 " +
+                       Quoted(kMedicalTotal) + " " + Won(v(kMedicalTotal)) + "보다 큽니다");
+  for (const int count : {kChildCareCount, kBirthAdoptionCount})
+    if (v(count) > v(kChildrenCount))
+      warnings.push_back(Quoted(count) + " " + Persons(v(count)) + "이 " + Quoted(kChildrenCount) +
+                         " " + Persons(v(kChildrenCount)) + "보다 많습니다" +
                          // A working couple may split a child's deductions so.
-                         (count == "ChildCareCount" ? kChildCareOfTheOtherSpouse : ""));
+                         (count == kChildCareCount ? kChildCareOfTheOtherSpouse : ""));
 
   // Only the taxpayer, the spouse and the dependants can be elderly or disabled.
   const int64_t people =
-      1 + (v("Spouse") != 0 ? 1 : 0) + v("ParentsCount") + v("ChildrenCount") + v("SiblingsCount");
-  const std::string everyone = "본인, " + Quoted("Spouse") + ", " + QuotedHeading("ParentsCount") +
-                               "을 합한 " + Persons(people) + "보다 많습니다";
-  const int64_t elderly = v("Elderly65To69Count") + v("Elderly70PlusCount");
+      1 + (v(kSpouse) != 0 ? 1 : 0) + v(kParentsCount) + v(kChildrenCount) + v(kSiblingsCount);
+  // Formed only for a warning: the batch asks every row.
+  const auto everyone = [&] {
+    return "본인, " + Quoted(kSpouse) + ", " + QuotedHeading(kParentsCount) + "을 합한 " +
+           Persons(people) + "보다 많습니다";
+  };
+  const int64_t elderly = v(kElderly65To69Count) + v(kElderly70PlusCount);
   if (elderly > people)
-    warnings.push_back(Quoted("Elderly65To69Count") + "와 " + Quoted("Elderly70PlusCount") +
-                       "을 합한 " + Persons(elderly) + "이 " + everyone);
-  if (v("DisabledCount") > people)
-    warnings.push_back(Quoted("DisabledCount") + " " + Persons(v("DisabledCount")) + "이 " +
-                       everyone);
+    warnings.push_back(Quoted(kElderly65To69Count) + "와 " + Quoted(kElderly70PlusCount) +
+                       "을 합한 " + Persons(elderly) + "이 " + everyone());
+  if (v(kDisabledCount) > people)
+    warnings.push_back(Quoted(kDisabledCount) + " " + Persons(v(kDisabledCount)) + "이 " +
+                       everyone());
 
-  if (v("WithheldIncomeTax") > v("TotalSalary"))
-    warnings.push_back(Quoted("WithheldIncomeTax") + " " + Won(v("WithheldIncomeTax")) + "이 " +
-                       Quoted("TotalSalary") + " " + Won(v("TotalSalary")) + "보다 큽니다");
+  if (v(kWithheldIncomeTax) > v(kTotalSalary))
+    warnings.push_back(Quoted(kWithheldIncomeTax) + " " + Won(v(kWithheldIncomeTax)) + "이 " +
+                       Quoted(kTotalSalary) + " " + Won(v(kTotalSalary)) + "보다 큽니다");
   return warnings;
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "inputs/InputFile.h"
+
 namespace wendrup {
 
 bool Household::Married() const {
@@ -38,6 +40,9 @@ std::string_view RelationName(Relation relation) {
 std::string PersonName(const Person& person) {
   std::string name =
       person.label.empty() ? std::string(RelationName(person.relation)) : person.label;
+  // A label with what could break the line or turn a message around is
+  // shown quoted and escaped, as messages show any such text.
+  if (std::string quoted = Quoted(name); quoted != '"' + name + '"') name = std::move(quoted);
   return name + ' ' + IsoDateText(person.birth);
 }
 

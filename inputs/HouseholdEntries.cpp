@@ -108,7 +108,7 @@ Taxpayer TaxpayerOf(const SelfEntry& entry) {
 }
 
 Result<CalendarDate> BirthOf(const TaxYear& year, const std::string& text, const std::string& who) {
-  if (text.empty()) return Failure{who + "의 생년월일을 입력하세요 (예: 1937-03-02)"};
+  if (text.empty()) return Failure{who + "의 생년월일을 입력하세요 (YYYY-MM-DD)"};
   Result<CalendarDate> birth = ParseBirthDate(text, year);
   if (!birth.Ok()) return Failure{who + "의 생년월일 " + text + ": " + birth.Message()};
   return birth;

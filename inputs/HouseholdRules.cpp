@@ -483,10 +483,13 @@ void ApplyHousehold(const HouseholdDecision& decision, FieldValues& values) {
     if (decision.decided.test(i)) values[i] = decision.fields[i];
 }
 
+std::string PersonLimitText() {
+  return "가족은 " + std::to_string(kMaxPersons) + "명까지 적을 수 있습니다";
+}
+
 std::string HouseholdProblem(const TaxYear& year, const Household& household) {
   const auto negative = [](std::optional<int32_t> amount) { return amount && *amount < 0; };
-  if (household.persons.size() > static_cast<size_t>(kMaxPersons))
-    return "가족은 " + std::to_string(kMaxPersons) + "명까지 적을 수 있습니다";
+  if (household.persons.size() > static_cast<size_t>(kMaxPersons)) return PersonLimitText();
   if (household.self.birth > year.LastDay() || !IsRealDay(household.self.birth))
     return "본인의 생년월일이 " + HintDateText(year.LastDay()) + " 이후이거나 없는 날입니다";
   if (negative(household.self.medical) || negative(household.self.education))

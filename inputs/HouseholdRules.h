@@ -102,5 +102,7 @@ void ApplyHousehold(const HouseholdDecision& decision, FieldValues& values);
 // of other income, a negative amount, a label that is no single word.
 // Empty when there is none.
 std::string HouseholdProblem(const TaxYear& year, const Household& household);
+// "가족은 99명까지 적을 수 있습니다": the problem of too many persons.
+std::string PersonLimitText();
 
 }  // namespace wendrup

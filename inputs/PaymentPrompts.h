@@ -1,7 +1,9 @@
-// The grey prompts the payment edits show while they are empty.
+// The grey prompts the payment edits show while they are empty, and the
+// reading of an edit's text with them taken out.
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace wendrup {
@@ -16,5 +18,11 @@ inline constexpr std::string_view kInvestmentPrompt = "투자액 입력";
 inline constexpr std::array<std::string_view, 5> kPaymentPrompts = {
     kSavingsPrompt, kRepaymentPrompt, kContributionPrompt, kDonationPrompt, kInvestmentPrompt,
 };
+
+// An edit's text as the settlement sheet reads it: where the text holds a
+// byte beyond ASCII, every "," removed and then every occurrence of each
+// prompt, in the order above, so a prompt shown, left in front of digits or
+// pasted into them reads as nothing. Any other text is given back as it is.
+std::string WithoutPaymentPrompts(std::string_view text);
 
 }  // namespace wendrup

@@ -8,6 +8,7 @@
 
 #include "engine/LineCaptions.h"
 #include "engine/SettlementSheet.h"
+#include "engine/TaxYear.h"
 #include "inputs/SheetInputs.h"
 
 namespace wendrup {
@@ -51,6 +52,7 @@ class RaisedSheet {
   }
 
   int Computes() const { return computes_; }
+  const TaxYear& Year() const { return year_; }
 
  private:
   void Restore() {
@@ -84,18 +86,20 @@ class RaisedField {
     int64_t raise;
     int32_t line;
     int32_t line67;
+    int32_t line40;
+    int32_t line50;
+    int32_t line64;
   };
 
   RaisedField(RaisedSheet& sheet, int field, int32_t value, Slot line, const SettlementSheet& now)
       : sheet_(sheet), field_(field), value_(value), line_(line) {
-    known_.push_back({0, now[line], now[Line67Total]});
+    known_.push_back(PointOf(0, now));
   }
 
   const Point& At(int64_t raise) {
     for (const Point& p : known_)
       if (p.raise == raise) return p;
-    const SettlementSheet& raised = sheet_.With(field_, static_cast<int32_t>(value_ + raise));
-    known_.push_back({raise, raised[line_], raised[Line67Total]});
+    known_.push_back(PointOf(raise, sheet_.With(field_, static_cast<int32_t>(value_ + raise))));
     return known_.back();
   }
   int32_t LineAt(int64_t raise) { return At(raise).line; }
@@ -105,16 +109,22 @@ class RaisedField {
   // its field grows, every raise beyond a satisfying one satisfies too.
   template <typename Reached>
   int64_t LeastRaise(int64_t lo, int64_t hi, Reached reached) {
+    return LeastPoint(lo, hi, [&reached](const Point& p) { return reached(p.line); });
+  }
+  // The same for a condition on the whole point that, once met, stays met
+  // as the raise grows (line 67 and the tax base never rise as a field does).
+  template <typename Reached>
+  int64_t LeastPoint(int64_t lo, int64_t hi, Reached reached) {
     for (const Point& p : known_) {  // what is known already narrows it
       if (p.raise <= lo || p.raise >= hi) continue;
-      if (reached(p.line))
+      if (reached(p))
         hi = p.raise;
       else
         lo = p.raise;
     }
     while (hi - lo > 1) {
       const int64_t mid = lo + (hi - lo) / 2;
-      if (reached(LineAt(mid)))
+      if (reached(At(mid)))
         hi = mid;
       else
         lo = mid;
@@ -123,6 +133,15 @@ class RaisedField {
   }
 
  private:
+  Point PointOf(int64_t raise, const SettlementSheet& sheet) const {
+    return {raise,
+            sheet[line_],
+            sheet[Line67Total],
+            sheet[Line40SpecialOrStandard],
+            sheet[Line50TaxBase],
+            sheet[Line64IncomeTax]};
+  }
+
   RaisedSheet& sheet_;
   int field_;
   int32_t value_;
@@ -176,6 +195,100 @@ FieldWhatIf WhatIfOf(RaisedSheet& sheet, const SettlementSheet& now, const Field
   return row;
 }
 
+// The threshold of the bracket below the one a tax base of `base` is taxed
+// in, where a lower rate takes over; 0 when the base is in the lowest.
+int64_t LowerThreshold(const TaxYear& year, int64_t base) {
+  int64_t lower = 0;
+  for (const TaxBracket& bracket : year.tax_brackets)
+    if (bracket.threshold > 0 && bracket.threshold < base) lower = bracket.threshold;
+  return lower;
+}
+
+std::optional<FieldPayoff> PayoffOf(RaisedSheet& sheet, const SettlementSheet& now,
+                                    const FieldValues& values, int i) {
+  const FieldKind kind = kInputFields[i].kind;
+  if (kind == FieldKind::Count || kind == FieldKind::Switch) return std::nullopt;
+  const int32_t value = values[i].value_or(0);
+  const int64_t reach =
+      std::min<int64_t>(kWhatIfReach, int64_t{std::numeric_limits<int32_t>::max()} - value);
+  if (reach <= 0) return std::nullopt;
+  const Slot line = FieldLine(i);
+  RaisedField raised(sheet, i, value, line, now);
+  using Point = RaisedField::Point;
+  const int32_t now67 = now[Line67Total];
+  const Point far = raised.At(reach);
+  if (far.line67 >= now67) return std::nullopt;  // nothing within the reach saves anything
+
+  FieldPayoff payoff;
+  payoff.field = i;
+  payoff.line67_now = now67;
+  payoff.base_now = now[Line50TaxBase];
+  // The least raise that saves all that the field can save.
+  int64_t amount =
+      raised.LeastPoint(0, reach, [&far](const Point& p) { return p.line67 <= far.line67; });
+  if (amount == reach && raised.At(reach - 1).line67 > far.line67) {
+    amount = std::min<int64_t>(kWhatIfAmountStep, reach);  // still saving at the end
+    payoff.end = PayoffEnd::Step;
+  } else if (raised.At(amount).line64 == 0) {
+    payoff.end = PayoffEnd::TaxGone;
+  } else if (far.line50 < payoff.base_now) {
+    // The tax follows the tax base, but line 67 can stop a few won before
+    // the base does, as the tax is cut to the won: the end is where the
+    // base stops. There the field's line is at its limit, or another line
+    // takes back what it gives (retirement pension and pension savings
+    // share one ceiling).
+    amount = raised.LeastPoint(0, reach, [&far](const Point& p) { return p.line50 <= far.line50; });
+    payoff.end = raised.LineAt(amount) == far.line ? PayoffEnd::Limit : PayoffEnd::NoMore;
+  } else {
+    payoff.end = PayoffEnd::CreditedPart;  // the base stays: all it saves is a credit
+  }
+  // A line that does not grow from the first won: either a threshold of
+  // spending, which saves nothing until it is passed, or a part a credit
+  // takes first (the political donation's credited part), which saves more
+  // than the deduction after it.
+  const int32_t line_now = now[line];
+  if (payoff.end != PayoffEnd::Step && raised.LineAt(1) == line_now) {
+    const int64_t starts =
+        raised.LineAt(amount) == line_now
+            ? amount
+            : raised.LeastRaise(1, amount, [line_now](int32_t at) { return at > line_now; }) - 1;
+    if (starts > 0 && raised.At(starts).line67 < now67) {
+      if (starts < amount || payoff.end != PayoffEnd::TaxGone) payoff.end = PayoffEnd::CreditedPart;
+      amount = starts;
+    } else {
+      payoff.idle = static_cast<int32_t>(starts);
+    }
+  }
+  // A special deduction saves nothing while the specials stay under the
+  // standard deduction that line 40 takes in their place.
+  if (line >= Line34Insurance && line <= Line39WeddingFuneralMoving &&
+      now[Line40SpecialOrStandard] == sheet.Year().standard_deduction &&
+      raised.At(amount).line40 > now[Line40SpecialOrStandard]) {
+    const int32_t standard = now[Line40SpecialOrStandard];
+    payoff.under_standard =
+        static_cast<int32_t>(raised.LeastPoint(0, amount, [standard](const Point& p) {
+          return p.line40 > standard;
+        }) - 1);
+  }
+  // Each won above a lower bracket saves at the higher rate.
+  if (const int64_t lower = LowerThreshold(sheet.Year(), payoff.base_now);
+      lower > 0 && raised.At(amount).line50 <= lower) {
+    const int64_t at =
+        raised.LeastPoint(0, amount, [lower](const Point& p) { return p.line50 <= lower; });
+    if (at < amount) {
+      amount = at;
+      payoff.end = PayoffEnd::LowerRate;
+      payoff.lower_threshold = lower;
+    }
+  }
+  const Point after = raised.At(amount);
+  payoff.amount = static_cast<int32_t>(amount);
+  payoff.line67_after = after.line67;
+  payoff.saving = int64_t{now67} - after.line67;
+  if (payoff.saving <= 0) return std::nullopt;
+  return payoff;
+}
+
 // Each field's line, worked out once from the captions.
 const std::array<Slot, kFieldCount>& FieldLines() {
   static const std::array<Slot, kFieldCount> lines = [] {
@@ -206,7 +319,8 @@ std::string_view LineNumber(Slot line) {
   return caption.substr(0, caption.find('.'));
 }
 
-WhatIfTable ComputeWhatIf(const TaxYear& year, const FieldValues& values) {
+WhatIfTable ComputeWhatIf(const TaxYear& year, const FieldValues& values,
+                          const FieldSet& left_out) {
   RaisedSheet sheet(year, values);
   const SettlementSheet now = sheet.AsGiven();  // a copy: the sheet computes on
   WhatIfTable table;
@@ -215,10 +329,22 @@ WhatIfTable ComputeWhatIf(const TaxYear& year, const FieldValues& values) {
   for (int i = 0; i < kFieldCount; ++i) {
     const std::string_view name = kInputFields[i].name;
     if (name == kSlotNames[TotalSalary] || name == kSlotNames[WithheldIncomeTax]) continue;
+    if (left_out.test(static_cast<size_t>(i))) continue;
     table.rows.push_back(WhatIfOf(sheet, now, values, i));
   }
   table.computes = sheet.Computes();
   return table;
+}
+
+std::vector<FieldPayoff> ComputePayoffs(const TaxYear& year, const FieldValues& values,
+                                        const std::vector<int>& fields) {
+  RaisedSheet sheet(year, values);
+  const SettlementSheet now = sheet.AsGiven();
+  std::vector<FieldPayoff> payoffs;
+  for (const int i : fields)
+    if (std::optional<FieldPayoff> payoff = PayoffOf(sheet, now, values, i))
+      payoffs.push_back(*payoff);
+  return payoffs;
 }
 
 }  // namespace wendrup

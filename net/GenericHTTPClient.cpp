@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include <curl/curl.h>
-
+#include "net/CurlLibrary.h"
 #include "net/UrlParts.h"
 
 namespace wendrup {
@@ -13,14 +12,15 @@ namespace {
 
 constexpr char kUserAgent[] = "ORVANTA_CALC(0.9/;p)";
 
+// Only made once the library is loaded, so the deleters find it loaded.
 struct EasyCleanup {
-  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+  void operator()(CURL* easy) const { LoadCurlLibrary()->easy_cleanup(easy); }
 };
 struct UrlCleanup {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+  void operator()(CURLU* url) const { LoadCurlLibrary()->url_cleanup(url); }
 };
 struct ListCleanup {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  void operator()(curl_slist* list) const { LoadCurlLibrary()->slist_free_all(list); }
 };
 
 // Path and query go into the request line as they are, except bytes that
@@ -47,8 +47,8 @@ std::string EncodeForRequestLine(const QString& text) {
 // http and https are ever spoken: any other scheme is fetched as plain HTTP,
 // the way the program's HTTP-only connection always treated it. curl checks
 // the host name itself (a host with "@" or blanks is refused).
-std::unique_ptr<CURLU, UrlCleanup> BuildAddress(const UrlParts& parts) {
-  std::unique_ptr<CURLU, UrlCleanup> url(curl_url());
+std::unique_ptr<CURLU, UrlCleanup> BuildAddress(const CurlLibrary& curl, const UrlParts& parts) {
+  std::unique_ptr<CURLU, UrlCleanup> url(curl.url());
   if (!url || parts.host.isEmpty() || parts.port > 65535) return nullptr;
   const bool secure = parts.scheme == u"https";
   // Port 0 (a ":" without digits) is the default HTTP port.
@@ -57,15 +57,15 @@ std::unique_ptr<CURLU, UrlCleanup> BuildAddress(const UrlParts& parts) {
   const std::string path =
       EncodeForRequestLine(question < 0 ? parts.path : parts.path.left(question));
   const std::string host = parts.host.toUtf8().toStdString();
-  if (curl_url_set(url.get(), CURLUPART_SCHEME, secure ? "https" : "http", 0) != CURLUE_OK ||
-      curl_url_set(url.get(), CURLUPART_HOST, host.c_str(), 0) != CURLUE_OK ||
-      curl_url_set(url.get(), CURLUPART_PORT, port.c_str(), 0) != CURLUE_OK ||
-      curl_url_set(url.get(), CURLUPART_PATH, path.empty() ? "/" : path.c_str(), 0) != CURLUE_OK) {
+  if (curl.url_set(url.get(), CURLUPART_SCHEME, secure ? "https" : "http", 0) != CURLUE_OK ||
+      curl.url_set(url.get(), CURLUPART_HOST, host.c_str(), 0) != CURLUE_OK ||
+      curl.url_set(url.get(), CURLUPART_PORT, port.c_str(), 0) != CURLUE_OK ||
+      curl.url_set(url.get(), CURLUPART_PATH, path.empty() ? "/" : path.c_str(), 0) != CURLUE_OK) {
     return nullptr;
   }
   if (question >= 0) {
     const std::string query = EncodeForRequestLine(parts.path.sliced(question + 1));
-    if (curl_url_set(url.get(), CURLUPART_QUERY, query.c_str(), 0) != CURLUE_OK) return nullptr;
+    if (curl.url_set(url.get(), CURLUPART_QUERY, query.c_str(), 0) != CURLUE_OK) return nullptr;
   }
   return url;
 }
@@ -114,46 +114,49 @@ int GenericHTTPClient::OnProgress(void* self, curl_off_t, curl_off_t received, c
 }
 
 std::size_t GenericHTTPClient::Perform(const QString& url) {
-  const auto address = BuildAddress(SplitUrl(url));
+  const CurlLibrary* const curl = LoadCurlLibrary();
+  if (!curl) return 0;
+  const auto address = BuildAddress(*curl, SplitUrl(url));
   if (!address) return 0;
   // Declared before the handle that uses it, so it outlives the handle.
-  const std::unique_ptr<curl_slist, ListCleanup> headers(curl_slist_append(nullptr, "Accept: */*"));
+  const std::unique_ptr<curl_slist, ListCleanup> headers(
+      curl->slist_append(nullptr, "Accept: */*"));
   if (!headers) return 0;
-  const std::unique_ptr<CURL, EasyCleanup> easy(curl_easy_init());
+  const std::unique_ptr<CURL, EasyCleanup> easy(curl->easy_init());
   if (!easy) return 0;
 
   CURL* const e = easy.get();
-  curl_easy_setopt(e, CURLOPT_CURLU, address.get());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl->easy_setopt(e, CURLOPT_CURLU, address.get());
+  curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   // Redirects are followed a few hops, and only to the web. Each hop is a
   // transfer of its own under the same limits: its connection under the
   // connect time-out, its bytes under the stall limit, and only the last
   // hop's body reaches OnBody and its cut; the pages of the redirects
   // curl ends or skips, and OnProgress cuts the skipped ones.
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
-  curl_easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits_.connect_timeout.count()));
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.stall_time.count()));
-  curl_easy_setopt(e, CURLOPT_BUFFERSIZE, static_cast<long>(kChunkSize));
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &GenericHTTPClient::OnBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+  curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl->easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
+  curl->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl->easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+  curl->easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
+  curl->easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
+  curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl->easy_setopt(e, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits_.connect_timeout.count()));
+  curl->easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl->easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.stall_time.count()));
+  curl->easy_setopt(e, CURLOPT_BUFFERSIZE, static_cast<long>(kChunkSize));
+  curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, &GenericHTTPClient::OnBody);
+  curl->easy_setopt(e, CURLOPT_WRITEDATA, this);
   // Quitting must not wait for a name lookup that hangs.
-  curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &GenericHTTPClient::OnProgress);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+  curl->easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+  curl->easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  curl->easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &GenericHTTPClient::OnProgress);
+  curl->easy_setopt(e, CURLOPT_XFERINFODATA, this);
 
-  const CURLcode result = curl_easy_perform(e);
+  const CURLcode result = curl->easy_perform(e);
   long status = 0;
-  curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+  curl->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
   switch (result) {
     case CURLE_OK:
       return count_;

@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "platform/Resources.h"
 
@@ -32,7 +34,15 @@ QSize CBitmapButton::sizeHint() const {
 void CBitmapButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPixmap& picture = isDown() && !pressed_.isNull() ? pressed_ : normal_;
-  if (!picture.isNull()) painter.drawPixmap(rect(), picture);
+  if (!picture.isNull() && isEnabled()) {
+    painter.drawPixmap(rect(), picture);
+  } else if (!picture.isNull()) {
+    // Greyed as the style greys a disabled icon, so a button that takes no
+    // press does not look like one that does.
+    QStyleOption option;
+    option.initFrom(this);
+    painter.drawPixmap(rect(), style()->generatedIconPixmap(QIcon::Disabled, picture, &option));
+  }
   if (hasFocus()) {
     // A plain rectangle in the text colour: the style's dotted one vanishes
     // on the pictures. Inside it a line in the window's colour, so that one

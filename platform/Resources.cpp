@@ -1,8 +1,10 @@
 // Resource lookup in the Qt resource tree.
 #include "platform/Resources.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 
 namespace wendrup {
 namespace {
@@ -29,22 +31,35 @@ std::optional<QByteArray> LoadResourceBytes(const QString& type, int id, int sca
 QPixmap LoadBitmapResource(int id) {
   const QString type = QStringLiteral("BITMAP");
   for (const int scale : {PictureScale(), 1}) {
-    QPixmap pixmap;
-    if (const auto bytes = LoadResourceBytes(type, id, scale);
-        bytes && pixmap.loadFromData(*bytes)) {
-      pixmap.setDevicePixelRatio(scale);
-      return pixmap;
+    if (const auto bytes = LoadResourceBytes(type, id, scale)) {
+      if (const QImage image = DecodeImage(*bytes, "BMP"); !image.isNull()) {
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+      }
     }
   }
   return QPixmap();
 }
 
 QIcon LoadIconResource(int id) {
+  // The pictures themselves, not their files: an icon's file without a
+  // suffix has its type looked up in the whole MIME database.
   QIcon icon;
   for (const int scale : {1, 2})
-    if (QFile::exists(ResourcePath(QStringLiteral("ICON"), id, scale)))
-      icon.addFile(ResourcePath(QStringLiteral("ICON"), id, scale));
+    if (const auto bytes = LoadResourceBytes(QStringLiteral("ICON"), id, scale))
+      if (const QImage image = DecodeImage(*bytes, "PNG"); !image.isNull())
+        icon.addPixmap(QPixmap::fromImage(image));
   return icon;
+}
+
+QImage DecodeImage(QByteArrayView bytes, const char* format) {
+  QByteArray raw = QByteArray::fromRawData(bytes.data(), bytes.size());
+  QBuffer buffer(&raw);
+  if (!buffer.open(QIODevice::ReadOnly)) return QImage();
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 QString LoadStringResource(int id) {

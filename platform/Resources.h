@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <optional>
@@ -28,6 +30,11 @@ QPixmap LoadBitmapResource(int id);
 
 // Icon resource `id` with every size it comes in.
 QIcon LoadIconResource(int id);
+
+// `bytes` read as a picture in `format` ("BMP", "PNG", "GIF") and no other:
+// the reader neither sniffs the data nor loads the image plugins of other
+// formats to ask them. A null image when they do not read as one.
+QImage DecodeImage(QByteArrayView bytes, const char* format);
 
 // String-table entry `id`; empty when there is none.
 QString LoadStringResource(int id);

@@ -114,4 +114,19 @@ bool AtSpiTree::GrabFocus(const AtSpiRef& node) {
   return reply.type() == QDBusMessage::ReplyMessage;
 }
 
+QString AtSpiTree::Description(const AtSpiRef& node) {
+  const QDBusMessage reply =
+      Call(bus_, node, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+           {kAccessible, QStringLiteral("Description")});
+  if (reply.arguments().isEmpty()) return {};
+  return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+}
+
+bool AtSpiTree::SetText(const AtSpiRef& node, const QString& text) {
+  const QDBusMessage reply = Call(bus_, node, QStringLiteral("org.a11y.atspi.EditableText"),
+                                  QStringLiteral("SetTextContents"), {text});
+  return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+         reply.arguments().constFirst().toBool();
+}
+
 }  // namespace wendrup::testing

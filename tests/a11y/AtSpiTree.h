@@ -66,6 +66,10 @@ class AtSpiTree {
   bool DoAction(const AtSpiRef& node, int index = 0);
   // Puts the keyboard focus on `node`.
   bool GrabFocus(const AtSpiRef& node);
+  // The description of `node`, which a screen reader says after its name.
+  QString Description(const AtSpiRef& node);
+  // Replaces the text of an editable `node`, as a screen reader's typing does.
+  bool SetText(const AtSpiRef& node, const QString& text);
 
   AtSpiNode Read(const AtSpiRef& ref, int depth);
 

@@ -118,13 +118,13 @@ class HouseholdWindowTest : public ::testing::Test {
     Key(Qt::Key_Down);  // 직계존속
     Tab(2);
     Type("19370302");
-    Tab(7);  // disabled, lives apart, salary, other income, over income, label, medical
+    Tab(8);  // disabled, lives apart, label, 삭제; salary, other income, over income, medical
     ASSERT_EQ(Focused()->accessibleName().toStdString(), "가족 1 의료비");
     Type("1200000");
     Key(Qt::Key_N, Qt::AltModifier);  // a child, as a new row starts
     Tab(2);
     Type("20080210");
-    Key(Qt::Key_Return);  // apply
+    Key(Qt::Key_Return, Qt::ControlModifier);  // apply
     BackToWindow();
     ASSERT_EQ(Window().HouseholdDialog(), nullptr) << "applying closes the dialog";
   }
@@ -245,6 +245,58 @@ TEST_F(HouseholdWindowTest, AnAppliedHouseholdFillsAndLocksTheRowsItDecides) {
   const QString working =
       Window().ResultPanel().ValueLabel(Line26Dependents)->accessibleDescription();
   EXPECT_TRUE(working.contains("1937-03-02")) << working.toStdString();
+}
+
+// A locked row says only where its figure comes from - no saving tip, even
+// once the tips have been worked out again - and its arrows and boxes are
+// drawn greyed, unlike the live ones; set free, the tips come back.
+TEST_F(HouseholdWindowTest, ALockedRowSaysItIsDecidedAndLooksDisabled) {
+  testing::ClickOn(*Form().FirstAmountEdit());
+  Type("30000000");
+  const auto settle = [] { QTest::qWait(FieldFigures::kPauseMs + 200); };
+  settle();
+  CBtnInputBox& female = Form().InputBoxButtons()[1];  // 29.부녀자
+  const QString parents_said = EditOf("ParentsCount").accessibleDescription();
+  const QString female_said = female.accessibleDescription();
+  ASSERT_TRUE(parents_said.contains("직계존속")) << parents_said.toStdString();  // a saving tip
+  const QImage live_arrow = UpArrowOf("ParentsCount").grab().toImage();
+  const QImage live_box = female.grab().toImage();
+
+  EnterHousehold();  // a man: 부녀자 locked off
+  settle();
+  for (const char* count : {"ParentsCount", "ChildrenCount", "DisabledCount"})
+    EXPECT_EQ(EditOf(count).accessibleDescription(), "가족 명세에서 계산됨") << count;
+  EXPECT_EQ(EditOf("MedicalTotal").accessibleDescription(), "가족 명세에서 계산됨");
+  EXPECT_EQ(female.accessibleDescription(), "가족 명세에서 계산됨");
+  EXPECT_FALSE(female.isEnabled());
+  EXPECT_EQ(female.focusPolicy() & Qt::TabFocus, Qt::TabFocus);  // a disabled stop: Tab passes it
+  EXPECT_NE(UpArrowOf("ParentsCount").grab().toImage(), live_arrow);
+  EXPECT_NE(female.grab().toImage(), live_box);
+  // Greyed: the orange 입력 box keeps no strong colour.
+  const QImage greyed = female.grab().toImage();
+  int strong = 0;
+  for (int y = 0; y < greyed.height(); ++y)
+    for (int x = 0; x < greyed.width(); ++x) strong += greyed.pixelColor(x, y).hsvSaturation() > 80;
+  EXPECT_EQ(strong, 0);
+
+  Key(Qt::Key_G, Qt::ControlModifier);
+  CDlgHousehold* dialog = OpenedDialog();
+  ASSERT_NE(dialog, nullptr);
+  testing::ClickOn(*dialog->StopButton());
+  BackToWindow();
+  settle();
+  // Their tips again, worked out for the figures that stay.
+  for (QWidget* control :
+       {static_cast<QWidget*>(&EditOf("ParentsCount")), static_cast<QWidget*>(&female)}) {
+    const QString said = control->accessibleDescription();
+    EXPECT_NE(said, "가족 명세에서 계산됨");
+    EXPECT_TRUE(said.contains("원")) << said.toStdString();
+  }
+  EXPECT_TRUE(EditOf("ParentsCount")
+                  .accessibleDescription()
+                  .startsWith(parents_said.left(parents_said.indexOf(u' '))));
+  EXPECT_NE(female_said, "가족 명세에서 계산됨");
+  EXPECT_EQ(UpArrowOf("ParentsCount").grab().toImage(), live_arrow);
 }
 
 TEST_F(HouseholdWindowTest, StoppingGivesTheRowsBackWithTheirFigures) {

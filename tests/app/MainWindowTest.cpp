@@ -46,6 +46,21 @@ TEST_F(MainWindowTest, StartsAtTheTemplateSizeWithTheSkinInPlace) {
   EXPECT_EQ(window.NoticeLabel().GetWindowText(), QStringLiteral("공지사항"));
 }
 
+TEST_F(MainWindowTest, ACutOffHintCarriesItsWholeTextOnceTheWindowIsUp) {
+  // The frame (398 pixels) cuts this hint, whether it is in view or not; its
+  // tooltip is measured just after the window is first drawn.
+  const QString long_hint = QStringLiteral(
+      "신용카드등사용금액확인서의 소득공제대상금액 또는 국세청 홈페이지에서 제공하는 "
+      "신용카드사용금액");
+  CLabel* hint = nullptr;
+  for (CLabel& label : window.InputForm().Labels())
+    if (label.GetWindowText() == long_hint) hint = &label;
+  ASSERT_NE(hint, nullptr);
+  for (int i = 0; i < 50 && hint->toolTip().isEmpty(); ++i) QTest::qWait(10);
+  EXPECT_EQ(hint->toolTip(), long_hint);
+  EXPECT_FALSE(hint->testAttribute(Qt::WA_TransparentForMouseEvents)) << "it takes the pointer";
+}
+
 TEST_F(MainWindowTest, ResizeKeepsEachControlOnItsEdges) {
   window.resize(800, 700);
   QApplication::processEvents();

@@ -208,15 +208,18 @@ TEST_F(SettleInputs, CsvIdsAreTextAndNeverFormulas) {
   }
 }
 
-TEST_F(SettleInputs, CsvIdsMustBeUtf8WithoutAByteOrderMark) {
+TEST_F(SettleInputs, CsvIdsMustBeUtf8WithoutAByteOrderMarkOrControls) {
   const struct {
     const char* name;
     std::string input;
     std::string says;
   } cases[] = {
-      {"a stray byte", "id,TotalSalary\nA,1\n\xFFx,1\n", "3번째 줄: 1번째 칸(id): UTF-8이 아닌"},
-      {"a cut sequence", "id,TotalSalary\n\xEA\xB9,1\n", "2번째 줄: 1번째 칸(id): UTF-8이 아닌"},
-      {"a surrogate", "id,TotalSalary\n\xED\xA0\x80,1\n", "2번째 줄: 1번째 칸(id): UTF-8이 아닌"},
+      // Not UTF-8, so read as CP949, which these are not either.
+      {"a stray byte", "id,TotalSalary\nA,1\n\xFFx,1\n",
+       "3번째 줄: 1번째 칸(id): UTF-8도 CP949도 아닌"},
+      {"a cut sequence", "id,TotalSalary\n\xEA,1\n", "2번째 줄: 1번째 칸(id): UTF-8도 CP949도 아닌"},
+      {"a surrogate", "id,TotalSalary\n\xED\xA0\x80,1\n",
+       "2번째 줄: 1번째 칸(id): UTF-8도 CP949도 아닌"},
       {"a mark in row 2",
        "id,TotalSalary\n\xEF\xBB\xBF"
        "A,1\n",
@@ -225,6 +228,19 @@ TEST_F(SettleInputs, CsvIdsMustBeUtf8WithoutAByteOrderMark) {
        "\xEF\xBB\xBFid,TotalSalary\n\xEF\xBB\xBF"
        "A,1\n",
        "2번째 줄: 1번째 칸(id): 바이트 순서 표시"},
+      {"a mark inside an id", "id,TotalSalary\nA\xEF\xBB\xBF" "B,1\n",
+       "2번째 줄: 1번째 칸(id): 바이트 순서 표시"},
+      // What a terminal showing the output would obey: a title set, the
+      // screen cleared, a bell; a row turned around or hidden.
+      {"terminal controls", "id,TotalSalary\nA,1\n\"\x1B]0;owned\x07\x1B[2J\",1\n",
+       "3번째 줄: 1번째 칸(id): 제어 문자가 있습니다"},
+      {"a delete", "id,TotalSalary\nA\x7F,1\n", "2번째 줄: 1번째 칸(id): 제어 문자가 있습니다"},
+      {"a right-to-left override", "id,TotalSalary\nA\xE2\x80\xAE" "B,1\n",
+       "2번째 줄: 1번째 칸(id): 보이지 않는 문자"},
+      {"an Arabic letter mark", "id,TotalSalary\nA\xD8\x9C" "B,1\n",
+       "2번째 줄: 1번째 칸(id): 보이지 않는 문자"},
+      {"a zero-width space", "id,TotalSalary\nA\xE2\x80\x8B" "B,1\n",
+       "2번째 줄: 1번째 칸(id): 보이지 않는 문자"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

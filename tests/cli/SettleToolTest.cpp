@@ -198,7 +198,15 @@ TEST_F(SettleTool, OptionsThatDoNotGoTogetherAreRefused) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"--output", "out.csv"}, "--output은 --csv와 함께만 쓸 수 있습니다"},
+      {{"--output", "out.csv"}, "--output은 --csv나 --batch와 함께만 쓸 수 있습니다"},
+      {{"--batch"}, "--batch 다음에 입력 파일이 필요합니다"},
+      {{"--batch", "a.txt", "--lines"}, "--batch는 --output, --encoding 밖의 옵션과 함께 쓸 수 없습니다"},
+      {{"--batch", "a.txt", "--csv", "-"}, "--batch는 --output, --encoding 밖의 옵션과 함께 쓸 수 없습니다"},
+      {{"--batch", "a.txt", "--couple", "b.txt", "c.txt"}, "--batch는 --output, --encoding 밖의 옵션과 함께 쓸 수 없습니다"},
+      {{"--lines", "a.txt", "--encoding", "cp949"}, "--encoding은 --csv나 --batch와 함께만 쓸 수 있습니다"},
+      {{"--csv", "-", "--encoding", "euc-kr"}, "--encoding은 utf-8이나 cp949여야 합니다: \"euc-kr\""},
+      {{"--csv", "-", "--encoding"}, "--encoding 다음에 인코딩 이름이 필요합니다"},
+      {{"--csv", "-", "--encoding="}, "--encoding의 인코딩 이름이 비어 있습니다"},
       {{"--lines", "--explain"}, "--lines와 --explain은 함께 쓸 수 없습니다"},
       {{"--names", "--lines"}, "--names는 다른 옵션이나 입력과 함께 쓸 수 없습니다"},
       {{"--names", "input.txt"}, "--names는 다른 옵션이나 입력과 함께 쓸 수 없습니다"},
@@ -344,22 +352,22 @@ TEST_F(SettleTool, CsvErrorsNameTheLineAndFieldAndLeaveNoOutput) {
     std::string input;
     std::string where;
   } const cases[] = {
-      {"bad value", "id,TotalSalary\nA,1\nB,12a\n", "3번째 줄: TotalSalary: \"12a\": 숫자가"},
+      {"bad value", "id,TotalSalary\nA,1\nB,12a\n", "표준 입력 3번째 줄(B): 2번째 칸(TotalSalary): \"12a\": 숫자가"},
       {"bad grouping", "id,TotalSalary\nA,\"30,00,000\"\n",
-       "2번째 줄: TotalSalary: \"30,00,000\": 자릿수 구분"},
-      {"derived amount in the header", "id,SpouseDeduction\n", "1번째 줄: \"SpouseDeduction\""},
+       "2번째 줄(A): 2번째 칸(TotalSalary): \"30,00,000\": 자릿수 구분"},
+      {"derived amount in the header", "id,SpouseDeduction\n", "1번째 줄: 2번째 칸: \"SpouseDeduction\""},
       {"repeated column", "TotalSalary,TotalSalary\n", "두 번"},
-      {"too many cells", "id,TotalSalary\nA,1,2\n", "2번째 줄: 칸이 2개"},
-      {"switch out of range", "Spouse\n2\n", "2번째 줄: Spouse: \"2\""},
+      {"too many cells", "id,TotalSalary\nA,1,2\n", "2번째 줄(A): 칸이 2개"},
+      {"switch out of range", "Spouse\n2\n", "2번째 줄: 1번째 칸(Spouse): \"2\""},
       {"unclosed quote", "id,TotalSalary\n\"A,1\n", "2번째 줄: 따옴표가"},
       {"line past the cap", "TotalSalary\n" + std::string(70'000, '1') + "\n",
        "2번째 줄: 줄이 너무"},
       {"empty input", "", "비어 있습니다"},
       // The line a record starts on, past blank lines and quoted line breaks.
-      {"after blank lines", "\n\nid,TotalSalary\n\nA,1\r\n\r\nB,x\n", "7번째 줄: TotalSalary"},
-      {"after a quoted line break", "id,TotalSalary\n\"A\nB\",1\nC,x\n", "4번째 줄: TotalSalary"},
-      {"after a record spanning lines", "id,TotalSalary\n\"A\n\",1\nB,1,2\n", "4번째 줄: 칸이 2개"},
-      {"header after blank lines", "\n\nid,Salary\n", "3번째 줄: \"Salary\""},
+      {"after blank lines", "\n\nid,TotalSalary\n\nA,1\r\n\r\nB,x\n", "7번째 줄(B): 2번째 칸(TotalSalary)"},
+      {"after a quoted line break", "id,TotalSalary\n\"A\nB\",1\nC,x\n", "4번째 줄(C): 2번째 칸(TotalSalary)"},
+      {"after a record spanning lines", "id,TotalSalary\n\"A\n\",1\nB,1,2\n", "4번째 줄(B): 칸이 2개"},
+      {"header after blank lines", "\n\nid,Salary\n", "3번째 줄: 2번째 칸: \"Salary\""},
       {"unclosed quote on a later line", "id,TotalSalary\n\nA,\"1\n\n", "3번째 줄: 따옴표가"},
   };
   const fs::path output = dir_ / "out" / "result.csv";

@@ -164,12 +164,83 @@ TEST_F(SettleWhatIf, DiffWarnsOfEachFileByName) {
           "자녀의 기본공제를 받을 때만 맞습니다\n");
 }
 
-TEST_F(SettleWhatIf, HelpTellsBothOptionsWithAnExample) {
+TEST_F(SettleWhatIf, HelpTellsTheOptionsWithAnExample) {
   const Outcome run = Settle({"--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* text :
-       {"--whatif", "--diff A B", "PensionSavings\t100000\t18700\t44\t0\t1750000", "'주의:'"})
+  for (const char* text : {"--whatif", "--diff A B", "--tips 입력",
+                           "PensionSavings\t100000\t18700\t44\t0\t1750000", "'주의:'"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
+// A man, his wife and two children at school, entered as a household.
+const char kFamily[] =
+    "TotalSalary=42,000,000\nWithheldIncomeTax=2,000,000\nNationalPension=1,890,000\n"
+    "HealthInsurance=1,066,800\nEmploymentInsurance=189,000\nCardSpending=12,000,000\n"
+    "PensionSavings=1,200,000\nSelf=Male 1970-03-01\nPerson=Spouse Female 1972-05-05\n"
+    "Person=Child Male 1998-04-04\nPerson=Child Female 2000-09-09\n";
+// The head counts and switches a household decides.
+const char* const kDecided[] = {
+    "Spouse",         "FemaleHouseholder",  "ParentsCount",       "ChildrenCount",
+    "SiblingsCount",  "Elderly65To69Count", "Elderly70PlusCount", "DisabledCount",
+    "ChildCareCount", "BirthAdoptionCount"};
+
+TEST_F(SettleWhatIf, WithAHouseholdTheFieldsItDecidesAreLeftOut) {
+  const Outcome run = Settle({"--whatif", File("family.txt", kFamily)});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* name : kDecided)
+    EXPECT_EQ(RowOf(run.out, name), "no line for " + std::string(name));
+  // Raised with the household's persons: line 42 20,904,200 less line 49
+  // 1,920,000 is a base of 18,984,200, well inside 17 %, the credit at its
+  // 500,000: 100,000 more saves 17,000 and 1,700 of local tax; 3,000,000 -
+  // 1,200,000 left.
+  EXPECT_EQ(RowOf(run.out, "PensionSavings"), "PensionSavings\t100000\t18700\t44\t0\t1800000");
+  // Without a household the same counts are typed and stay in the table.
+  const Outcome typed = Settle({"--whatif"}, "TotalSalary=42,000,000\nChildrenCount=2\n");
+  EXPECT_NE(RowOf(typed.out, "ChildrenCount"), "no line for ChildrenCount");
+}
+
+TEST_F(SettleWhatIf, DiffOfTwoHouseholdsShowsTheLinesNotTheCountsTheyDecide) {
+  // A third child: 1,000,000 of basic deduction and the children's
+  // deduction from 500,000 to 1,500,000.
+  const std::string a = File("a.txt", kFamily);
+  const std::string b = File("b.txt", std::string(kFamily) + "Person=Child Male 2002-02-02\n");
+  const Outcome run = Settle({"--diff", a, b});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Line26Dependents\t2000000\t3000000\t1000000"),
+            lines.end())
+      << run.out;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Line31MultiChild\t500000\t1500000\t1000000"),
+            lines.end());
+  // Nothing after the blank line: no field was typed differently.
+  EXPECT_EQ(run.out.substr(run.out.size() - 2), "\n\n");
+}
+
+TEST_F(SettleWhatIf, TipsOneALineAsTheViewShowsThem) {
+  const Outcome run = Settle({"--tips", "-"}, "TotalSalary=30,000,000\nPensionSavings=1,250,000\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  // 1,750,000 to the 3,000,000: the base 14,500,000 to 12,750,000, tax
+  // 1,385,000 to 1,087,500, credit 500,000 to 451,250, line 64 885,000 to
+  // 636,250, with 10 % local tax 973,500 to 699,875: 273,625.
+  EXPECT_EQ(RowOf(run.out, "PensionSavings"),
+            "PensionSavings\t1750000\t273625\t44.연금저축: 연금저축을 한도까지 1,750,000원 더 "
+            "내면 273,625원 덜 냅니다.");
+  for (const std::string& line : Lines(run.out)) {
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+    EXPECT_EQ(line.find("Count\t"), std::string::npos) << line;
+  }
+  const Outcome family = Settle({"--tips", File("family.txt", kFamily)});
+  ASSERT_EQ(family.status, 0) << family.err;
+  EXPECT_EQ(Lines(family.out).front().substr(0, 26), "StatutoryDonation\t6984200\t");
+
+  EXPECT_EQ(Settle({"--tips"}).status, 2);
+  EXPECT_EQ(Settle({"--tips", "-", "--lines"}).status, 2);
+  EXPECT_EQ(Settle({"--tips", "-", "--whatif"}).status, 2);
+  EXPECT_EQ(Settle({"--tips", "-", "other.txt"}).status, 2);
+  EXPECT_EQ(Settle({"--tips", "-", "--couple", "a.txt", "b.txt"}).status, 2);
+  const Outcome missing = Settle({"--tips", (dir_ / "none.txt").string()});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.out, "");
 }
 
 }  // namespace

@@ -34,6 +34,28 @@ TEST(FormatAmount, NumberModeGroupsTheDigits) {
   }
 }
 
+TEST(AppendAmountText, SixtyFourBitAmountsGroupAcrossEveryRange) {
+  struct Case {
+    int64_t value;
+    const char* text;
+  } const cases[] = {
+      {0, "0"},
+      {10, "10"},
+      {1001, "1,001"},                           // a group with inner zeros
+      {4'294'967'295, "4,294,967,295"},          // the largest of 32 bits
+      {4'294'967'296, "4,294,967,296"},          // one more
+      {1'000'000'000'000, "1,000,000,000,000"},  // groups of zeros
+      {-12'345'678'901, "-12,345,678,901"},
+      {std::numeric_limits<int64_t>::max(), "9,223,372,036,854,775,807"},
+      {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"},
+  };
+  for (const Case& c : cases) {
+    std::string out = "kept ";
+    AppendAmountText(c.value, out);
+    EXPECT_EQ(out, std::string("kept ") + c.text) << c.value;
+  }
+}
+
 TEST(FormatAmount, RegroupModeRegroupsTheTarget) {
   struct Case {
     const char* name;

@@ -18,21 +18,15 @@ struct ReadCase {
   int32_t expected;
 };
 
-TEST(ReadAmountText, ReadsTypedAmountsAndPrompts) {
+// The payment edits' prompts are the form's to take out (PaymentPromptsTest);
+// the sheet reads any other letter as the end of the number.
+TEST(ReadAmountText, ReadsTypedAmounts) {
   const ReadCase cases[] = {
       {"separators removed", "1,234,567", 1234567},
       {"empty control", "", 0},
-      {"prompt alone", "불입액 입력", 0},
-      // A prompt left in front of the digits would make them read as 0.
-      {"repayment prompt removed", "상환액 입력7", 7},
-      {"payment prompt removed", "납입액 입력7", 7},
-      {"donation prompt removed", "기부액 입력7", 7},
-      {"investment prompt removed", "투자액 입력7", 7},
-      {"deposit prompt removed", "불입액 입력7", 7},
-      {"prompt after the digits", "1,000불입액 입력", 1000},
-      // Removing the prompt joins the digits around it.
-      {"prompt inside the digits", "1,0투자액 입력00", 1000},
-      {"sign before a prompt", "-불입액 입력5", -5},
+      {"Korean letters alone", "불입액 입력", 0},
+      {"Korean letters after the digits", "1,000불입액 입력", 1000},
+      {"Korean letters inside the digits", "1,0투자액 입력00", 10},
       {"digits then letters", "12abc", 12},
       {"Korean unit after digits", "1,234원", 1234},
       {"letters alone", "abc", 0},
@@ -92,8 +86,8 @@ TEST(AmountTextOverflows, OnlyNumbersBeyondTheirSignsLimit) {
       {"a sign and blanks", "  +2147483648", true},
       {"digits after letters are not read", "abc99999999999", false},
       {"digits before letters are", "99999999999abc", true},
-      {"a prompt", "불입액 입력", false},
-      {"a prompt around digits", "투자액 입력99999999999", true},
+      {"Korean letters", "불입액 입력", false},
+      {"digits after Korean letters are not read", "투자액 입력99999999999", false},
       {"nothing", "", false},
   };
   for (const auto& c : cases) {

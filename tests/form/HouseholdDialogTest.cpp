@@ -3,20 +3,27 @@
 // Verdicts follow each change; apply hands over the household entered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "form/CDlgHousehold.h"
+#include "inputs/InputFile.h"
+#include "tests/cli/RunSettle.h"
 #include "tests/support/PointerInput.h"
 
 namespace wendrup {
@@ -84,11 +91,15 @@ class HouseholdDialogTest : public ::testing::Test {
 
 TEST_F(HouseholdDialogTest, AKeyboardAloneEntersAndAppliesAHousehold) {
   EXPECT_EQ(FocusedName(), "본인 성별");
-  Key(Qt::Key_Down);  // 남 to 여
-  Tab();
+  Key(Qt::Key_Down);    // 남 to 여
+  Key(Qt::Key_Return);  // Enter moves on, as Tab does
   EXPECT_EQ(FocusedName(), "본인 생년월일");
   Type("19700501");
-  Tab();
+  // Enter after the taxpayer's birth date goes on to the next field; it
+  // applies nothing, half-filled as the household is.
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(applied.empty());
+  EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(FocusedName(), "본인 기혼");
   Key(Qt::Key_Space);
 
@@ -97,7 +108,7 @@ TEST_F(HouseholdDialogTest, AKeyboardAloneEntersAndAppliesAHousehold) {
   EXPECT_EQ(FocusedName(), "가족 1 관계");
   Key(Qt::Key_Home);  // 배우자
   Key(Qt::Key_Down);  // 직계존속
-  Tab();
+  Key(Qt::Key_Return);
   EXPECT_EQ(FocusedName(), "가족 1 성별");
   Tab();
   EXPECT_EQ(FocusedName(), "가족 1 생년월일");
@@ -107,22 +118,36 @@ TEST_F(HouseholdDialogTest, AKeyboardAloneEntersAndAppliesAHousehold) {
   EXPECT_TRUE(verdict.contains("직계존속 기본공제")) << verdict.toStdString();
   EXPECT_TRUE(verdict.contains("70세 이상")) << verdict.toStdString();
 
-  // Adoption is a child's mark: Tab passes it by for a parent.
-  const char* const order[] = {
-      "장애인", "따로 삶", "총급여", "그 밖의 소득금액", "다른 소득 100만원 초과", "이름"};
+  // The first line left to right, then the second. Adoption is a child's
+  // mark: Tab and Enter pass it by for a parent.
+  const char* const order[] = {"장애인", "따로 삶", "이름"};
   for (const char* part : order) {
     Tab();
     EXPECT_EQ(FocusedName(), std::string("가족 1 ") + part);
   }
   Type("아버지");
   EXPECT_EQ(FocusedName(), "가족 1(아버지) 이름");
-  Tab();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(FocusedName(), "가족 1(아버지) 총급여");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(FocusedName(), "가족 1(아버지) 그 밖의 소득금액");
+  Key(Qt::Key_Return, Qt::ShiftModifier);  // back
+  EXPECT_EQ(FocusedName(), "가족 1(아버지) 총급여");
+  Tab(3);
   EXPECT_EQ(FocusedName(), "가족 1(아버지) 의료비");
   Type("1200000");
-  Tab();
+  // Enter passes 삭제 and the buttons by, up to 적용, which it presses
+  // only when it is there.
+  Key(Qt::Key_Return);
   EXPECT_EQ(dialog.Row(0).Entry().medical, 1'200'000);
+  for (int i = 0; i < 4; ++i) Key(Qt::Key_Return);  // the four education fields
+  EXPECT_EQ(Focused(), dialog.ApplyButton());
+  EXPECT_EQ(dialog.PersonCount(), 1);
+  EXPECT_TRUE(applied.empty());
+  Key(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(FocusedName(), "가족 1(아버지) 장애인 특수교육비");
 
-  Key(Qt::Key_Return);  // the default button: apply
+  Key(Qt::Key_Return, Qt::ControlModifier);  // applies from any field
   ASSERT_EQ(applied.size(), 1u);
   EXPECT_FALSE(dialog.isVisible());
   const HouseholdEntries entries = EntriesOf(applied[0]);
@@ -297,6 +322,393 @@ TEST_F(HouseholdDialogTest, AHouseholdShownAppliesBackUnchanged) {
   testing::ClickOn(*dialog.ApplyButton());
   ASSERT_EQ(applied.size(), 1u);
   EXPECT_EQ(applied[0], household);
+}
+
+TEST_F(HouseholdDialogTest, CtrlEnterAndTheAccessKeyApply) {
+  Tab();
+  Type("1970-05-01");
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_FALSE(dialog.isVisible());
+
+  dialog.ShowHousehold(std::nullopt, false);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  Tab();
+  Type("1971-06-02");
+  Key(Qt::Key_A, Qt::AltModifier);  // 적용(A)
+  QTRY_COMPARE(applied.size(), 2u);
+  EXPECT_EQ(EntriesOf(applied[1]).self.birth, "1971-06-02");
+}
+
+// A taxpayer's line without a valid birth date is never applied, by any
+// key; the focus goes to the date, which says the problem, as the line
+// under the persons does.
+TEST_F(HouseholdDialogTest, ATaxpayerWithoutABirthDateIsNeverApplied) {
+  Key(Qt::Key_N, Qt::AltModifier);
+  Tab(2);
+  Type("2001-06-30");
+  QWidget& birth = Named("본인 생년월일");
+  for (const char* typed : {"", "1970-02-30", "1970"}) {
+    auto& edit = static_cast<QLineEdit&>(birth);
+    edit.setText(QString::fromUtf8(typed));
+    dialog.Row(0).BirthEdit()->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(applied.empty()) << typed;
+    EXPECT_TRUE(dialog.isVisible()) << typed;
+    EXPECT_EQ(Focused(), &birth) << typed;
+    const QString message = dialog.Problem()->text();
+    EXPECT_TRUE(message.contains("본인의 생년월일")) << message.toStdString();
+    EXPECT_EQ(birth.accessibleDescription(), message) << typed;
+    EXPECT_EQ(dialog.Problem()->accessibleDescription(), message) << typed;
+    // 적용 by Enter, by its access key and by the pointer: the same.
+    dialog.ApplyButton()->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return);
+    Key(Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(150);  // the access key's animated press
+    testing::ClickOn(*dialog.ApplyButton());
+    EXPECT_TRUE(applied.empty()) << typed;
+    EXPECT_EQ(Focused(), &birth) << typed;
+  }
+  // Put right, the date no longer says the problem, and it applies.
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("19700501");
+  EXPECT_FALSE(dialog.Problem()->isVisible());
+  EXPECT_NE(birth.accessibleDescription(), dialog.Problem()->text());
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(applied.size(), 1u);
+}
+
+TEST_F(HouseholdDialogTest, TheLabelsSayTheirTextToAScreenReader) {
+  Tab();
+  Type("1970-05-01");
+  Key(Qt::Key_N, Qt::AltModifier);
+  Tab(2);
+  Type("2008-02-10");  // a child born in the year
+  const auto said = [this](const char* name) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&Named(name));
+    return node->text(QAccessible::Name) + u'|' + node->text(QAccessible::Description);
+  };
+  EXPECT_TRUE(said("본인 판정").contains("본인 기본공제")) << said("본인 판정").toStdString();
+  EXPECT_TRUE(said("적용하면").contains("자녀 1명")) << said("적용하면").toStdString();
+  EXPECT_TRUE(said("적용하면").contains("출산·입양 1명")) << said("적용하면").toStdString();
+  // Kept up to date.
+  Key(Qt::Key_Backspace);
+  Type("1");
+  EXPECT_EQ(dialog.Row(0).BirthEdit()->text().toStdString(), "2008-02-11");
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("1990-01-01");  // 18 at the end of 2008: no child care, no birth
+  EXPECT_FALSE(said("적용하면").contains("출산")) << said("적용하면").toStdString();
+}
+
+// The keyboard's focus is drawn as such when the dialog opens and after
+// Alt+N: the focused list looks different from the same list unfocused.
+TEST_F(HouseholdDialogTest, TheFocusIsDrawnAtOpenAndAfterAnAccessKey) {
+  QWidget* opened = Focused();
+  ASSERT_EQ(FocusedName(), "본인 성별");
+  const QImage with_focus = opened->grab().toImage();
+  Key(Qt::Key_N, Qt::AltModifier);
+  QWidget* added = Focused();
+  ASSERT_EQ(FocusedName(), "가족 1 관계");
+  const QImage added_with_focus = added->grab().toImage();
+  Tab();
+  EXPECT_NE(opened->grab().toImage(), with_focus);
+  EXPECT_NE(added->grab().toImage(), added_with_focus);
+}
+
+// The examples offered fit the person: no father's birth date for a child,
+// no "아버지" for a daughter.
+TEST_F(HouseholdDialogTest, TheExamplesOfferedFitThePerson) {
+  Key(Qt::Key_N, Qt::AltModifier);
+  auto& relation = static_cast<QComboBox&>(Named("가족 1 관계"));
+  auto& sex = static_cast<QComboBox&>(Named("가족 1 성별"));
+  auto& label = static_cast<QLineEdit&>(Named("가족 1 이름"));
+  const struct {
+    const char* relation;
+    int sex;  // 0 남, 1 여
+    const char* example;
+  } cases[] = {
+      {"배우자", 0, "예: 남편"},     {"배우자", 1, "예: 아내"},     {"직계존속", 0, "예: 아버지"},
+      {"직계존속", 1, "예: 어머니"}, {"자녀", 0, "예: 아들"},       {"자녀", 1, "예: 딸"},
+      {"형제자매", 0, "예: 남동생"}, {"형제자매", 1, "예: 여동생"},
+  };
+  for (const auto& c : cases) {
+    relation.setCurrentText(QString::fromUtf8(c.relation));
+    sex.setCurrentIndex(c.sex);
+    EXPECT_EQ(label.placeholderText().toStdString(), c.example) << c.relation << c.sex;
+  }
+  // A birth date not yet given is asked for by its form, with no one's date.
+  for (QLineEdit* birth :
+       {&static_cast<QLineEdit&>(Named("본인 생년월일")), dialog.Row(0).BirthEdit()}) {
+    EXPECT_FALSE(birth->placeholderText().contains(QRegularExpression("[0-9]")))
+        << birth->placeholderText().toStdString();
+  }
+  for (QLabel* verdict :
+       {static_cast<QLabel*>(&Named("본인 판정")), dialog.Row(0).VerdictLabel()}) {
+    EXPECT_TRUE(verdict->text().contains("생년월일")) << verdict->text().toStdString();
+    EXPECT_FALSE(verdict->text().contains(QRegularExpression("[0-9]{4}-")))
+        << verdict->text().toStdString();
+  }
+}
+
+// At 1x on a 1024x768 screen the dialog fits with every field and verdict
+// of the example household in reach across; on 1366x768 it has room.
+// A label as typed is text, not markup: the problem line draws "<u>x</u>"
+// as its seven characters, and what could turn the line around or hide in
+// it never reaches the label.
+TEST_F(HouseholdDialogTest, AProblemSaysALabelAsPlainText) {
+  Tab();
+  Type("1970-05-01");
+  for (const char* label : {"아내", "<u>x</u>"}) {
+    Key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_Home);  // 배우자
+    Tab(2);
+    Type("1972-01-01");
+    Tab(2);  // 장애인, then 이름: 입양 and 따로 삶 are not a spouse's
+    ASSERT_EQ(Focused(), &Named(QStringLiteral("가족 %1 이름").arg(dialog.PersonCount())));
+    Type(QString::fromUtf8(label));
+  }
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_TRUE(applied.empty());
+  QLabel& problem = *dialog.Problem();
+  ASSERT_TRUE(problem.isVisible());
+  EXPECT_EQ(problem.text().toStdString(), "2번째 가족(<u>x</u> 1972-01-01): 배우자는 한 사람뿐입니다");
+  EXPECT_EQ(problem.textFormat(), Qt::PlainText);
+  for (QLabel* label : {dialog.Summary(), dialog.Row(1).VerdictLabel()})
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+
+  // A right-to-left override, typed or pasted, and a zero-width space are
+  // refused where the label is typed; so are blanks, wide ones too.
+  QLineEdit& label = static_cast<QLineEdit&>(Named("가족 2(<u>x</u>) 이름"));
+  label.setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_End);
+  for (const char16_t c : {u'\u202E', u'\u200B', u'\u3000', u'\u00A0', u' '}) {
+    Type(QString(QChar(c)));
+    QApplication::clipboard()->setText(QString(QChar(c)) + QStringLiteral("딸"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(label.text().toStdString(), "<u>x</u>") << int(c);
+  }
+}
+
+// The amount edits take what the household can hold, 2,147,483,647 won at
+// most, and refuse the keystroke or paste beyond it, as the form does.
+TEST_F(HouseholdDialogTest, AnAmountBeyondTheLimitIsRefusedNotCut) {
+  Key(Qt::Key_N, Qt::AltModifier);
+  QLineEdit& salary = static_cast<QLineEdit&>(Named("가족 1 총급여"));
+  QLineEdit& own_medical = static_cast<QLineEdit&>(Named("본인 의료비"));
+  const struct {
+    const char* typed;
+    const char* kept;  // what the edit holds after each key
+  } cases[] = {
+      {"2147483647", "2147483647"},     // the limit itself
+      {"21474836470", "2147483647"},    // a tenth digit more would pass it
+      {"2147483648", "214748364"},      // one past: the last key is refused
+      {"9999999999999", "999999999"},   // 9,999,999,999 passes: nine digits stay
+      {"2,147,483,647", "2,147,483,647"},
+  };
+  for (QLineEdit* edit : {&salary, &own_medical}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      edit->setFocus(Qt::TabFocusReason);
+      Key(Qt::Key_A, Qt::ControlModifier);
+      Key(Qt::Key_Delete);
+      Type(QString::fromUtf8(c.typed));
+      EXPECT_EQ(edit->text().toStdString(), c.kept);
+    }
+    // A paste that would pass the limit is refused whole.
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    Type("12");
+    QApplication::clipboard()->setText(QStringLiteral("9999999999999"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text().toStdString(), "12");
+  }
+  // 2,147,483,647 and 12 are applied as typed.
+  salary.setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("2147483647");
+  EXPECT_EQ(dialog.Row(0).Entry().salary, 2'147'483'647);
+}
+
+// At 99 persons, as many as the household file takes, the dialog offers no
+// more: 가족 추가 is greyed out, and Alt+N says why instead of adding one.
+TEST_F(HouseholdDialogTest, NoMorePersonsThanTheHouseholdFileTakes) {
+  Household household;
+  household.self.birth = {1970, 1, 1};
+  household.persons.assign(98, Person{});  // 98 children born 2000-01-01
+  dialog.ShowHousehold(household, false);
+  ASSERT_EQ(dialog.PersonCount(), 98);
+  EXPECT_TRUE(dialog.AddButton()->isEnabled());
+  testing::ClickOn(*dialog.AddButton());
+  ASSERT_EQ(dialog.PersonCount(), 99);
+  EXPECT_FALSE(dialog.AddButton()->isEnabled());
+  EXPECT_EQ(FocusedName(), "가족 99 관계");
+  Key(Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(dialog.PersonCount(), 99);
+  ASSERT_TRUE(dialog.Problem()->isVisible());
+  EXPECT_EQ(dialog.Problem()->text().toStdString(), "가족은 99명까지 적을 수 있습니다");
+  EXPECT_EQ(dialog.AddButton()->accessibleDescription().toStdString(),
+            "가족은 99명까지 적을 수 있습니다");
+  // One removed, one can be added again.
+  dialog.Row(98).RemoveButton()->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Space);
+  ASSERT_EQ(dialog.PersonCount(), 98);
+  EXPECT_TRUE(dialog.AddButton()->isEnabled());
+  EXPECT_EQ(dialog.AddButton()->accessibleDescription(), "");
+  EXPECT_FALSE(dialog.Problem()->isVisible());
+  // The 98 shown and the one added apply (the 99th is an empty child row,
+  // whose birth date is still to be typed).
+  dialog.ApplyButton()->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Space);
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_EQ(applied[0].persons.size(), 98u);
+}
+
+// A label is up to 20 characters, counted as the household file counts them:
+// 20 Korean syllables (60 bytes in the file) are taken, a 21st is refused;
+// so are 20 characters beyond the first plane (two UTF-16 units each).
+TEST_F(HouseholdDialogTest, ALabelsLengthIsCountedInCharactersAsInTheFile) {
+  Key(Qt::Key_N, Qt::AltModifier);
+  QLineEdit& label = static_cast<QLineEdit&>(Named("가족 1 이름"));
+  label.setFocus(Qt::TabFocusReason);
+  Type(QStringLiteral("가나다라마바사아자차카타파하가나다라마바"));
+  EXPECT_EQ(label.text().size(), 20);
+  Type(QStringLiteral("사"));
+  EXPECT_EQ(label.text().toStdString(), "가나다라마바사아자차카타파하가나다라마바");
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_Delete);
+  QString wide;
+  for (int i = 0; i < 20; ++i) wide += QString::fromUcs4(U"\U0001D400");  // 𝐀
+  QApplication::clipboard()->setText(wide);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(label.text(), wide);
+  QApplication::clipboard()->setText(QString::fromUcs4(U"\U0001D400"));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(label.text(), wide);
+  EXPECT_EQ(dialog.Row(0).Entry().label, wide.toStdString());
+}
+
+// The over-income mark stands for the income amounts: typed beside it, they
+// are greyed out and not used, so the household applied holds the mark
+// alone - what the household file holds, which refuses both together.
+TEST_F(HouseholdDialogTest, AmountsGreyedOutByTheOverIncomeMarkAreNotUsed) {
+  Tab();
+  Type("1970-05-01");
+  Key(Qt::Key_N, Qt::AltModifier);
+  Key(Qt::Key_Home);  // 배우자
+  Tab(2);
+  Type("1972-01-01");
+  QLineEdit& salary = static_cast<QLineEdit&>(Named("가족 1 총급여"));
+  QLineEdit& other = static_cast<QLineEdit&>(Named("가족 1 그 밖의 소득금액"));
+  salary.setFocus(Qt::TabFocusReason);
+  Type("5000000");
+  other.setFocus(Qt::TabFocusReason);
+  Type("2000000");
+  Tab();
+  EXPECT_EQ(FocusedName(), "가족 1 다른 소득 100만원 초과");
+  Key(Qt::Key_Space);
+  EXPECT_FALSE(salary.isEnabled());
+  EXPECT_FALSE(other.isEnabled());
+  // The verdict is the mark's; the greyed amounts are not named.
+  const std::string verdict = dialog.Row(0).VerdictLabel()->text().toStdString();
+  EXPECT_EQ(verdict.find("5,000,000"), std::string::npos) << verdict;
+  EXPECT_EQ(verdict.find("2,000,000"), std::string::npos) << verdict;
+  EXPECT_EQ(verdict.find("기본공제"), std::string::npos) << verdict;
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(applied.size(), 1u);
+  ASSERT_EQ(applied[0].persons.size(), 1u);
+  const Person& spouse = applied[0].persons[0];
+  EXPECT_TRUE(spouse.over_income);
+  EXPECT_EQ(spouse.salary, std::nullopt);
+  EXPECT_EQ(spouse.other_income, std::nullopt);
+  // Shown again, the mark is ticked and the amounts are empty.
+  dialog.ShowHousehold(applied[0], true);
+  dialog.show();
+  EXPECT_TRUE(static_cast<QCheckBox&>(Named("가족 1 다른 소득 100만원 초과")).isChecked());
+  EXPECT_EQ(static_cast<QLineEdit&>(Named("가족 1 총급여")).text(), "");
+  EXPECT_EQ(static_cast<QLineEdit&>(Named("가족 1 그 밖의 소득금액")).text(), "");
+}
+
+// Tab goes through the controls in the order they are read: line by line
+// from the top, left to right within a line; no stop lies above the one
+// before it, nor left of it on the same line.
+TEST_F(HouseholdDialogTest, TabGoesInReadingOrder) {
+  dialog.resize(1600, 1000);  // nothing scrolled: where a control is drawn stays
+  for (int i = 0; i < 2; ++i) testing::ClickOn(*dialog.AddButton());
+  Key(Qt::Key_Home);  // 가족 2 a spouse: its greyed marks are passed by
+  QTest::qWait(20);
+  ASSERT_EQ(dialog.Persons()->verticalScrollBar()->maximum(), 0);
+  dialog.findChild<QComboBox*>()->setFocus(Qt::OtherFocusReason);
+  std::vector<std::pair<std::string, QRect>> stops;
+  std::set<QWidget*> seen;
+  for (int i = 0; i < 80 && seen.insert(Focused()).second; ++i) {
+    stops.push_back({FocusedName(), QRect(Focused()->mapTo(&dialog, QPoint(0, 0)),
+                                          Focused()->size())});
+    Tab();
+  }
+  // 7 of the taxpayer, 16 of a child, 14 of a spouse, 적용 and 취소 and 가족 추가.
+  EXPECT_EQ(stops.size(), 7u + 16 + 14 + 3);
+  for (size_t i = 1; i < stops.size(); ++i) {
+    const auto& [before_name, before] = stops[i - 1];
+    const auto& [name, at] = stops[i];
+    SCOPED_TRACE(before_name + " -> " + name);
+    const bool same_line = at.top() < before.bottom() && before.top() < at.bottom();
+    if (same_line)
+      EXPECT_GE(at.left(), before.right());
+    else
+      EXPECT_GE(at.top(), before.bottom());
+  }
+}
+
+TEST(HouseholdDialogSize, TheExampleHouseholdFitsASmallScreen) {
+  const std::string text =
+      testing::ReadFile(std::filesystem::path(WENDRUP_EXAMPLES_DIR) / "household.txt");
+  const InputFile file = ParseInputFile(text);
+  ASSERT_FALSE(file.error);
+  ASSERT_TRUE(file.household);
+  CDlgHousehold dialog;
+  dialog.ShowHousehold(file.household, true);
+  ASSERT_EQ(dialog.PersonCount(), 7);
+  // The window's frame takes some 10 pixels across and 30 down.
+  const QSize small = dialog.StartSize(QSize(1024, 768));
+  EXPECT_LE(small.width(), 1024 - 10);
+  EXPECT_LE(small.height(), 768 - 30);
+  const QSize wide = dialog.StartSize(QSize(1366, 768));
+  EXPECT_LT(wide.width(), 1366 * 19 / 20);  // not cut to the screen
+  dialog.resize(small);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  QScrollArea& persons = *dialog.Persons();
+  EXPECT_FALSE(persons.horizontalScrollBar()->isVisible());
+  QWidget& viewport = *persons.viewport();
+  for (int i = 0; i < dialog.PersonCount(); ++i) {
+    HouseholdRow& row = dialog.Row(i);
+    std::vector<QWidget*> shown = row.TabChain();
+    shown.push_back(row.VerdictLabel());
+    for (QWidget* control : shown) {
+      const QRect at(control->mapTo(&viewport, QPoint(0, 0)), control->size());
+      EXPECT_GE(at.left(), 0) << control->accessibleName().toStdString();
+      EXPECT_LE(at.right(), viewport.width()) << control->accessibleName().toStdString();
+    }
+    // The verdict wholly shown, however many lines it takes.
+    QLabel& verdict = *row.VerdictLabel();
+    EXPECT_GE(verdict.height(), verdict.heightForWidth(verdict.width()))
+        << verdict.text().toStdString();
+  }
+  // The keyboard brings a person into sight whole, verdict and all: the
+  // last one's last field, then the first one's first.
+  for (QWidget* target : {dialog.Row(6).TabChain().back(), dialog.Row(0).FirstControl()}) {
+    target->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    for (QWidget* control :
+         {target, static_cast<QWidget*>(
+                      dialog.Row(target == dialog.Row(0).FirstControl() ? 0 : 6).VerdictLabel())}) {
+      const QRect at(control->mapTo(&viewport, QPoint(0, 0)), control->size());
+      EXPECT_GE(at.top(), 0) << control->accessibleName().toStdString();
+      EXPECT_LE(at.bottom(), viewport.height()) << control->accessibleName().toStdString();
+    }
+  }
 }
 
 }  // namespace

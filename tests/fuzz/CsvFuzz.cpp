@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "cli/CsvBatch.h"
 
@@ -21,12 +23,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   lseek(in, 0, SEEK_SET);
   wendrup::OutputFile out(sink, "csv-out");
-  const wendrup::Result<void> settled = wendrup::SettleCsv(in, "입력", out, wendrup::kTaxYear2008);
+  static const int told = memfd_create("csv-messages", MFD_CLOEXEC);
+  if (told < 0 || ftruncate(told, 0) != 0 || lseek(told, 0, SEEK_SET) != 0) std::abort();
+  {
+    wendrup::BatchMessages messages(told);
+    const wendrup::Result<wendrup::BatchTotals> settled =
+        wendrup::SettleCsv(in, "입력", out, wendrup::kTaxYear2008, messages);
+    if (!settled.Ok()) std::abort();  // a memory file takes every write
+    messages.Finish(settled.Value());
+  }
   close(in);
-  // An error names its line.
-  const std::string& error = settled.Message();
-  if (!settled.Ok() && error.find("번째 줄") == std::string::npos &&
-      error.find("비어 있습니다") == std::string::npos)
-    std::abort();
+  // Every problem names its line (or says the input is empty).
+  std::string text(static_cast<size_t>(lseek(told, 0, SEEK_END)), '\0');
+  if (pread(told, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) std::abort();
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    if (end == std::string::npos) std::abort();  // whole lines only
+    const std::string_view line(text.data() + at, end - at);
+    const bool named = line.find("번째 줄") != std::string_view::npos ||
+                       line.find("비어 있습니다") != std::string_view::npos ||
+                       line.find("그 밖에 문제가") != std::string_view::npos;
+    if (!line.starts_with("주의: ") && !(line.starts_with("wendrup-settle: ") && named))
+      std::abort();
+    at = end + 1;
+  }
   return 0;
 }

@@ -564,5 +564,27 @@ TEST(HouseholdProblem, NamesWhatTheRulesCannotDecide) {
   EXPECT_NE(HouseholdProblem(kTaxYear2008, With({labelled})), "");
 }
 
+// A person is named by the label as written, unless it holds what could
+// turn a message around or break it: then the label is quoted, such
+// characters escaped, as messages show any text.
+TEST(HouseholdProblem, ALabelThatCouldTurnTheMessageAroundIsEscaped) {
+  const struct {
+    const char* label;
+    const char* named;
+  } cases[] = {
+      {"아내", "2번째 가족(아내 1969-01-01): "},
+      {"<u>x</u>", "2번째 가족(<u>x</u> 1969-01-01): "},
+      {"\u202E\uC544\uB0B4", "2번째 가족(\"\\u{202E}아내\" 1969-01-01): "},
+      {"a\nb", "2번째 가족(\"a\\nb\" 1969-01-01): "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Person second = Someone(kSpouse, kMale, {1969, 1, 1});
+    second.label = c.label;
+    EXPECT_EQ(HouseholdProblem(kTaxYear2008, With({Someone(kSpouse, kMale, {1968, 1, 1}), second})),
+              std::string(c.named) + "배우자는 한 사람뿐입니다");
+  }
+}
+
 }  // namespace
 }  // namespace wendrup

@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/SettlementSheet.h"
 #include "engine/TaxYear.h"
@@ -179,6 +182,84 @@ TEST(WhatIf, NoStepBeyondTheArrowsLimitOrForASwitchThatIsOn) {
                     });
 }
 
+// A field within a step of the 32-bit limit is raised only as far as the
+// limit: the step is what is left (2,147,483,647 - 2,147,443,647 = 40,000),
+// the raised value never wraps round to a negative amount, and what it
+// saves is what the sheet computes there - nothing, here - never a
+// negative figure. At the limit itself there is no step.
+TEST(WhatIf, AStepNearTheLimitIsCutToWhatIsLeft) {
+  constexpr int32_t kNearLimit = 2'147'443'647;
+  const WhatIfTable education = ComputeWhatIf(
+      kTaxYear2008, Fields({{"TotalSalary", 30'000'000}, {"EducationSelf", kNearLimit}}));
+  // Education takes the whole income: line 67 is 0 now and stays 0; line
+  // 36 grows to the end of the reach.
+  EXPECT_EQ(education.line67_total, 0);
+  ExpectRows(education, {{"EducationSelf", 40'000, 0, Line36Education, 0, std::nullopt}});
+  EXPECT_EQ(Row(education, "EducationSelf").most_saving, 0);
+
+  // Card spending has long reached its ceiling of 5,000,000: line 50 is
+  // 17,750,000 - 2,000,000 - 5,000,000 = 10,750,000, tax 860,000, credit
+  // 275,000 + 360,000 x 30 % = 383,000, line 67 477,000 + 47,700 = 524,700;
+  // more spending saves nothing.
+  const WhatIfTable cards = ComputeWhatIf(
+      kTaxYear2008, Fields({{"TotalSalary", 30'000'000}, {"CardSpending", kNearLimit}}));
+  EXPECT_EQ(cards.line67_total, 524'700);
+  ExpectRows(cards, {{"CardSpending", 40'000, 0, Line46Cards, std::nullopt, 0}});
+  EXPECT_EQ(Row(cards, "CardSpending").most_saving, 0);
+  EXPECT_TRUE(ComputePayoffs(kTaxYear2008,
+                             Fields({{"TotalSalary", 30'000'000}, {"CardSpending", kNearLimit}}),
+                             {Field("CardSpending")})
+                  .empty());
+
+  const WhatIfTable at_limit = ComputeWhatIf(
+      kTaxYear2008, Fields({{"TotalSalary", 30'000'000}, {"CardSpending", 2'147'483'647}}));
+  ExpectRows(at_limit, {{"CardSpending", 0, 0, Line46Cards, std::nullopt, std::nullopt}});
+}
+
+// A line one or two won below its ceiling: the room is those won, and the
+// won that raise nothing yet are said as such.
+TEST(WhatIf, TheRoomOfALineWithinAWonOfItsCeiling) {
+  const struct {
+    const char* field;
+    int32_t salary, value;
+    int64_t saving;
+    Slot line;
+    std::optional<int32_t> starts, room;
+  } cases[] = {
+      // Salary 10,000,000: line 57 takes 18,000 at most (see above). At
+      // 17,999 line 64 is 40,000 - 22,000 - 17,999 = 1 and line 67 1 + 0;
+      // one won more fills the line, and the tax is gone.
+      {"TaxUnionCredit", 10'000'000, 17'999, 1, Line57TaxUnionCredit, 0, 1},
+      {"TaxUnionCredit", 10'000'000, 18'000, 0, Line57TaxUnionCredit, std::nullopt, 0},
+      // 40 % of 1,799,999 is 719,999.6: line 43 719,999, one won under its
+      // ceiling of 720,000, which 1,800,000 fills. The won off line 50 is
+      // lost in the tax: 960,000 + 3,030,001 x 17 % and 960,000 + 3,030,000
+      // x 17 % are both 1,475,100.
+      {"PersonalPensionPayment", 30'000'000, 1'799'999, 0, Line43PersonalPension, 0, 1},
+      // 40 % of 1,799,998 is 719,999.2 and of 1,799,999 still 719,999: the
+      // first won raises nothing, the second fills the ceiling.
+      {"PersonalPensionPayment", 30'000'000, 1'799'998, 0, Line43PersonalPension, 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " at " + std::to_string(c.value));
+    const WhatIfTable table =
+        ComputeWhatIf(kTaxYear2008, Fields({{"TotalSalary", c.salary}, {c.field, c.value}}));
+    const FieldWhatIf& row = Row(table, c.field);
+    EXPECT_EQ(row.step, 100'000);
+    EXPECT_EQ(row.saving, c.saving);
+    EXPECT_EQ(row.line, c.line);
+    EXPECT_EQ(row.starts, c.starts);
+    EXPECT_EQ(row.room, c.room);
+  }
+  // The tip says the same won: one more pays the last won of tax.
+  const std::vector<FieldPayoff> payoffs = ComputePayoffs(
+      kTaxYear2008, Fields({{"TotalSalary", 10'000'000}, {"TaxUnionCredit", 17'999}}),
+      {Field("TaxUnionCredit")});
+  ASSERT_EQ(payoffs.size(), 1u);
+  EXPECT_EQ(payoffs[0].amount, 1);
+  EXPECT_EQ(payoffs[0].saving, 1);
+}
+
 // A fresh sheet of the given texts, computed.
 class Sheet {
  public:
@@ -231,7 +312,13 @@ TEST(WhatIf, NoLineFallsAsItsFieldGrows) {
       const Slot line = FieldLine(i);
       const std::optional<int32_t> given = values[i];
       int32_t value = given.value_or(0);
-      int32_t before = sheet.Compute(values)[line];
+      // Nor do the tax base and line 67 rise, which the tips' searches
+      // stand on; the salary alone raises them.
+      const bool lowers_tax = field.name != "TotalSalary";
+      const SettlementSheet& given_sheet = sheet.Compute(values);
+      int32_t before = given_sheet[line];
+      int32_t base_before = given_sheet[Line50TaxBase];
+      int32_t total_before = given_sheet[Line67Total];
       for (int step = 0; step < 12; ++step) {
         const int32_t raise = field.kind == FieldKind::Count || field.kind == FieldKind::Switch
                                   ? 1
@@ -243,10 +330,98 @@ TEST(WhatIf, NoLineFallsAsItsFieldGrows) {
         ASSERT_GE(after, before) << field.name << " raised by " << raise << " to " << value
                                  << " in round " << round;
         before = after;
+        if (!lowers_tax) continue;
+        const SettlementSheet& raised = sheet.Compute(values);
+        ASSERT_LE(raised[Line50TaxBase], base_before) << field.name << " in round " << round;
+        ASSERT_LE(raised[Line67Total], total_before) << field.name << " in round " << round;
+        base_before = raised[Line50TaxBase];
+        total_before = raised[Line67Total];
       }
       values[i] = given;
     }
   }
+}
+
+TEST(WhatIf, EachPayoffEndsWhereItSays) {
+  // On random sheets, each payoff's amount is the least raise with the
+  // end it names, and its saving is what the sheet computes there.
+  std::mt19937 random(26);
+  Sheet sheet;
+  std::vector<int> amounts;
+  for (int i = 0; i < kFieldCount; ++i)
+    if (kInputFields[i].kind != FieldKind::Count && kInputFields[i].kind != FieldKind::Switch &&
+        kInputFields[i].name != "TotalSalary" && kInputFields[i].name != "WithheldIncomeTax")
+      amounts.push_back(i);
+  int payoffs = 0, under_standard = 0;
+  std::set<PayoffEnd> ends;
+  for (int round = 0; round < 60; ++round) {
+    // A salary with tax to save, and none of it taken by entered credits.
+    FieldValues values = RandomSheet(random);
+    values[Field("TotalSalary")] =
+        std::uniform_int_distribution<int32_t>(15'000'000, 150'000'000)(random);
+    for (const char* credit : {"TaxUnionCredit", "HousingLoanInterestCredit", "ForeignTaxCredit"})
+      values[Field(credit)].reset();
+    if (round % 3 == 0)  // the special deductions under the standard one
+      for (int i = 0; i < kFieldCount; ++i)
+        if (FieldLine(i) >= Line34Insurance && FieldLine(i) <= Line39WeddingFuneralMoving)
+          values[i].reset();
+    const SettlementSheet now = sheet.Compute(values);
+    for (const FieldPayoff& payoff : ComputePayoffs(kTaxYear2008, values, amounts)) {
+      ++payoffs;
+      ends.insert(payoff.end);
+      const InputField& field = kInputFields[payoff.field];
+      SCOPED_TRACE(std::string(field.name) + " in round " + std::to_string(round));
+      const int32_t value = values[payoff.field].value_or(0);
+      FieldValues raised = values;
+      const auto at = [&](int64_t raise) {
+        raised[payoff.field] = static_cast<int32_t>(value + raise);
+        return sheet.Compute(raised);  // a copy
+      };
+      ASSERT_GT(payoff.amount, 0);
+      const SettlementSheet end = at(payoff.amount);
+      const SettlementSheet short_of = at(payoff.amount - 1);
+      EXPECT_EQ(payoff.saving, int64_t{now[Line67Total]} - end[Line67Total]);
+      EXPECT_GT(payoff.saving, 0);
+      const int64_t beyond = std::min<int64_t>(int64_t{payoff.amount} + 10'000'000,
+                                               std::numeric_limits<int32_t>::max() - value);
+      if (payoff.under_standard > 0) {  // what only fills the standard deduction
+        EXPECT_EQ(at(payoff.under_standard)[Line40SpecialOrStandard], now[Line40SpecialOrStandard]);
+        EXPECT_GT(at(payoff.under_standard + 1)[Line40SpecialOrStandard],
+                  now[Line40SpecialOrStandard]);
+        EXPECT_EQ(at(payoff.under_standard)[Line67Total], now[Line67Total]);
+        ++under_standard;
+      }
+      switch (payoff.end) {
+        case PayoffEnd::TaxGone:
+          EXPECT_EQ(end[Line64IncomeTax], 0);
+          EXPECT_GT(short_of[Line64IncomeTax], 0);
+          break;
+        case PayoffEnd::Limit:
+        case PayoffEnd::NoMore:
+          EXPECT_LT(end[Line50TaxBase], short_of[Line50TaxBase]);
+          EXPECT_EQ(at(beyond)[Line50TaxBase], end[Line50TaxBase]);
+          EXPECT_EQ(at(beyond)[Line67Total], end[Line67Total]);
+          if (payoff.end == PayoffEnd::Limit) {
+            EXPECT_EQ(at(beyond)[FieldLine(payoff.field)], end[FieldLine(payoff.field)]);
+          }
+          break;
+        case PayoffEnd::LowerRate:
+          EXPECT_LE(end[Line50TaxBase], payoff.lower_threshold);
+          EXPECT_GT(short_of[Line50TaxBase], payoff.lower_threshold);
+          break;
+        case PayoffEnd::CreditedPart:
+          EXPECT_EQ(end[Line50TaxBase], now[Line50TaxBase]);
+          break;
+        case PayoffEnd::Step:
+          break;
+      }
+    }
+  }
+  EXPECT_GT(payoffs, 200) << payoffs;
+  EXPECT_GT(under_standard, 0);
+  for (const PayoffEnd kind : {PayoffEnd::TaxGone, PayoffEnd::Limit, PayoffEnd::NoMore,
+                               PayoffEnd::LowerRate, PayoffEnd::CreditedPart})
+    EXPECT_TRUE(ends.count(kind)) << static_cast<int>(kind);
 }
 
 TEST(WhatIf, TheWholeTableTakesAFewThousandComputationsAtMost) {

@@ -3,14 +3,14 @@
 # person does: clicks the salary and the tax withheld and types them, opens
 # the household dialog with the pointer (the button on the dependants'
 # heading), enters the taxpayer and five persons with the keyboard alone,
-# applies with Enter, saves the report with the pointer and checks its
+# applies with Ctrl+Enter, saves the report with the pointer and checks its
 # figures, worked by hand below. HOUSEHOLD_SHOT=path keeps a picture of the
 # filled dialog.
 # Usage: HouseholdWindow.sh <wendrup>
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/XvfbSession.sh"
-start_display 1600x1000  # wide enough for every column of the dialog
+start_display 1366x768  # a laptop's screen: the dialog fits with room to spare
 mkdir "$work/state"
 export XDG_STATE_HOME="$work/state"  # the inputs kept at quit
 stand_in_opener 0  # takes the report as a browser would
@@ -30,6 +30,9 @@ dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^가족 명세$'
 [[ -n "$dialog" ]] || fail "the household dialog did not open"
 xdotool windowfocus --sync "$dialog"
 sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+(( X >= 0 && Y >= 0 && X + WIDTH <= 1366 && Y + HEIGHT <= 768 && WIDTH < 1366 * 19 / 20 )) ||
+  fail "the household dialog does not fit 1366x768 with room: ${WIDTH}x${HEIGHT}+${X}+${Y}"
 
 # The focus starts on the taxpayer's sex (남).
 keys Tab; type_text 19700501          # the taxpayer's birth date
@@ -37,23 +40,23 @@ keys Tab; type_text 19700501          # the taxpayer's birth date
 # one down 직계존속; the sex list starts at 남, one down is 여.
 keys alt+n Home Tab Down Tab; type_text 19720303           # the wife, no income
 keys alt+n Home Down Tab Tab; type_text 19370302           # the father
-keys Tab Tab Tab Tab Tab Tab; type_text 아버지               # to the label
-keys Tab; type_text 1200000                                # his medical expenses
+keys Tab Tab Tab; type_text 아버지                         # to the label
+keys Tab Tab Tab Tab Tab; type_text 1200000                # past 삭제 to his medical expenses
 keys alt+n Home Down Tab Down Tab; type_text 19551111      # the mother: under 55
 keys alt+n Tab Tab; type_text 20010630                     # a son of 7
-keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab; type_text 2500000  # to his school fees
+keys --repeat 11 Tab; type_text 2500000                     # past 삭제 to his school fees
 keys alt+n Tab Down Tab; type_text 20080210                # a daughter born in 2008
 sleep 0.3
 shoot
 [[ -n "${HOUSEHOLD_SHOT:-}" ]] && cp "$work/shot.png" "$HOUSEHOLD_SHOT"
-keys Return                                                # apply
+keys ctrl+Return                                           # apply
 for _ in $(seq 30); do
   xdotool search --onlyvisible --name '^가족 명세$' > "$work/search.log" 2>&1 || break
   sleep 0.2
 done
 if xdotool search --onlyvisible --name '^가족 명세$' > "$work/search.log" 2>&1; then
   shoot
-  fail "Enter did not apply the household"
+  fail "Ctrl+Enter did not apply the household"
 fi
 xdotool windowfocus --sync "$window"
 
