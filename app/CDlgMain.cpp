@@ -1,12 +1,12 @@
 // The main window's skin, layout and commands.
 #include "app/CDlgMain.h"
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -105,6 +105,14 @@ constexpr SkinRect kSkin[] = {
 
 constexpr QColor kEdgeBlue(156, 180, 214);
 
+// The title band's height, and where its menu opens when a key opens it.
+constexpr int kTitleBandHeight = 41;
+constexpr int kTitleMenuLeft = 5;
+
+// How long after the last change the inputs are kept: a pause in the
+// typing, short enough that a sudden end loses at most the last keys.
+constexpr int kKeepDelayMs = 300;
+
 // One wheel step of a panel, whatever the size of the wheel's turn.
 template <typename Panel>
 void WheelStep(Panel& panel, bool down) {
@@ -140,11 +148,16 @@ CDlgMain::~CDlgMain() {
   banner_.Unload();
 }
 
+void CDlgMain::KeepInputsNow() {
+  keep_timer_.stop();
+  input_files_.KeepLast();
+}
+
 void CDlgMain::done(int result) {
   // Off the screen first: keeping the inputs and stopping the workers (which
   // may wait up to a second for a stalled fetch to give up) come after.
   CBDialog::done(result);
-  input_files_.KeepLast();
+  KeepInputsNow();
   notices_.Stop();
 }
 
@@ -180,11 +193,6 @@ bool CDlgMain::OnInitDialog() {
   answer_band_.SetUp();
   answer_band_.hide();
   answer_band_.stackUnder(&form_);  // read before the figures, as it is seen
-  // The result view reads as it is drawn: the answer, the tips button, the
-  // figures (or the tips), then the command buttons; it tabs so once its
-  // panel is built.
-  notes_.stackUnder(&result_panel_);
-  tips_.stackUnder(&result_panel_);
   PlacePanels();
   result_panel_.hide();
   notes_.hide();
@@ -210,20 +218,22 @@ bool CDlgMain::OnInitDialog() {
   connect(&save_button_, &QAbstractButton::clicked, this, &CDlgMain::OnSave);
   connect(&start_over_button_, &QAbstractButton::clicked, this, &CDlgMain::OnStartOver);
   if (CMoneyEdit* first = form_.FirstAmountEdit()) first->setFocus();
+  SetUpLastInputs();
+  OrderAsDrawn();
 
   // The input file commands work from anywhere in the window.
-  save_inputs_.setText(QStringLiteral("입력 저장..."));
+  save_inputs_.setText(QStringLiteral("입력 저장(&S)..."));
   save_inputs_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  open_inputs_.setText(QStringLiteral("입력 불러오기..."));
+  open_inputs_.setText(QStringLiteral("입력 불러오기(&O)..."));
   open_inputs_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  last_inputs_.setText(QStringLiteral("지난 입력 불러오기"));
+  last_inputs_.setText(QStringLiteral("지난 입력 불러오기(&L)"));
   connect(&save_inputs_, &QAction::triggered, this, [this] { input_files_.SaveAs(); });
   connect(&open_inputs_, &QAction::triggered, this, [this] { ShowLoaded(input_files_.Open()); });
   connect(&last_inputs_, &QAction::triggered, this,
           [this] { ShowLoaded(input_files_.LoadLast()); });
   addAction(&save_inputs_);
   addAction(&open_inputs_);
-  no_notices_.setText(QStringLiteral("공지사항 받지 않기"));
+  no_notices_.setText(QStringLiteral("공지사항 받지 않기(&N)"));
   no_notices_.setCheckable(true);
   no_notices_.setChecked(!NoticesOn());
   connect(&no_notices_, &QAction::toggled, this, &CDlgMain::SetNoticesOff);
@@ -235,12 +245,12 @@ bool CDlgMain::OnInitDialog() {
     ShowTips(!tips_shown_);
   });
   connect(&notes_, &CResultNotes::TipsToggled, this, [this] { ShowTips(!tips_shown_); });
-  household_.setText(QStringLiteral("가족 명세..."));
+  household_.setText(QStringLiteral("가족 명세(&G)..."));
   household_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   connect(&household_, &QAction::triggered, this, &CDlgMain::OpenHousehold);
   addAction(&household_);
   connect(form_.HouseholdButton(), &QPushButton::clicked, this, &CDlgMain::OpenHousehold);
-  couple_split_.setText(QStringLiteral("맞벌이 배분..."));
+  couple_split_.setText(QStringLiteral("맞벌이 배분(&C)..."));
   connect(&couple_split_, &QAction::triggered, this, &CDlgMain::OpenCoupleSplit);
   // The result's working starts from the fields as the person filled them,
   // and while a household is in use, names its persons.
@@ -260,38 +270,128 @@ bool CDlgMain::OnInitDialog() {
   });
   about_.setText(LoadStringResource(res::strings::kAboutMenuItem));
   connect(&about_, &QAction::triggered, this, &CDlgMain::ShowAboutBox);
+  if (!about_.text().isEmpty()) {
+    about_.setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(&about_);
+  }
+  // The title band's menu from anywhere in the window.
+  qApp->installEventFilter(this);
+  menu_key_.setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+  connect(&menu_key_, &QAction::triggered, this, [this] { OnMenuKey(false); });
+  addAction(&menu_key_);
+  shift_menu_key_.setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+  connect(&shift_menu_key_, &QAction::triggered, this, [this] { OnMenuKey(true); });
+  addAction(&shift_menu_key_);
   if (!startup_inputs_.isEmpty())
     QTimer::singleShot(0, this, [this] { ShowLoaded(input_files_.Load(startup_inputs_)); });
   return true;
 }
 
-void CDlgMain::ChainResultView() {
-  // Its stops go just before the command buttons, so the form's chain,
-  // which passes them over while they are hidden, stays as it was.
-  QWidget* const stops[] = {&answer_band_, &notes_.TipsButton(), &tips_};
-  QWidget* before = result_button_.previousInFocusChain();
-  while (std::find(std::begin(stops), std::end(stops), before) != std::end(stops))
-    before = before->previousInFocusChain();
-  for (QWidget* stop : stops) {
-    QWidget::setTabOrder(before, stop);
-    before = stop;
+void CDlgMain::OrderAsDrawn() {
+  // From the top of the window down: the calculator in the title band, the
+  // notice, the band of kept inputs, the result view's answer and its tips
+  // button, the panels, then the command buttons and the banner.
+  QWidget* const drawn[] = {&calculator_,    &notice_,      &last_band_,         &answer_band_,
+                            &notes_,         &form_,        &result_panel_,      &tips_,
+                            &result_button_, &save_button_, &start_over_button_, &banner_};
+  // A screen reader reads the children in their order; raising each in turn
+  // puts them in this one. Each lies over the skin beneath it.
+  for (QWidget* widget : drawn) widget->raise();
+  // The Tab chain: each one's own Tab stops, in the order they had.
+  std::vector<QWidget*> chain;
+  for (QWidget* group : drawn) {
+    QWidget* at = this;
+    do {
+      at = at->nextInFocusChain();
+      if ((at == group || group->isAncestorOf(at)) && (at->focusPolicy() & Qt::TabFocus))
+        chain.push_back(at);
+    } while (at != this);
   }
-  result_panel_.ChainTabOrder(before, &result_button_);
+  for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+  // The figures are one Tab stop that moves with the current row: all of
+  // them stand where the current one was put.
+  if (result_panel_built_) {
+    const QWidget& current = result_panel_.CurrentLabel();
+    result_panel_.ChainTabOrder(current.previousInFocusChain(), current.nextInFocusChain());
+  }
+}
+
+void CDlgMain::SetUpLastInputs() {
+  last_band_.hide();
+  if (!keep_last_) return;
+  // Every change of a field reaches an edit's text: a count's arrows, an
+  // input box, a household applied, a file loaded.
+  keep_timer_.setSingleShot(true);
+  keep_timer_.setInterval(kKeepDelayMs);
+  connect(&keep_timer_, &QTimer::timeout, this, [this] { input_files_.KeepLast(); });
+  // A session that ends asks first: the inputs are kept then.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &CDlgMain::KeepInputsNow);
+  for (CMoneyEdit& edit : form_.AmountEdits())
+    connect(&edit, &QLineEdit::textChanged, this, &CDlgMain::OnFieldEdited);
+  for (CSubEdit& edit : form_.SecondaryEdits())
+    connect(&edit, &QLineEdit::textChanged, this, &CDlgMain::OnFieldEdited);
+  connect(&last_band_, &CLastInputsBand::Restore, this, &CDlgMain::RestoreLastInputs);
+  connect(&last_band_, &CLastInputsBand::Dismiss, this, &CDlgMain::DismissLastInputs);
+  connect(&last_band_, &CLastInputsBand::Typed, this, [this](const QKeyEvent& key) {
+    DismissLastInputs();
+    // The key goes on to the edit that now has the focus, as typed there.
+    QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                    key.count());
+    if (QWidget* focus = QApplication::focusWidget()) QApplication::sendEvent(focus, &again);
+  });
+  dismiss_band_.setShortcut(QKeySequence(Qt::Key_Escape));
+  dismiss_band_.setShortcutContext(Qt::WindowShortcut);
+  dismiss_band_.setEnabled(false);
+  connect(&dismiss_band_, &QAction::triggered, this, &CDlgMain::DismissLastInputs);
+  addAction(&dismiss_band_);
+  // What an earlier run kept stays at hand once this run's inputs are kept
+  // in its place: a stray key that puts the band away loses nothing.
+  input_files_.HoldLast();
+  if (!startup_inputs_.isEmpty() || !input_files_.HaveLast()) return;
+  last_band_.show();
+  dismiss_band_.setEnabled(true);
+  PlacePanels();
+  last_band_.RestoreButton().setFocus(Qt::OtherFocusReason);
+}
+
+void CDlgMain::OnFieldEdited() {
+  keep_timer_.start();
+  // Typing into the form is a fresh start: the band goes.
+  if (!restoring_ && !last_band_.isHidden()) DismissLastInputs();
+}
+
+void CDlgMain::RestoreLastInputs() {
+  restoring_ = true;
+  ShowLoaded(input_files_.LoadLast());
+  restoring_ = false;
+  DismissLastInputs();
+}
+
+void CDlgMain::DismissLastInputs() {
+  const bool had_focus = last_band_.isAncestorOf(QApplication::focusWidget());
+  last_band_.hide();
+  dismiss_band_.setEnabled(false);
+  PlacePanels();
+  if (had_focus && !result_view_)
+    if (CMoneyEdit* first = form_.FirstAmountEdit()) first->setFocus(Qt::OtherFocusReason);
 }
 
 void CDlgMain::PlacePanels() {
   const QRect frame = FrameRect();
-  form_.setGeometry(frame);
+  // The band offering the kept inputs back sits over the form while it waits.
+  const int band = !last_band_.isHidden() ? CLastInputsBand::kHeight : 0;
+  last_band_.setGeometry(frame.x(), frame.y(), frame.width(), band);
+  form_.setGeometry(frame.adjusted(0, band, 0, 0));
   // The answer first: a band over the top of the frame; below it the band
   // of notes, then the figures or the tips.
   const int answer = CAnswerBand::kHeight;
   answer_band_.setGeometry(frame.x(), frame.y(), frame.width(), answer);
   // The rest is the result view's, placed once the panel is built for it.
   if (!result_panel_built_) return;
-  const int band = notes_.HeightFor(frame.width());
-  notes_.setGeometry(frame.x(), frame.y() + answer, frame.width(), band);
-  result_panel_.setGeometry(frame.adjusted(0, answer + band, 0, 0));
-  tips_.setGeometry(frame.adjusted(0, answer + band, 0, 0));
+  const int notes = notes_.HeightFor(frame.width());
+  notes_.setGeometry(frame.x(), frame.y() + answer, frame.width(), notes);
+  result_panel_.setGeometry(frame.adjusted(0, answer + notes, 0, 0));
+  tips_.setGeometry(frame.adjusted(0, answer + notes, 0, 0));
 }
 
 CDlgBody2& CDlgMain::ResultPanel() {
@@ -306,8 +406,8 @@ void CDlgMain::BuildResultPanel() {
   // what it holds comes later; it stays hidden until a view shows it.
   result_panel_.Create(this);
   result_panel_.hide();
-  ChainResultView();
   PlacePanels();
+  OrderAsDrawn();  // its Tab stops where it is drawn, not after the buttons
 }
 
 void CDlgMain::ComputeAndShow() {
@@ -353,6 +453,8 @@ void CDlgMain::OnCalculator() {
 }
 
 void CDlgMain::OnResultButton() {
+  // The offer belongs to the form: a person who moves on has passed it by.
+  if (!last_band_.isHidden()) DismissLastInputs();
   result_view_ = !result_view_;
   if (result_view_) {
     form_.hide();
@@ -583,13 +685,17 @@ void CDlgMain::ShowAboutBox() {
 }
 
 // The window manager gives a program no entry of its own in the window menu,
-// so the input file commands and the about item live in a context menu of
-// the title band (the about box also on F1).
+// so the input file commands and the about item live in a menu of the title
+// band: its context menu, or F10 and the Menu key from anywhere in the window.
 void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
-  if (event->pos().y() >= 41) {
+  if (event->pos().y() >= kTitleBandHeight) {
     CBDialog::contextMenuEvent(event);
     return;
   }
+  ShowTitleBandMenu(event->globalPos(), false);
+}
+
+void CDlgMain::ShowTitleBandMenu(const QPoint& at, bool by_key) {
   QMenu menu(this);
   menu.addAction(&save_inputs_);
   menu.addAction(&open_inputs_);
@@ -603,7 +709,50 @@ void CDlgMain::contextMenuEvent(QContextMenuEvent* event) {
     menu.addSeparator();
     menu.addAction(&about_);
   }
-  menu.exec(event->globalPos());
+  // Each item's shortcut written beside it, as in a menu bar's menu.
+  for (QAction* action : menu.actions()) action->setShortcutVisibleInContextMenu(true);
+  if (by_key) {
+    // Opened by a key, the menu starts on its first item, as a menu bar's does.
+    QTimer::singleShot(0, &menu, [&menu] {
+      for (QAction* action : menu.actions())
+        if (!action->isSeparator() && action->isEnabled()) {
+          menu.setActiveAction(action);
+          return;
+        }
+    });
+  }
+  menu.exec(at);
+}
+
+bool CDlgMain::eventFilter(QObject* watched, QEvent* event) {
+  // The desktop turns the Menu key into a context menu for the focused
+  // control before the key itself arrives; in this window it is the band's.
+  if (event->type() == QEvent::ContextMenu && !sending_edit_menu_ &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this) {
+      OnMenuKey(false);
+      return true;
+    }
+  }
+  return CBDialog::eventFilter(watched, event);
+}
+
+void CDlgMain::OnMenuKey(bool shift) {
+  // Shift+F10 in an edit opens the edit's own menu, at its cursor.
+  QWidget* focus = QApplication::focusWidget();
+  if (shift && focus && window()->isAncestorOf(focus)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
+      const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+      QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+      sending_edit_menu_ = true;
+      QApplication::sendEvent(edit, &menu_event);
+      sending_edit_menu_ = false;
+      return;
+    }
+  }
+  // At the band: under the title, at its left.
+  ShowTitleBandMenu(mapToGlobal(QPoint(kTitleMenuLeft, kTitleBandHeight)), true);
 }
 
 void CDlgMain::keyPressEvent(QKeyEvent* event) {

@@ -10,9 +10,11 @@
 #include <QAction>
 #include <QBasicTimer>
 #include <QPointer>
+#include <QTimer>
 
 #include "app/CBDialog.h"
 #include "app/CDlgCoupleSplit.h"
+#include "app/CLastInputsBand.h"
 #include "app/CResultNotes.h"
 #include "app/CTaxTipsView.h"
 #include "app/InputFiles.h"
@@ -87,6 +89,15 @@ class CDlgMain : public CBDialog {
   }
   // A file to load once the window is up (the command line's FILE).
   void SetStartupInputs(const QString& path) { startup_inputs_ = path; }
+  // The program's own run, before Create: the inputs are kept as they
+  // change, so that no end (the close box, a logout, a killed process)
+  // loses them, and at a start without a file the kept ones are offered
+  // back in a band over the form. Without it they are kept at quit only.
+  void KeepLastInputs() { keep_last_ = true; }
+  // Keeps the inputs now (an end the window is told of by a signal).
+  void KeepInputsNow();
+  // The band offering the kept inputs back; shown only while it waits.
+  CLastInputsBand& LastInputsBand() { return last_band_; }
 
   // The notice switch: kept in the user's settings (`settings_file`, an
   // INI file, for tests; empty: the user's own); before Create, `wendrup
@@ -117,6 +128,7 @@ class CDlgMain : public CBDialog {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The household's decision of the computation under way: made for the
@@ -134,7 +146,6 @@ class CDlgMain : public CBDialog {
   void ApplyAnchoring();
   void ShowAboutBox();
   void PlacePanels();
-  void ChainResultView();
   void BuildResultPanel();
   void OnResultButton();
   void OnSave();
@@ -149,6 +160,18 @@ class CDlgMain : public CBDialog {
   void ShowTips(bool shown);
   void OpenHousehold();
   void OpenCoupleSplit();
+  void SetUpLastInputs();
+  // Puts the children, for a screen reader, and the Tab chain in the order
+  // the window shows them, from the top down; again after a view is built.
+  void OrderAsDrawn();
+  // The title band's menu at `at` (global); opened by a key, its first item
+  // is current.
+  void ShowTitleBandMenu(const QPoint& at, bool by_key);
+  void OnMenuKey(bool shift);
+  // The kept inputs taken back, or the band that offers them put away.
+  void RestoreLastInputs();
+  void DismissLastInputs();
+  void OnFieldEdited();
 
   // Members, in the order of the window's description.
   CPictureEx banner_;                  // 1001
@@ -185,7 +208,15 @@ class CDlgMain : public CBDialog {
   QPointer<CDlgCoupleSplit> couple_dialog_;
   std::function<QString()> choose_couple_file_;
   QAction about_;  // without a text when the program has no about box
+  CLastInputsBand last_band_{this};
+  QAction dismiss_band_;  // Escape, while the band waits
+  QTimer keep_timer_;     // the inputs kept a moment after the last change
+  bool keep_last_ = false;
+  bool restoring_ = false;
   QAction no_notices_;
+  QAction menu_key_;        // F10 and the Menu key: the title band's menu
+  QAction shift_menu_key_;  // Shift+F10: the same, or an edit's own menu
+  bool sending_edit_menu_ = false;
   QString startup_inputs_;
   QString settings_file_;
   bool notices_off_for_run_ = false;

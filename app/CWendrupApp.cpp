@@ -1,6 +1,7 @@
 // Start-up of the program.
 #include "app/CWendrupApp.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QStringList>
 
 #include "app/CDlgMain.h"
@@ -32,6 +34,44 @@ bool SocketLayerReady() {
 }
 
 constexpr int kUsageError = 2;
+
+// The end signals (SIGTERM from a logout or `kill`, SIGHUP, SIGINT) reach
+// the user-interface thread through a pipe, so the window ends as by its
+// close box and the inputs are kept; the handler only writes a byte.
+int end_pipe[2] = {-1, -1};
+
+void OnEndSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(end_pipe[1], &byte, 1);
+}
+
+// While it lives, an end signal closes `window`.
+class EndSignals {
+ public:
+  explicit EndSignals(QWidget& window) {
+    if (pipe2(end_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    notifier_ = new QSocketNotifier(end_pipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier_, &QSocketNotifier::activated, &window, [&window] {
+      char bytes[16];
+      while (read(end_pipe[0], bytes, sizeof bytes) > 0) {
+      }
+      window.close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+  }
+  ~EndSignals() {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) std::signal(signal, SIG_DFL);
+  }
+  EndSignals(const EndSignals&) = delete;
+  EndSignals& operator=(const EndSignals&) = delete;
+
+ private:
+  QSocketNotifier* notifier_ = nullptr;
+};
 
 // A refused command line: what is wrong, then the usage, on standard error.
 int Refuse(const QString& what) {
@@ -74,6 +114,8 @@ int CWendrupApp::InitInstance() {
     return 1;
   }
   CDlgMain dialog;
+  dialog.KeepLastInputs();
+  const EndSignals end_signals(dialog);
   if (no_notices) dialog.SetNoticesOffForThisRun();
   // wendrup FILE: starts with the inputs of FILE.
   if (!files.isEmpty()) dialog.SetStartupInputs(files.constFirst());

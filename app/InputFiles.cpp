@@ -50,7 +50,7 @@ QString InputFiles::StateDir() const {
 
 QString InputFiles::LastInputsPath() const { return StateDir() + "/last-input.txt"; }
 
-bool InputFiles::HaveLast() const { return QFileInfo(LastInputsPath()).isFile(); }
+bool InputFiles::HaveLast() const { return held_last_ || QFileInfo(LastInputsPath()).isFile(); }
 
 void InputFiles::Show(const QString& text) {
   if (options_.show_message)
@@ -78,16 +78,22 @@ bool InputFiles::Save(const QString& path) {
   return false;
 }
 
+bool InputFiles::RefuseLoad(const std::string& error) {
+  Show(QStringLiteral("입력을 불러올 수 없습니다: %1").arg(FromUtf8(error)));
+  return false;
+}
+
 bool InputFiles::Load(const QString& path) {
   const std::string name = QFile::encodeName(path).toStdString();
-  const auto refuse = [&](const std::string& error) {
-    Show(QStringLiteral("입력을 불러올 수 없습니다: %1").arg(FromUtf8(error)));
-    return false;
-  };
-  // The read error names the file; a parse error is named here.
+  // The read error names the file; a parse error is named by LoadText.
   const Result<std::string> text = ReadInputFile(name, true);
-  if (!text.Ok()) return refuse(text.Message());
-  const InputFile file = ParseInputFile(text.Value(), Audience::Window);
+  if (!text.Ok()) return RefuseLoad(text.Message());
+  return LoadText(name, text.Value());
+}
+
+bool InputFiles::LoadText(const std::string& name, const std::string& text) {
+  const auto refuse = [this](const std::string& error) { return RefuseLoad(error); };
+  const InputFile file = ParseInputFile(text, Audience::Window);
   if (file.error) return refuse(Quoted(name) + ": " + DescribeError(*file.error));
   // The form's hints and rules are its year's.
   if (file.year != &form_.Year())
@@ -97,6 +103,17 @@ bool InputFiles::Load(const QString& path) {
   form_.SetFields(file.values);
   form_.UseHousehold(file.household);
   return true;
+}
+
+void InputFiles::HoldLast() {
+  const Result<std::string> text =
+      ReadInputFile(QFile::encodeName(LastInputsPath()).toStdString(), true);
+  if (text.Ok()) held_last_ = text.Value();
+}
+
+bool InputFiles::LoadLast() {
+  if (!held_last_) return Load(LastInputsPath());
+  return LoadText(QFile::encodeName(LastInputsPath()).toStdString(), *held_last_);
 }
 
 void InputFiles::SaveAs() {

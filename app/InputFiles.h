@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QString>
@@ -46,13 +47,19 @@ class InputFiles {
   bool Load(const QString& path);
 
   // The menu's commands: a file asked for, then Save or Load. Open and
-  // LoadLast are true when the form now shows a file's fields.
+  // LoadLast are true when the form now shows a file's fields. LoadLast
+  // brings back the inputs held at start (HoldLast), else those kept now.
   void SaveAs();
   bool Open();
-  bool LoadLast() { return Load(LastInputsPath()); }
+  bool LoadLast();
 
-  // At quit: keeps the inputs unless the form is empty; silent.
+  // Keeps the inputs unless the form is empty; silent. At quit, and while
+  // the inputs are kept as they change, after each change.
   void KeepLast();
+  // At start, before anything is kept: holds the inputs an earlier run
+  // kept, so that they can still be brought back once this run's inputs
+  // have taken their place in the file.
+  void HoldLast();
   bool HaveLast() const;
   QString LastInputsPath() const;
 
@@ -60,11 +67,16 @@ class InputFiles {
   QString StateDir() const;
   std::string Text() const;
   void Show(const QString& text);
+  // Shows why a file could not be loaded; false.
+  bool RefuseLoad(const std::string& error);
+  // Shows the fields of the input file `text`, read from `name`.
+  bool LoadText(const std::string& name, const std::string& text);
 
   CDlgBody1& form_;
   QWidget& window_;
   InputFileOptions options_;
   QString last_dir_;  // where the last file was chosen
+  std::optional<std::string> held_last_;
 };
 
 }  // namespace wendrup

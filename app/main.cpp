@@ -32,8 +32,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!HaveDisplay()) {
-    std::fputs("wendrup: no display found - run it in a desktop session, or under xvfb-run.\n",
-               stderr);
+    std::fputs(
+        "wendrup: 창을 띄울 화면(디스플레이)이 없습니다. 데스크톱 세션에서 실행하거나 "
+        "xvfb-run으로 실행하십시오.\n",
+        stderr);
     return 1;
   }
   wendrup::CWendrupApp app;

@@ -23,7 +23,7 @@ Result<SettledFields> ReadFields(const std::string& path, bool named, const TaxY
   if (file.error) return Failure{where + DescribeError(*file.error)};
   const Result<const TaxYear*> year = YearOfInput(file, asked);
   if (!year.Ok()) return Failure{where + year.Message()};
-  SettledFields fields{year.Value(), file.values};
+  SettledFields fields{year.Value(), file.values, {}};
   // The fields a household decides are those of its decision, as the
   // settlement itself takes them.
   if (file.household) {

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -262,6 +263,7 @@ CLabel& CLabel::SetLink(bool link, bool notify_parent) {
     ModifyStyle(0, SS_NOTIFY);
   else
     ModifyStyle(SS_NOTIFY, 0);
+  UpdateLinkFocus();
   return *this;
 }
 
@@ -308,6 +310,7 @@ CLabel& CLabel::SetMailLink(bool link, bool notify_parent) {
     ModifyStyle(0, SS_NOTIFY);
   else
     ModifyStyle(SS_NOTIFY, 0);
+  UpdateLinkFocus();
   return *this;
 }
 
@@ -422,6 +425,14 @@ void CLabel::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(highlight_colour_);
     draw(area.translated(offset, offset));
   }
+  if (hasFocus()) {
+    // The focused link framed in its text's colour, which stands out from
+    // the background the text does.
+    painter.setClipping(false);
+    painter.setPen(QPen(text_colour_, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 int CLabel::LinePitch(const QFont& font) {
@@ -478,6 +489,33 @@ void CLabel::UpdateFrameAndCursor() {
     setCursor(*link_cursor_);
   else
     unsetCursor();
+}
+
+void CLabel::UpdateLinkFocus() {
+  // A link is a Tab stop, followed with Enter or Space.
+  setFocusPolicy(link_kind_ == LinkKind::None ? Qt::NoFocus : Qt::TabFocus);
+}
+
+void CLabel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (link_kind_ != LinkKind::None && !event->isAutoRepeat() &&
+      (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+      !(event->modifiers() & ~Qt::KeypadModifier)) {
+    event->accept();
+    OnClick();
+    return;
+  }
+  CStatic::keyPressEvent(event);
+}
+
+void CLabel::focusInEvent(QFocusEvent* event) {
+  update();
+  CStatic::focusInEvent(event);
+}
+
+void CLabel::focusOutEvent(QFocusEvent* event) {
+  update();
+  CStatic::focusOutEvent(event);
 }
 
 void CLabel::OnClick() {

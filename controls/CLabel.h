@@ -124,6 +124,9 @@ class CLabel : public CStatic {
   void paintEvent(QPaintEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -131,6 +134,7 @@ class CLabel : public CStatic {
   void RedrawLabel();
   void StartBlinking(BlinkKind kind);
   void UpdateFrameAndCursor();
+  void UpdateLinkFocus();
   void OnClick();
 
   QColor text_colour_;

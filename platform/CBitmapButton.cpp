@@ -45,11 +45,18 @@ void CBitmapButton::paintEvent(QPaintEvent*) {
   }
   if (hasFocus()) {
     // A plain rectangle in the text colour: the style's dotted one vanishes
-    // on the pictures. A button too small for an inset one has it at its rim.
-    const int inset = std::min(width(), height()) >= 16 ? 2 : 0;
-    painter.setPen(palette().color(QPalette::WindowText));
+    // on the pictures. Inside it a line in the window's colour, so that one
+    // of the two stands out from a dark picture as the other from a light
+    // one. A button too small for an inset frame has it at its rim.
+    const bool inset = std::min(width(), height()) >= 16;
+    const int at = inset ? 2 : 0;
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(at, at, -at - 1, -at - 1));
+    if (inset) {
+      painter.setPen(palette().color(QPalette::Window));
+      painter.drawRect(rect().adjusted(at + 1, at + 1, -at - 2, -at - 2));
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "platform/FocusFrameStyle.h"
 #include "platform/QtTexts.h"
 
 namespace wendrup {
@@ -10,6 +11,7 @@ namespace wendrup {
 int CWinApp::Run(int& argc, char** argv) {
   QApplication app(argc, argv);
   InstallKoreanQtTexts();
+  InstallWindowStyle();
   return InitInstance();
 }
 

@@ -8,6 +8,8 @@
 #include <iterator>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -146,6 +148,52 @@ TEST_F(AccessibilityBusTest, TheInputViewSaysWhatEachControlIsAndWhetherABoxIsPr
   ASSERT_TRUE(tree.DoAction(box.ref));
   box = pressed_becomes(false);
   EXPECT_FALSE(box.Has(kStatePressed));
+}
+
+TEST_F(AccessibilityBusTest, TheWindowIsReadInTheOrderItIsDrawnFromTheTopDown) {
+  Refresh();
+  // The title band's calculator, the notice bar, the form's rows, then the
+  // command buttons under the form.
+  const char* const drawn[] = {"계산기",   "공지사항", "21.총급여", "65.기납부세액",
+                               "결과보기", "저장하기", "다시하기"};
+  int previous = -1;
+  for (const char* name : drawn) {
+    const int at = IndexOf(QString::fromUtf8(name));
+    ASSERT_GE(at, 0) << name;
+    EXPECT_GT(at, previous) << name;
+    previous = at;
+  }
+}
+
+// A start with inputs kept by an earlier run.
+class KeptInputsBusTest : public AccessibilityBusTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral("wendrup")));
+    QFile kept(scratch.filePath(QStringLiteral("wendrup/last-input.txt")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("TotalSalary=30,000,000\n");
+    kept.close();
+    AccessibilityBusTest::SetUp();
+  }
+};
+
+TEST_F(KeptInputsBusTest, TheOfferOfTheKeptInputsIsReadBeforeTheFormAndPressed) {
+  const AtSpiNode* restore = nullptr;
+  for (int i = 0; i < 50 && !(restore = Find(QStringLiteral("불러오기"))); ++i)
+    QThread::msleep(100);
+  ASSERT_NE(restore, nullptr);
+  EXPECT_EQ(restore->role, kRolePushButton);
+  // (Focused only in an active window, which no window manager makes it here;
+  // the window's own tests check that it takes the focus.)
+  EXPECT_TRUE(restore->Has(kStateFocusable));
+  // Over the form, so read before its rows and after the notice bar.
+  EXPECT_LT(IndexOf(QStringLiteral("공지사항")), IndexOf(QStringLiteral("불러오기")));
+  EXPECT_LT(IndexOf(QStringLiteral("닫기")), IndexOf(QStringLiteral("21.총급여")));
+  // Pressed as a screen reader presses it, the band goes.
+  ASSERT_TRUE(tree.DoAction(restore->ref));
+  for (int i = 0; i < 50 && Find(QStringLiteral("불러오기")) != nullptr; ++i) QThread::msleep(100);
+  EXPECT_EQ(Find(QStringLiteral("불러오기")), nullptr);
 }
 
 TEST_F(AccessibilityBusTest, TheResultViewSaysEachValueOnceAfterItsGroup) {

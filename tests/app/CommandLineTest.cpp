@@ -72,14 +72,19 @@ TEST(CommandLine, HelpAndVersionAnswerWithOrWithoutADisplay) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.toStdString(), "wendrup 1.1.9.7\n");
   }
-  // Anything else still needs a display.
-  EXPECT_EQ(RunProgram({}, false).status, 1);
+  // Anything else still needs a display, and says so in Korean.
+  const Outcome none = RunProgram({}, false);
+  EXPECT_EQ(none.status, 1);
+  EXPECT_TRUE(
+      none.err.startsWith(QStringLiteral("wendrup: 창을 띄울 화면(디스플레이)이 없습니다.")))
+      << none.err.toStdString();
+  EXPECT_TRUE(none.err.contains(QStringLiteral("xvfb-run"))) << none.err.toStdString();
 }
 
 TEST(CommandLine, HelpPrintsTheUsage) {
   // With a file beside it too: --help is an option the program knows.
-  for (const QStringList& args : {QStringList{"--help"}, QStringList{"--help", "x"},
-                                  QStringList{"x", "--help"}}) {
+  for (const QStringList& args :
+       {QStringList{"--help"}, QStringList{"--help", "x"}, QStringList{"x", "--help"}}) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const Outcome outcome = RunProgram(args);
     EXPECT_EQ(outcome.status, 0);

@@ -82,7 +82,7 @@ class CoupleSplitWindowTest : public ::testing::Test {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu) return;
       for (QAction* action : menu->actions())
-        if (action->text().remove('&') == QStringLiteral("맞벌이 배분...")) {
+        if (action->text() == QStringLiteral("맞벌이 배분(&C)...")) {
           shown = true;
           QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
           return;

@@ -165,7 +165,7 @@ TEST_F(HouseholdWindowTest, TheDialogOpensByPointerByTabByCtrlGAndFromTheMenu) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     for (QAction* action : menu->actions())
-      if (action->text() == QStringLiteral("가족 명세...")) {
+      if (action->text() == QStringLiteral("가족 명세(&G)...")) {
         shown = true;
         EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());

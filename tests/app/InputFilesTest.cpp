@@ -260,7 +260,7 @@ TEST_F(InputFilesTest, InputsKeptAtQuitComeBackOnlyWhenAsked) {
     for (QAction* action : menu->actions())
       if (!action->isSeparator()) items << action->text();
     for (QAction* action : menu->actions())
-      if (action->text() == QStringLiteral("지난 입력 불러오기") && action->isEnabled()) {
+      if (action->text() == QStringLiteral("지난 입력 불러오기(&L)") && action->isEnabled()) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         return;
       }
@@ -269,8 +269,8 @@ TEST_F(InputFilesTest, InputsKeptAtQuitComeBackOnlyWhenAsked) {
   // A right press on the title band; Qt makes the menu event of it.
   testing::ClickAt(*window, QPoint(200, 20), Qt::RightButton);
   ASSERT_TRUE(menu_shown);
-  EXPECT_TRUE(items.contains(QStringLiteral("입력 저장...")));
-  EXPECT_TRUE(items.contains(QStringLiteral("입력 불러오기...")));
+  EXPECT_TRUE(items.contains(QStringLiteral("입력 저장(&S)...")));
+  EXPECT_TRUE(items.contains(QStringLiteral("입력 불러오기(&O)...")));
   EXPECT_EQ(window->InputForm().Fields()[*FindField("TotalSalary")], 42'000'000);
 }
 

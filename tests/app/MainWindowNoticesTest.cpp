@@ -107,7 +107,7 @@ TEST_F(MainWindowNotices, TurnedOffTheProgramContactsNobody) {
 
 TEST_F(MainWindowNotices, TheMenuOfTheTitleBandHoldsTheSwitch) {
   Start("");
-  EXPECT_EQ(window_->NoNoticesAction().text(), QStringLiteral("공지사항 받지 않기"));
+  EXPECT_EQ(window_->NoNoticesAction().text(), QStringLiteral("공지사항 받지 않기(&N)"));
   EXPECT_TRUE(window_->NoNoticesAction().isCheckable());
   EXPECT_FALSE(window_->NoNoticesAction().isChecked()) << "on unless turned off";
 }

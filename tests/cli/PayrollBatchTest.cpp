@@ -127,7 +127,9 @@ TEST_F(PayrollBatch, Cp949AndItsUtf8TwinGiveTheSameBytes) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     // Out comes UTF-8 without a mark, unless CP949 is asked for.
-    if (std::string(name) != "CP949 named") EXPECT_EQ(run.out, from_utf8.out);
+    if (std::string(name) != "CP949 named") {
+      EXPECT_EQ(run.out, from_utf8.out);
+    }
   }
 
   // --encoding cp949 writes CP949: the ids' bytes as Excel would save them.

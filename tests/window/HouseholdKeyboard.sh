@@ -82,9 +82,10 @@ if xdotool search --onlyvisible --name '^가족 명세$' > "$work/search.log" 2>
 fi
 xdotool windowfocus --sync "$window"
 sleep 0.3
-# Back on "가족 명세...": before it 65 and 21 (25's box is locked now),
-# then the start-over and the save buttons.
-keys shift+Tab shift+Tab shift+Tab shift+Tab Return
+# Back on "가족 명세...": before it 65 and 21 (25's box is locked now), the
+# notice link and the calculator above the form, then round to the
+# start-over and the save buttons.
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
 
 report="$TMPDIR/result_back_tax.html"
 for _ in $(seq 30); do [[ -s "$report" ]] && break; sleep 0.2; done

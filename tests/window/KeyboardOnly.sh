@@ -28,9 +28,10 @@ key Up                           # one child
 # arrows, then the box of 29.부녀자.
 key --repeat 15 Tab
 key space
-# Back through those 22 stops to the total salary, then the start-over and
-# the save buttons before it.
-key --repeat 24 shift+Tab
+# Back through those 22 stops to the total salary, then the notice link and
+# the calculator above the form, and round to the start-over and the save
+# buttons under it.
+key --repeat 26 shift+Tab
 key Return
 
 report="$TMPDIR/result_back_tax.html"
