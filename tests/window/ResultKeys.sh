@@ -31,8 +31,9 @@ frame_top() {
 xdotool type --delay 20 30000000
 key Tab
 xdotool type --delay 20 1000000
-# Back past the salary: the start-over, save and result buttons before it.
-key shift+Tab shift+Tab shift+Tab shift+Tab
+# Back past the salary, the notice link and the calculator above the form,
+# and round to the start-over, save and result buttons under it.
+key --repeat 6 shift+Tab
 key space
 # The answer band has the focus; Tab to 절세 도움말, Tab into the figures at
 # line 21, Down to line 22.
