@@ -269,7 +269,9 @@ TEST_F(AccessibilityBusTest, TheResultViewStartsAtTheAnswerAndReadsAsItIsDrawn) 
                        IndexOf(QStringLiteral("다시하기"))};
   for (size_t i = 0; i < std::size(order); ++i) {
     EXPECT_GE(order[i], 0) << i;
-    if (i > 0) EXPECT_LT(order[i - 1], order[i]) << i;
+    if (i > 0) {
+      EXPECT_LT(order[i - 1], order[i]) << i;
+    }
   }
 
   // Tab to the tips button, Tab into the figures at line 21, three rows down.
