@@ -3,7 +3,7 @@
 // family the split takes, sixteen persons.
 #include <benchmark/benchmark.h>
 
-#include "cli/SheetFromFields.h"
+#include "inputs/SheetFromFields.h"
 #include "engine/TaxYear.h"
 #include "inputs/CoupleSplit.h"
 

@@ -3,7 +3,7 @@
 // line explained and the persons named.
 #include <benchmark/benchmark.h>
 
-#include "cli/SheetFromFields.h"
+#include "inputs/SheetFromFields.h"
 #include "engine/TaxYear.h"
 #include "inputs/HouseholdExplanations.h"
 #include "inputs/HouseholdRules.h"

@@ -2,7 +2,7 @@
 // of the same sheet. Goal: the whole table, and the tips, each within 2 ms.
 #include <benchmark/benchmark.h>
 
-#include "cli/SheetFromFields.h"
+#include "inputs/SheetFromFields.h"
 #include "engine/TaxYear.h"
 #include "inputs/SavingTips.h"
 #include "inputs/WhatIf.h"

@@ -10,7 +10,7 @@
 #include "cli/ExplainedLines.h"
 #include "cli/OutputFile.h"
 #include "cli/ResultTable.h"
-#include "cli/SheetFromFields.h"
+#include "inputs/SheetFromFields.h"
 #include "inputs/CoupleText.h"
 #include "inputs/HouseholdExplanations.h"
 #include "results/ReportFile.h"

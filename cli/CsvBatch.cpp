@@ -11,7 +11,7 @@
 #include "cli/BatchRows.h"
 #include "cli/Cp949Text.h"
 #include "cli/SeenIds.h"
-#include "cli/SheetFromFields.h"
+#include "inputs/SheetFromFields.h"
 #include "engine/KoreanParticles.h"
 #include "inputs/CsvReader.h"
 #include "inputs/EntryWarnings.h"

@@ -1,7 +1,7 @@
 // Two input files compared line by line and field by field.
 #include "cli/DiffCommand.h"
 
-#include "cli/SheetFromFields.h"
+#include "inputs/SheetFromFields.h"
 #include "inputs/InputFile.h"
 
 namespace wendrup {

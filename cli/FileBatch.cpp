@@ -7,7 +7,7 @@
 #include "cli/BatchRows.h"
 #include "cli/Command.h"
 #include "cli/SeenIds.h"
-#include "cli/SheetFromFields.h"
+#include "inputs/SheetFromFields.h"
 #include "inputs/EntryWarnings.h"
 #include "inputs/InputFile.h"
 

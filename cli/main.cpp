@@ -21,7 +21,7 @@
 #include "cli/FileBatch.h"
 #include "cli/OutputFile.h"
 #include "cli/ResultTable.h"
-#include "cli/SheetFromFields.h"
+#include "inputs/SheetFromFields.h"
 #include "cli/WhatIfCommand.h"
 #include "engine/KoreanParticles.h"
 #include "engine/Result.h"

@@ -11,34 +11,13 @@
 #include "engine/EarnedIncome.h"
 #include "engine/SettlementSheet.h"
 #include "engine/TaxYear.h"
+#include "inputs/SheetFromFields.h"
 #include "inputs/SheetInputs.h"
 
 namespace wendrup {
 namespace {
 
 constexpr int kChildCare = FieldNamed("ChildCareCount");
-
-// A sheet of its own, computed from field values.
-class FieldSheet {
- public:
-  explicit FieldSheet(const TaxYear& year) : sheet_(year) {
-    for (int i = 0; i < kInputSlotCount; ++i) sheet_.Bind(static_cast<Slot>(i), &bindings_[i]);
-  }
-  FieldSheet(const FieldSheet&) = delete;
-  FieldSheet& operator=(const FieldSheet&) = delete;
-
-  const SettlementSheet& Compute(const FieldValues& values) {
-    FillSheetInputs(sheet_.Year(), values, texts_);
-    for (int i = 0; i < kInputSlotCount; ++i) bindings_[i].text = texts_[i];
-    sheet_.Compute();
-    return sheet_;
-  }
-
- private:
-  std::array<std::string, kInputSlotCount> texts_;
-  std::array<FixedText, kInputSlotCount> bindings_;
-  SettlementSheet sheet_;
-};
 
 const SpouseInput& InputOf(const Couple& couple, Side side) {
   return side == Side::A ? couple.a : couple.b;
@@ -122,7 +101,7 @@ class SideTaxes {
  private:
   std::vector<int> changing_;
   std::unordered_map<SideKey, int64_t, SideKeyHash> taxes_;
-  FieldSheet sheet_;
+  SheetFromFields sheet_;
   int computes_ = 0;
 };
 
@@ -221,7 +200,7 @@ FieldValues SpouseFields(const Couple& couple, const CoupleClaim& claim, Side si
 
 CoupleSettlement SettleCouple(const Couple& couple, const CoupleClaim& claim) {
   CoupleSettlement settled;
-  FieldSheet sheet(*couple.year);
+  SheetFromFields sheet(*couple.year);
   for (const Side side : {Side::A, Side::B}) {
     SpouseSettlement& s = side == Side::A ? settled.a : settled.b;
     s.values = SpouseFields(couple, claim, side, &s.household, &s.decision);

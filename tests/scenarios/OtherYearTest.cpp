@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/ExplainedLines.h"
-#include "cli/SheetFromFields.h"
+#include "inputs/SheetFromFields.h"
 #include "engine/TaxYear.h"
 #include "inputs/InputFile.h"
 #include "tests/cli/RunSettle.h"

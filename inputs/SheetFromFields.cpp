@@ -1,5 +1,5 @@
 // Field values through the form's fill rules into a sheet of its own.
-#include "cli/SheetFromFields.h"
+#include "inputs/SheetFromFields.h"
 
 #include "inputs/SheetInputs.h"
 
