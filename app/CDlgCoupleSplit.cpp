@@ -55,6 +55,8 @@ CDlgCoupleSplit::CDlgCoupleSplit(const FieldValues& fields,
 
   auto* file_line = new QHBoxLayout;
   file_ = new QLabel(QStringLiteral("배우자의 입력 파일: (고르지 않음)"));
+  // A file's name and the persons' labels are the person's text, never markup.
+  file_->setTextFormat(Qt::PlainText);
   choose_button_ = new QPushButton(QStringLiteral("배우자 파일 선택(&F)..."));
   file_line->addWidget(file_, 1);
   file_line->addWidget(choose_button_);
@@ -73,11 +75,13 @@ CDlgCoupleSplit::CDlgCoupleSplit(const FieldValues& fields,
   layout->addSpacing(6);
 
   totals_ = new QLabel;
+  totals_->setTextFormat(Qt::PlainText);
   totals_->setWordWrap(true);
   totals_->setAccessibleName(QStringLiteral("두 사람의 결과"));
   totals_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   layout->addWidget(totals_);
   problem_ = new QLabel;
+  problem_->setTextFormat(Qt::PlainText);
   problem_->setWordWrap(true);
   problem_->setAccessibleName(QStringLiteral("확인할 점"));
   QPalette palette = problem_->palette();

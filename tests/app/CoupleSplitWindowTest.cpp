@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -177,6 +178,30 @@ TEST_F(CoupleSplitWindowTest, RefusalsAreShownAndNothingIsApplied) {
   dialog->reject();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window_->InputForm().CurrentHousehold()->persons.size(), 1u);
+}
+
+// A file's name that looks like markup is shown, and read out, as it is.
+TEST_F(CoupleSplitWindowTest, AFileNameIsShownAsTextNotMarkup) {
+  ASSERT_TRUE(window_->Inputs().Load(QString::fromStdString(husband_.string())));
+  other_ = Write("<u>w</u>.txt", std::string(kWife) + "Person=Parent Male 1936-05-05\n");
+  CDlgCoupleSplit* dialog = OpenFromMenu();
+  ASSERT_NE(dialog, nullptr);
+  testing::ClickOn(*dialog->ChooseButton());
+  ASSERT_EQ(chosen_, 1);
+  int shown = 0;
+  for (QLabel* label : dialog->findChildren<QLabel*>()) {
+    if (!label->text().contains(QStringLiteral("<u>w</u>.txt"))) continue;
+    ++shown;
+    // What a screen reader hears of a label drawn as markup has lost its tags.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(accessible, nullptr);
+    const QString heard = accessible->text(QAccessible::Name) + accessible->text(QAccessible::Description);
+    if (label != dialog->Problem()) {
+      EXPECT_TRUE(heard.contains(QStringLiteral("<u>w</u>.txt"))) << heard.toStdString();
+    }
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+  }
+  EXPECT_EQ(shown, 2) << "the file line and the problem name the file";
 }
 
 TEST_F(CoupleSplitWindowTest, AFormWithoutAHouseholdIsToldWhatToDo) {
