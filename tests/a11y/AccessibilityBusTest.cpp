@@ -15,33 +15,19 @@
 #include <QThread>
 
 #include "tests/a11y/AtSpiTree.h"
+#include "tests/a11y/ProgramOnBus.h"
 
 namespace wendrup::testing {
 namespace {
 
-class AccessibilityBusTest : public ::testing::Test {
+class AccessibilityBusTest : public ProgramOnBus {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(tree.Connected()) << "no accessibility bus";
-    ASSERT_TRUE(scratch.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.path());
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), scratch.path());
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(WENDRUP_PROGRAM), {QStringLiteral("--no-notices")});
-    ASSERT_TRUE(program.waitForStarted());
-    const std::optional<AtSpiRef> found = tree.FindApplication(QStringLiteral("wendrup"), 20000);
-    ASSERT_TRUE(found) << "the program did not appear on the bus";
-    application = *found;
+    StartProgram();
+    if (HasFatalFailure()) return;
     // The window's tree fills in once it is shown.
     for (int i = 0; i < 50 && Find(QStringLiteral("결과보기")) == nullptr; ++i)
       QThread::msleep(200);
-  }
-  void TearDown() override {
-    program.terminate();
-    if (!program.waitForFinished(5000)) program.kill();
   }
 
   void Refresh() {
@@ -67,10 +53,6 @@ class AccessibilityBusTest : public ::testing::Test {
         nodes.begin(), nodes.end(), [&](const AtSpiNode& node) { return node.name == name; }));
   }
 
-  AtSpiTree tree;
-  QTemporaryDir scratch;
-  QProcess program;
-  AtSpiRef application;
   std::vector<AtSpiNode> nodes;
 };
 

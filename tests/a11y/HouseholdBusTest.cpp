@@ -13,31 +13,17 @@
 #include <QThread>
 
 #include "tests/a11y/AtSpiTree.h"
+#include "tests/a11y/ProgramOnBus.h"
 
 namespace wendrup::testing {
 namespace {
 
-class HouseholdBusTest : public ::testing::Test {
+class HouseholdBusTest : public ProgramOnBus {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(tree.Connected()) << "no accessibility bus";
-    ASSERT_TRUE(scratch.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.path());
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), scratch.path());
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(WENDRUP_PROGRAM), {QStringLiteral("--no-notices")});
-    ASSERT_TRUE(program.waitForStarted());
-    const std::optional<AtSpiRef> found = tree.FindApplication(QStringLiteral("wendrup"), 20000);
-    ASSERT_TRUE(found) << "the program did not appear on the bus";
-    application = *found;
+    StartProgram();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(Await([this] { return Find(QStringLiteral("결과보기")).has_value(); }));
-  }
-  void TearDown() override {
-    program.terminate();
-    if (!program.waitForFinished(5000)) program.kill();
   }
 
   // An action runs after its reply: what it does is awaited, not a fixed time.
@@ -65,10 +51,6 @@ class HouseholdBusTest : public ::testing::Test {
     return Await([&] { return DescriptionOf(name, role).contains(part); });
   }
 
-  AtSpiTree tree;
-  QTemporaryDir scratch;
-  QProcess program;
-  AtSpiRef application;
 };
 
 TEST_F(HouseholdBusTest, TheDialogSaysItsVerdictsAndWhyItWasNotApplied) {

@@ -12,7 +12,6 @@ program=$1
 source "$(dirname "$0")/XvfbSession.sh"
 start_display 1024x768  # the screen people use
 stand_in_opener 0  # takes the report as a browser would
-shoot() { import -window root "$work/shot.png"; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; sleep 0.2; }
 keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
 wait_window() {  # the visible window named exactly $1
@@ -55,14 +54,7 @@ wait_window '맞벌이 배분'
 shoot
 [[ -n "${COUPLE_SHOT:-}" ]] && cp "$work/shot.png" "$COUPLE_SHOT"
 keys alt+a                     # "적용(&A)"
-for _ in $(seq 30); do
-  xdotool search --onlyvisible --name '^맞벌이 배분$' > "$work/search.log" 2>&1 || break
-  sleep 0.2
-done
-if xdotool search --onlyvisible --name '^맞벌이 배분$' > "$work/search.log" 2>&1; then
-  shoot
-  fail "the split was not applied"
-fi
+wait_until_closed '맞벌이 배분' "the split was not applied"
 grep -q '^Person=Parent Male 1936-05-05 Label=아버지 Medical=2,500,000$' "$work/w.txt" ||
   fail "the wife's file did not take the father: $(cat "$work/w.txt")"
 grep -q '^# 아내$' "$work/w.txt" || fail "the wife's file lost its comment"

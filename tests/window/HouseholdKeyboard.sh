@@ -14,7 +14,6 @@ source "$(dirname "$0")/XvfbSession.sh"
 start_display 1024x768
 stand_in_opener 0  # takes the report as a browser would
 start_program --no-notices
-shoot() { import -window root "$work/shot.png"; }
 keys() { xdotool key --delay 40 "$@"; sleep 0.1; }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.1; }
 # Pixels of the screen's region $2 (WxH+X+Y) drawn in about colour $1 (text
@@ -72,14 +71,7 @@ red=$(pixels_of 'rgb(170,40,40)' "$region")
 (( green > 50 && red > 50 )) || fail "the verdicts are not in sight: $green green, $red red pixels"
 
 keys ctrl+Return                                                 # apply
-for _ in $(seq 30); do
-  xdotool search --onlyvisible --name '^가족 명세$' > "$work/search.log" 2>&1 || break
-  sleep 0.2
-done
-if xdotool search --onlyvisible --name '^가족 명세$' > "$work/search.log" 2>&1; then
-  shoot
-  fail "Ctrl+Enter did not apply the household"
-fi
+wait_until_closed '가족 명세' "Ctrl+Enter did not apply the household"
 xdotool windowfocus --sync "$window"
 sleep 0.3
 # Back on "가족 명세...": before it 65 and 21 (25's box is locked now), the

@@ -15,7 +15,6 @@ mkdir "$work/state"
 export XDG_STATE_HOME="$work/state"  # the inputs kept at quit
 stand_in_opener 0  # takes the report as a browser would
 start_program
-shoot() { import -window root "$work/shot.png"; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
 keys() { xdotool key --delay 30 "$@"; sleep 0.1; }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.1; }
@@ -50,14 +49,7 @@ sleep 0.3
 shoot
 [[ -n "${HOUSEHOLD_SHOT:-}" ]] && cp "$work/shot.png" "$HOUSEHOLD_SHOT"
 keys ctrl+Return                                           # apply
-for _ in $(seq 30); do
-  xdotool search --onlyvisible --name '^가족 명세$' > "$work/search.log" 2>&1 || break
-  sleep 0.2
-done
-if xdotool search --onlyvisible --name '^가족 명세$' > "$work/search.log" 2>&1; then
-  shoot
-  fail "Ctrl+Enter did not apply the household"
-fi
+wait_until_closed '가족 명세' "Ctrl+Enter did not apply the household"
 xdotool windowfocus --sync "$window"
 
 click 131 496                  # the result button: 102 x 25 at (80, H - 108)

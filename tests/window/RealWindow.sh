@@ -21,7 +21,6 @@ grep -q '_NET_WM_WINDOW_TYPE_NORMAL' <<< "$props" || fail "not a normal window: 
 if grep -q '_NET_WM_STATE_MODAL' <<< "$props"; then fail "a modal window: $props"; fi
 
 eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "wx=" $4} /Absolute upper-left Y/ {print "wy=" $4}')"
-shoot() { import -window root "$work/shot.png"; }
 pixel() {  # the colour at window point (x, y) of the last screenshot, as r,g,b
   convert "$work/shot.png" -format "%[fx:int(255*p{$(($1 + wx)),$(($2 + wy))}.r)],%[fx:int(255*p{$(($1 + wx)),$(($2 + wy))}.g)],%[fx:int(255*p{$(($1 + wx)),$(($2 + wy))}.b)]" info:
 }

@@ -13,7 +13,6 @@ start_display 1024x768
 start_program --no-notices
 key() { xdotool key --delay 60 "$@"; sleep 0.4; }
 eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "wx=" $4} /Absolute upper-left Y/ {print "wy=" $4}')"
-shoot() { import -window root "$work/shot.png"; }
 pixel() {  # the colour at window point (x, y) of the last screenshot, as r,g,b
   convert "$work/shot.png" -format "%[fx:int(255*p{$(($1 + wx)),$(($2 + wy))}.r)],%[fx:int(255*p{$(($1 + wx)),$(($2 + wy))}.g)],%[fx:int(255*p{$(($1 + wx)),$(($2 + wy))}.b)]" info:
 }

@@ -5,6 +5,9 @@
 #   stand_in_opener STATUS       xdg-open that takes the page and exits STATUS
 #   start_program ARGS...        the program ($program) and its main window ($window)
 #   wait_for_end                 waits for the program after it was told to quit
+#   shoot                        a screenshot of the whole screen, as $work/shot.png
+#   wait_until_closed TITLE WHY  waits a few seconds for the window TITLE to go,
+#                                else fails saying WHY
 # The report goes to $work/tmp and the kept inputs and settings to $work.
 work=$(mktemp -d)
 pids=()
@@ -53,4 +56,15 @@ wait_for_end() {
   local status=0
   wait "$program_pid" || status=$?
   [[ $status -eq 0 ]] || fail "the program ended with status $status: $(cat "$work/program.log")"
+}
+
+shoot() { import -window root "$work/shot.png"; }
+
+wait_until_closed() {
+  for _ in $(seq 30); do
+    xdotool search --onlyvisible --name "^$1\$" > "$work/search.log" 2>&1 || return 0
+    sleep 0.2
+  done
+  shoot
+  fail "$2"
 }
