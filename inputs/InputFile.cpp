@@ -30,33 +30,6 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// The length of the UTF-8 sequence at the start of `s`, or 0 when it is not
-// one (overlong forms, surrogates and values past U+10FFFF included).
-size_t Utf8Length(std::string_view s) {
-  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = b(0);
-  if (lead < 0x80) return 1;
-  size_t len = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    len = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    len = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    len = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (s.size() < len || b(1) < low || b(1) > high) return 0;
-  for (size_t i = 2; i < len; ++i)
-    if (b(i) < 0x80 || b(i) > 0xBF) return 0;
-  return len;
-}
-
 // True when the digits and commas of `digits` (a digit at each end) have no
 // "," or are grouped as amounts are written: 1 to 3 digits, then groups of
 // exactly 3, so a slip like "30,00,000" is not read as 3,000,000.
@@ -67,15 +40,6 @@ bool WellGrouped(std::string_view digits) {
   for (size_t at = first; at < digits.size(); ++at)
     if ((digits[at] == ',') != ((at - first) % 4 == 0)) return false;
   return true;
-}
-
-// The code point of the valid UTF-8 sequence `s`.
-char32_t CodePoint(std::string_view s) {
-  const auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
-  if (s.size() == 1) return b(0);
-  char32_t code = b(0) & (0x7F >> s.size());
-  for (size_t i = 1; i < s.size(); ++i) code = code << 6 | (b(i) & 0x3F);
-  return code;
 }
 
 // What makes `text` no text file, with the line it is on; empty when none.

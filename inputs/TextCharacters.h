@@ -4,6 +4,7 @@
 // that reorder or break a line; a household label refuses them all.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace wendrup {
@@ -22,18 +23,21 @@ bool IsHiddenCharacter(char32_t c);
 // No-break and ideographic spaces and the typographic blanks of U+2000–A.
 bool IsWideBlank(char32_t c);
 
-// Calls `each` with the code point of every character of the valid UTF-8
-// text `s`, in order; stops at the first invalid byte.
+// The length of the UTF-8 sequence at the start of the non-empty `s`, or 0
+// when it is not one (overlong forms, surrogates and values past U+10FFFF
+// included).
+size_t Utf8Length(std::string_view s);
+
+// The code point of the valid UTF-8 sequence `s`.
+char32_t CodePoint(std::string_view s);
+
+// Calls `each` with the code point of every character of the UTF-8 text
+// `s`, in order; stops at the first byte that begins no valid sequence.
 template <typename Each>
 void ForEachCodePoint(std::string_view s, Each each) {
-  for (size_t i = 0; i < s.size();) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    const size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (len == 0 || i + len > s.size()) return;
-    char32_t code = len == 1 ? lead : lead & (0x7F >> len);
-    for (size_t k = 1; k < len; ++k) code = code << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    each(code);
-    i += len;
+  for (size_t i = 0, len; i < s.size(); i += len) {
+    if ((len = Utf8Length(s.substr(i))) == 0) return;
+    each(CodePoint(s.substr(i, len)));
   }
 }
 
