@@ -152,6 +152,10 @@ HouseholdRow::HouseholdRow(QWidget* grid_widget, const TaxYear& year)
 }
 
 HouseholdRow::~HouseholdRow() {
+  // A row going says nothing more: hiding an edit that has the focus ends
+  // its editing, which would tell the dialog to read every row again while
+  // rows before this one are already gone.
+  blockSignals(true);
   // Later, as a press on the row's own remove button may be what ends it.
   for (const QPointer<QWidget>& control : controls_) {
     if (!control) continue;

@@ -713,3 +713,39 @@ TEST(HouseholdDialogSize, TheExampleHouseholdFitsASmallScreen) {
 
 }  // namespace
 }  // namespace wendrup
+
+namespace wendrup {
+namespace {
+
+// A dialog closed for good while a person's amount is being typed (the
+// window ending with the dialog open): the amount edit gives up the focus
+// as its row goes, and the rows already gone must not be read again.
+TEST(HouseholdDialogEnd, EndingWhileAnAmountIsTypedReadsNoRowThatIsGone) {
+  Household household;
+  household.self = {.sex = Sex::Male, .birth = CalendarDate{1970, 1, 1}};
+  household.persons = {
+      {.relation = Relation::Spouse, .sex = Sex::Female, .birth = {1972, 1, 1}},
+      {.relation = Relation::Parent, .sex = Sex::Male, .birth = {1937, 3, 2}, .label = "아버지"},
+      {.relation = Relation::Child, .sex = Sex::Female, .birth = {2000, 1, 1}},
+  };
+  auto dialog = std::make_unique<CDlgHousehold>();
+  dialog->ShowHousehold(household, false);
+  dialog->show();
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  // The father's medical expenses: a row before his and one after it.
+  QWidget* medical = nullptr;
+  for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+    if (edit->accessibleName() == QStringLiteral("가족 2(아버지) 의료비")) medical = edit;
+  ASSERT_NE(medical, nullptr);
+  medical->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), medical);
+  // Typed without separators: leaving the edit writes them in.
+  for (const QChar c : QStringLiteral("1234567"))
+    QTest::sendKeyEvent(QTest::Click, medical, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  dialog.reset();  // ends without a crash
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace wendrup
